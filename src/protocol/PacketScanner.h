@@ -1,0 +1,31 @@
+#pragma once
+#include "DetectorValues.h"
+#include <cstdint>
+#include <functional>
+
+class TrafficLog;
+
+// Finds the valid 4-byte packets (00 H L C, C = H+L mod 256, C != 0) in the
+// bytes of successive reads. The incomplete tail of a read (at most the three
+// bytes from a lead byte whose packet could not be checked yet) is kept and
+// scanned with the next read, so the packets found do not depend on how the
+// stream is cut into reads.
+class PacketScanner {
+public:
+    using Handler = std::function<void(unsigned type)>;
+
+    // Scans `count` new bytes (at most 100) of buf, stores each valid packet in
+    // `values`, then calls `onPacket`. Logs each candidate once, when its four
+    // bytes are there. Zeroes the scanned bytes of buf. True when at least one
+    // valid packet was found.
+    bool Scan(uint8_t* buf, int count, DetectorValues& values, TrafficLog* log,
+              const Handler& onPacket);
+
+    // Forget a partial packet (new port, lost link).
+    void Reset() { tailLen_ = 0; }
+    int RecvPos = 0;
+
+private:
+    uint8_t tail_[3] = {};
+    int tailLen_ = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+// The byte channel to the detector. Reads never wait: they return what has
+// arrived, possibly nothing. Writes are bounded by about a millisecond. A
+// closed channel reads and writes 0 bytes, which the poll cycle treats as
+// silence.
+class SerialChannel {
+public:
+    virtual ~SerialChannel() = default;
+    // Closes any open port first (even the same one), then opens `port`.
+    virtual bool OpenPort(const QString& port, int baud) = 0;
+    // Safe when nothing is open.
+    virtual void ClosePort() = 0;
+    // 0 when closed, when buf is null or capacity < 1.
+    virtual int ReadPort(uint8_t* buf, int capacity) = 0;
+    // 0 when closed, when bytes is null or length < 1.
+    virtual int WritePort(const uint8_t* bytes, int length) = 0;
+    virtual bool IsOpen() const = 0;
+};
