@@ -13,19 +13,28 @@ class TrafficLog;
 class PacketScanner {
 public:
     using Handler = std::function<void(unsigned type)>;
+    static constexpr int kMaxRead = 100;
 
     // Scans `count` new bytes (at most 100) of buf, stores each valid packet in
     // `values`, then calls `onPacket`. Logs each candidate once, when its four
     // bytes are there. Zeroes the scanned bytes of buf. True when at least one
-    // valid packet was found.
+    // valid packet was found. A larger count is scanned 100 bytes at a time.
+    // If onPacket throws, the rest of the read is dropped and the exception
+    // passes on.
     bool Scan(uint8_t* buf, int count, DetectorValues& values, TrafficLog* log,
               const Handler& onPacket);
 
     // Forget a partial packet (new port, lost link).
     void Reset() { tailLen_ = 0; }
-    int RecvPos = 0;
+    // Bytes kept for the next read (0 to 3), starting with a lead byte.
+    int TailLength() const { return tailLen_; }
+    const uint8_t* Tail() const { return tail_; }
+    int RecvPos = 0; // scan position within the kept tail plus the read
 
 private:
+    bool ScanChunk(const uint8_t* in, int n, DetectorValues& values, TrafficLog* log,
+                   const Handler& onPacket);
+
     uint8_t tail_[3] = {};
     int tailLen_ = 0;
 };

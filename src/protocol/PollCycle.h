@@ -1,20 +1,24 @@
 #pragma once
+#include "Clock.h"
+#include "CommandSlot.h"
 #include "DetectorValues.h"
 #include "PacketScanner.h"
+#include <QString>
 #include <cstdint>
 
-class Clock;
 class SerialChannel;
 class TrafficLog;
 
 enum EDeviceState : uint8_t { EDevNone = 0, EDevDetect = 1, EDevWork = 2 };
 
-// One queued command; a newer command of the same kind replaces it.
-struct CommandSlot {
-    bool pending = false;  // to be sent at the next opportunity
-    bool awaiting = false; // not yet confirmed by telemetry
-    uint8_t frame[3] = {}; // including the check byte
-};
+// Supervision limits and send spacing in days; every limit must be exceeded
+// (strictly greater) to fire.
+constexpr double kDetectSilenceLimit = SecondsToDays(12.0); // EDevDetect -> EDevNone
+constexpr double kWorkSilenceLimit = SecondsToDays(4.0);    // EDevWork -> EDevNone
+constexpr double kReopenSilenceLimit = SecondsToDays(1.2);  // EDevNone: reopen the port
+constexpr double kSendSpacing = SecondsToDays(0.05);        // between two sends
+// CycleSum at a type-7 packet that counts as a complete cycle.
+constexpr int kCompleteCycleSum = 27;
 
 // What the window plugs into the cycle. Every hook may stay empty: the cycle
 // runs correctly without a window.
@@ -37,6 +41,7 @@ public:
     // Write the port in use under "Connection"/"ComPort".
     virtual void StoreDetectedPort() {}
     // The port-change routine: set EDevNone, reset, refresh the list, reopen.
+    // Called after the cycle has set PacketTime.
     virtual void ReopenPort() {}
     // An exception escaped a tick; message may be empty.
     virtual void ShowException(const QString& message) { (void)message; }
@@ -45,11 +50,15 @@ public:
 // The timer-driven cycle: receive, decode, supervise the link, send.
 class PollCycle {
 public:
+    // PacketTime and SendTime start at the creation time.
     PollCycle(SerialChannel& channel, const Clock& clock, TrafficLog& log);
+    PollCycle(const PollCycle&) = delete;
+    PollCycle& operator=(const PollCycle&) = delete;
     void SetHooks(LinkHooks* hooks) { hooks_ = hooks ? hooks : &noHooks_; }
 
     // One timer tick: Recv, then Send if the tick brought a valid packet.
-    // Exceptions are handed to LinkHooks::ShowException.
+    // Exceptions are handed to LinkHooks::ShowException. A tick entered from
+    // within a tick (a nested event loop in a hook) does nothing.
     void TimerTimer();
     bool Recv();
     void Send();
@@ -62,8 +71,8 @@ public:
     void RequestRegulation(unsigned r);
 
     // Protocol side of the no-detector state (Values zeroed, StateCmd idle,
-    // SendPending cleared, partial packet dropped), then the display hook.
-    // The caller has set eDeviceState = EDevNone.
+    // SendPending cleared, partial packet and CycleSum dropped), then the
+    // display hook. The caller has set eDeviceState = EDevNone.
     void ResetDetectorDisplay();
 
     bool AnyPending() const { return StateCmd.pending || SensCmd.pending || RangeCmd.pending; }
@@ -80,8 +89,12 @@ public:
     int RecvCount = 0;
     EDeviceState eDeviceState = EDevNone;
 
+    const PacketScanner& Scanner() const { return scanner_; }
+    LinkHooks& Hooks() const { return *hooks_; }
+
 private:
     void OnPacket(unsigned type);
+    void Hung(bool inDetect, double limit, double now, double period);
     void CheckState();
     void CheckSens();
     void CheckRange();
@@ -93,4 +106,5 @@ private:
     LinkHooks noHooks_;
     LinkHooks* hooks_ = &noHooks_;
     PacketScanner scanner_;
+    bool inTick_ = false;
 };

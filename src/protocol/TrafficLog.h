@@ -1,8 +1,9 @@
 #pragma once
 #include <QString>
-#include <cstdio>
+#include <memory>
 
 class Clock;
+class QFile;
 
 // Service log of every byte exchanged with the detector. On only when the file
 // already exists at start-up; after that the file is only ever opened, never
@@ -25,12 +26,17 @@ public:
     bool LogEnabled = false;
     const QString& path() const { return path_; }
 
-    // "hh:nn:ss.zzz" and "nn:ss.zzz" of a date-time in days.
+    // "hh:nn:ss.zzz" and "nn:ss.zzz" of a date-time in days (rounded to the
+    // millisecond; a duration prints as its time of day).
     static QString TimeStamp(double days);
     static QString ShortTime(double days);
+
+    // The start line: the date of `days` in the locale's short format, a blank,
+    // baseName, " v", version.
+    static QString StartLine(double days, const QString& baseName, const QString& version);
 
 private:
     const Clock& clock_;
     QString path_;
-    std::FILE* LogHandle = nullptr;
+    std::unique_ptr<QFile> LogHandle; // open once the first line is written
 };

@@ -1,0 +1,64 @@
+#include "CommandLine.h"
+#include "AppPaths.h"
+#include "AppTitle.h"
+#include "Version.h"
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(DesignCaption));
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        QStringLiteral("Open the serial port PATH at start (a device such as /dev/ttyUSB0 or a "
+                       "link to one); it is remembered once a detector answers on it."),
+        QStringLiteral("PATH"));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the program's version and exit."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    parser.addOption(port);
+    parser.addOption(version);
+    parser.addOption(help);
+
+    CommandLine cl;
+    if (!parser.parse(arguments)) {
+        cl.exit = true;
+        cl.exitCode = 2;
+        cl.output = parser.errorText() + QLatin1Char('\n') + parser.helpText();
+        return cl;
+    }
+    if (parser.isSet(help)) {
+        cl.exit = true;
+        cl.output = parser.helpText();
+        return cl;
+    }
+    if (parser.isSet(version)) {
+        cl.exit = true;
+        cl.output = QString::fromLatin1(BaseName) + QLatin1Char(' ') + FileVersionText() +
+                    QLatin1Char('\n');
+        return cl;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        cl.exit = true;
+        cl.exitCode = 2;
+        cl.output = QStringLiteral("Unexpected argument: ") + parser.positionalArguments().first() +
+                    QLatin1Char('\n') + parser.helpText();
+        return cl;
+    }
+    if (parser.isSet(port)) {
+        cl.port = PortItemFromArgument(parser.value(port));
+        if (cl.port.isEmpty()) {
+            cl.exit = true;
+            cl.exitCode = 2;
+            cl.output = QStringLiteral("--port needs a port path\n") + parser.helpText();
+        }
+    }
+    return cl;
+}
+
+QString PortItemFromArgument(const QString& value) {
+    const QString v = value.trimmed();
+    if (v.contains(QLatin1Char('/'))) return QFileInfo(v).absoluteFilePath();
+    return v;
+}

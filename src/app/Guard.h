@@ -1,0 +1,14 @@
+#pragma once
+// An exception escaping an event handler must not end the program: it is
+// shown in the standard error box and work goes on.
+#include <QString>
+#include <exception>
+#include <functional>
+
+// Runs f; an exception is handed to `report` with its message (empty for one
+// that is not a std::exception). True when f returned normally.
+bool RunGuarded(const std::function<void()>& f,
+                const std::function<void(const QString&)>& report);
+
+// The message of the exception being handled; call inside a catch block.
+QString CurrentExceptionText();

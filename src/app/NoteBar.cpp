@@ -1,0 +1,46 @@
+#include "NoteBar.h"
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+NoteBar::NoteBar(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("pNote"));
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setFixedHeight(23);
+    memoNote = new QLineEdit(this);
+    memoNote->setObjectName(QStringLiteral("memoNote"));
+    memoNote->setReadOnly(true);
+    memoNote->setFrame(false);
+    memoNote->setFocusPolicy(Qt::NoFocus); // skipped by Tab
+    memoNote->setAlignment(Qt::AlignCenter);
+    memoNote->setContextMenuPolicy(Qt::NoContextMenu);
+    QFont f;
+    f.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                   QStringLiteral("DejaVu Serif")});
+    f.setPixelSize(15);
+    f.setBold(true);
+    f.setItalic(true);
+    memoNote->setFont(f);
+    // Drawn on the window's own colour, like the rest of the panel.
+    QPalette pal = memoNote->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+    memoNote->setPalette(pal);
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(1, 1, 1, 1);
+    lay->addWidget(memoNote);
+    // The design text, replaced by the start-up reset before the first show.
+    ShowNote(MsgSetZone);
+}
+
+void NoteBar::ShowNote(MessageId message) {
+    memoNote->setText(MessageText(message));
+    memoNote->setCursorPosition(0);
+    QPalette pal = memoNote->palette();
+    const QColor c = QColor::fromRgb(MessageColor(message).Argb());
+    pal.setColor(QPalette::Text, c);
+    pal.setColor(QPalette::WindowText, c);
+    memoNote->setPalette(pal);
+}
+
+QString NoteBar::Text() const { return memoNote->text(); }
+
+QColor NoteBar::TextColor() const { return memoNote->palette().color(QPalette::Text); }

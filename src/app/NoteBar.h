@@ -1,0 +1,22 @@
+#pragma once
+// The note bar pNote with its one-line memo memoNote. Only ShowNote writes
+// it: the text and colour of one operator message, always together.
+#include "Messages.h"
+#include <QFrame>
+
+class QLineEdit;
+
+class NoteBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit NoteBar(QWidget* parent = nullptr);
+
+    void ShowNote(MessageId message);
+
+    QString Text() const;
+    QColor TextColor() const;
+    QLineEdit* Memo() const { return memoNote; }
+
+private:
+    QLineEdit* memoNote;
+};

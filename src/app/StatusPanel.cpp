@@ -1,0 +1,85 @@
+#include "StatusPanel.h"
+#include <QAbstractItemView>
+#include <QLabel>
+
+void PortComboBox::showPopup() {
+    emit DropDown();
+    // Port paths are longer than the box; let the open list show them whole.
+    int w = width();
+    const QFontMetrics fm(view()->font());
+    for (int i = 0; i < count(); ++i) w = std::max(w, fm.horizontalAdvance(itemText(i)) + 24);
+    view()->setMinimumWidth(w);
+    QComboBox::showPopup();
+}
+
+namespace {
+constexpr int kCaptionX = 4, kCaptionW = 72, kValueX = 76, kValueW = 68, kRowH = 13;
+
+QLabel* Caption(QWidget* parent, const char* text, int y) {
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setGeometry(kCaptionX, y, kCaptionW, kRowH);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* Value(QWidget* parent, const char* name, int y, int h = kRowH) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(kValueX, y, kValueW, h);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+} // namespace
+
+StatusPanel::StatusPanel(QWidget* parent) : QGroupBox(QStringLiteral("Parameters"), parent) {
+    setObjectName(QStringLiteral("gbInfo"));
+    setFixedSize(149, 272);
+    // Rows in the order and at the heights of the design.
+    Caption(this, "Detector:", 16);
+    lModel = Value(this, "lModel", 16);
+    Caption(this, "Version:", 32);
+    lProg = Value(this, "lProg", 32);
+    Caption(this, "Output type:", 48);
+    lOutType = Value(this, "lOutType", 48);
+    lLetterLabel = Caption(this, "Unit ID:", 64);
+    lLetterLabel->setObjectName(QStringLiteral("lLetterLabel"));
+    lLetter = Value(this, "lLetter", 64);
+    lAddressLabel = Caption(this, "Address:", 80);
+    lAddressLabel->setObjectName(QStringLiteral("lAddressLabel"));
+    lAddress = Value(this, "lAddress", 80);
+    Caption(this, "Mode:", 104);
+    lState = Value(this, "lState", 104, 15);
+    lState->setAutoFillBackground(true);
+    Caption(this, "Zone length:", 128);
+    lDist = Value(this, "lDist", 128);
+    Caption(this, "Setup method:", 144);
+    lRegul = Value(this, "lRegul", 144);
+    Caption(this, "Sensitivity:", 160);
+    lSens = Value(this, "lSens", 160);
+    Caption(this, "Speed:", 176);
+    lSpeed = Value(this, "lSpeed", 176);
+    Caption(this, "Signal level:", 192);
+    lAver = Value(this, "lAver", 192);
+    Caption(this, "Power:", 208);
+    lPower = Value(this, "lPower", 208);
+
+    lConnection = new QLabel(QStringLiteral("Connection <F4>"), this);
+    lConnection->setGeometry(kCaptionX, 228, 141, kRowH);
+    cbComPort = new PortComboBox(this);
+    cbComPort->setObjectName(QStringLiteral("cbComPort"));
+    cbComPort->setEditable(false);
+    // Wider than the design's 65 pixels: port names here are device paths,
+    // not "COM3".
+    cbComPort->setGeometry(kCaptionX, 244, 141, 21);
+    lConnection->setBuddy(cbComPort);
+}
+
+void StatusPanel::SetState(const QString& text, bool system, QColor background, QColor font) {
+    QPalette pal = palette(); // the group's own colours: button face, window text
+    if (!system) {
+        pal.setColor(QPalette::Window, background);
+        pal.setColor(QPalette::WindowText, font);
+    }
+    lState->setPalette(pal);
+    lState->setText(text);
+}

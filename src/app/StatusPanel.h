@@ -1,0 +1,46 @@
+#pragma once
+// The detector panel gbInfo ("Parameters") of the left column: one caption and
+// one value label per row at the design geometry, then "Connection <F4>" and
+// the port list cbComPort. The window writes the value labels.
+#include <QComboBox>
+#include <QGroupBox>
+
+class QLabel;
+
+// The port list: announces that its list is about to open (OnDropDown), so the
+// window can refresh the items first.
+class PortComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+
+signals:
+    void DropDown();
+};
+
+class StatusPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit StatusPanel(QWidget* parent = nullptr);
+
+    // lState: a state name on its colours; `system` = button face and window text.
+    void SetState(const QString& text, bool system, QColor background, QColor font);
+
+    QLabel* lModel;
+    QLabel* lProg;
+    QLabel* lOutType;
+    QLabel* lLetterLabel;
+    QLabel* lLetter;
+    QLabel* lAddressLabel;
+    QLabel* lAddress;
+    QLabel* lState;
+    QLabel* lDist;
+    QLabel* lRegul;
+    QLabel* lSens;
+    QLabel* lSpeed;
+    QLabel* lAver;
+    QLabel* lPower;
+    QLabel* lConnection;
+    PortComboBox* cbComPort;
+};

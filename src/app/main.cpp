@@ -1,0 +1,53 @@
+#include "AppPaths.h"
+#include "AppTitle.h"
+#include "CommandLine.h"
+#include "Guard.h"
+#include "TfmMain.h"
+#include "Version.h"
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace {
+// The last line of defence: an exception that a handler let escape is shown
+// in the standard error box, and the event loop goes on.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        bool result = false;
+        RunGuarded([&] { result = QApplication::notify(receiver, event); },
+                   [](const QString& m) {
+                       QMessageBox::critical(nullptr, QString::fromLatin1(DesignCaption), m);
+                   });
+        return result;
+    }
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    // --help and --version work without a display.
+    {
+        QStringList args;
+        for (int i = 0; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
+        const CommandLine cl = ParseCommandLine(args);
+        if (cl.exit) {
+            std::fputs(cl.output.toLocal8Bit().constData(), cl.exitCode ? stderr : stdout);
+            return cl.exitCode;
+        }
+    }
+    Application app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(BaseName));
+    QApplication::setApplicationVersion(FileVersionText());
+    QApplication::setDesktopFileName(QStringLiteral("belanor-tuner-eu"));
+    const CommandLine cl = ParseCommandLine(QApplication::arguments());
+
+    TfmMainOptions options;
+    options.startPort = cl.port;
+    auto* fmMain = new TfmMain(options);
+    // The window is freed when it has closed, which ends the event loop.
+    fmMain->setAttribute(Qt::WA_DeleteOnClose);
+    fmMain->show();
+    app.exec();
+    return 0;
+}

@@ -1,0 +1,228 @@
+#include "FactoryTables.h"
+
+#include "IniFile.h"
+#include "NumberText.h"
+
+namespace {
+const QString kNoSens = QStringLiteral("---");
+
+QString Key(const char* prefix, int n) {
+    return QLatin1String(prefix) + QString::number(n);
+}
+
+TextGrid MakeGrid(int rows, int cols) {
+    return TextGrid(rows, QStringList(cols));
+}
+
+// Threshold rows of SenseTable with their sections and defaults.
+struct ThresholdRow {
+    int row;
+    const char* section;
+    double (*def)(int);
+};
+const ThresholdRow kThresholdRows[3] = {
+    {1, IniKeys::PP, DefaultPPThreshold},
+    {2, IniKeys::MP, DefaultMPThreshold},
+    {3, IniKeys::BP, DefaultBPThreshold},
+};
+
+QStringList& ListOf(RangeLists& lists, int row) {
+    return row == 1 ? lists.PP : row == 2 ? lists.MP : lists.BP;
+}
+} // namespace
+
+void RangeLists::Clear() {
+    Sens.clear();
+    PP.clear();
+    MP.clear();
+    BP.clear();
+}
+
+FactoryTables::FactoryTables(const QLocale& locale)
+    : SenseTable(MakeGrid(SenseRows, SenseCols)), ZoneTable(MakeGrid(ZoneRows, ZoneCols)),
+      locale_(locale) {
+    SenseTable[0][0] = QStringLiteral("Sens");
+    SenseTable[1][0] = QStringLiteral("  PL");
+    SenseTable[2][0] = QStringLiteral("  LL");
+    SenseTable[3][0] = QStringLiteral("  HL");
+    for (int n = 0; n < SensCodeCount; ++n) {
+        SenseTable[0][n + 1] = QString::number(SensCodeToPercent(n));
+        for (const ThresholdRow& r : kThresholdRows)
+            SenseTable[r.row][n + 1] = FormatCell(r.def(n), locale_);
+    }
+    ZoneTable[0][0] = QStringLiteral("Zone");
+    ZoneTable[1][0] = QStringLiteral("Sens");
+    for (int d = FirstDistCode; d <= LastDistCode; ++d) {
+        ZoneTable[0][d - 1] = QString::number(DistCodeToMeters(d));
+        ZoneTable[1][d - 1] = QString::number(DefaultZoneSens(d));
+    }
+}
+
+double FactoryTables::ThresholdCell(int row, int n, double def) const {
+    const int col = n + 1;
+    if (n < 0 || n >= SensCodeCount || row >= SenseTable.size() || col >= SenseTable[row].size())
+        return def;
+    return TextToFloatDef(SenseTable[row][col], def, locale_);
+}
+
+double FactoryTables::TablePPThreshold(int n) const {
+    return ThresholdCell(1, n, DefaultPPThreshold(n));
+}
+double FactoryTables::TableMPThreshold(int n) const {
+    return ThresholdCell(2, n, DefaultMPThreshold(n));
+}
+double FactoryTables::TableBPThreshold(int n) const {
+    return ThresholdCell(3, n, DefaultBPThreshold(n));
+}
+
+int FactoryTables::TableZoneSens(int d) const {
+    const int col = d - 1;
+    if (d < FirstDistCode || d > LastDistCode || ZoneTable.size() < 2 || col >= ZoneTable[1].size())
+        return DefaultZoneSens(d);
+    return TextToIntDef(ZoneTable[1][col], DefaultZoneSens(d));
+}
+
+void FactoryTables::SetCell(TextGrid& grid, int row, int col, const QString& text) {
+    while (grid.size() <= row)
+        grid.append(QStringList());
+    while (grid[row].size() <= col)
+        grid[row].append(QString());
+    grid[row][col] = text;
+}
+
+void FactoryTables::LoadFrom(const IniFile& ini, RangeLists& lists) {
+    SetCell(SenseTable, 0, 0, QStringLiteral("Sens"));
+    SetCell(SenseTable, 1, 0, QStringLiteral("  PL"));
+    SetCell(SenseTable, 2, 0, QStringLiteral("  LL"));
+    SetCell(SenseTable, 3, 0, QStringLiteral("  HL"));
+    lists.Clear();
+    for (int n = 0; n < SensCodeCount; ++n) {
+        lists.Sens.append(QString::number(SensCodeToPercent(n)));
+        SetCell(SenseTable, 0, n + 1, QString::number(SensCodeToPercent(n)));
+        for (const ThresholdRow& r : kThresholdRows) {
+            const double v = ini.ReadFloat(r.section, Key(r.section, n), r.def(n));
+            SetCell(SenseTable, r.row, n + 1, FormatCell(v, locale_));
+        }
+        for (const ThresholdRow& r : kThresholdRows) {
+            const double v = ini.ReadFloat(r.section, Key(r.section, n), r.def(n));
+            ListOf(lists, r.row).append(FormatWhole(v, locale_));
+        }
+    }
+    lists.Sens.append(kNoSens);
+
+    SetCell(ZoneTable, 0, 0, QStringLiteral("Zone"));
+    SetCell(ZoneTable, 1, 0, QStringLiteral("Sens"));
+    for (int d = FirstDistCode; d <= LastDistCode; ++d) {
+        SetCell(ZoneTable, 0, d - 1, QString::number(DistCodeToMeters(d)));
+        const int v = ini.ReadInteger(IniKeys::Dist, Key(IniKeys::Dist, d), DefaultZoneSens(d));
+        SetCell(ZoneTable, 1, d - 1, QString::number(v));
+    }
+}
+
+void FactoryTables::SaveTo(IniFile& ini, RangeLists& lists) {
+    lists.Clear();
+    for (int n = 0; n < SensCodeCount; ++n) {
+        lists.Sens.append(QString::number(SensCodeToPercent(n)));
+        for (const ThresholdRow& r : kThresholdRows)
+            ini.WriteFloat(r.section, Key(r.section, n), ThresholdCell(r.row, n, r.def(n)));
+        for (const ThresholdRow& r : kThresholdRows) {
+            const double v = ini.ReadFloat(r.section, Key(r.section, n), r.def(n));
+            SetCell(SenseTable, r.row, n + 1, FormatCell(v, locale_));
+        }
+        for (const ThresholdRow& r : kThresholdRows) {
+            const double v = ini.ReadFloat(r.section, Key(r.section, n), r.def(n));
+            ListOf(lists, r.row).append(FormatWhole(v, locale_));
+        }
+    }
+    lists.Sens.append(kNoSens);
+
+    for (int d = FirstDistCode; d <= LastDistCode; ++d) {
+        const QString key = Key(IniKeys::Dist, d);
+        ini.WriteInteger(IniKeys::Dist, key, TableZoneSens(d));
+        const int v = ini.ReadInteger(IniKeys::Dist, key, DefaultZoneSens(d));
+        SetCell(ZoneTable, 1, d - 1, QString::number(v));
+    }
+}
+
+RangeLists FactoryTables::RangeListsFromTable(int count) const {
+    count = qBound(0, count, SensCodeCount);
+    RangeLists lists;
+    for (int n = 0; n < count; ++n) {
+        lists.Sens.append(QString::number(SensCodeToPercent(n)));
+        lists.PP.append(FormatWhole(TablePPThreshold(n), locale_));
+        lists.MP.append(FormatWhole(TableMPThreshold(n), locale_));
+        lists.BP.append(FormatWhole(TableBPThreshold(n), locale_));
+    }
+    lists.Sens.append(kNoSens);
+    return lists;
+}
+
+int OfferedSensCodes(unsigned cs) {
+    return cs == 1 ? SensCodeCount : 19;
+}
+
+QStringList TenPercentFilterItems() {
+    QStringList items;
+    for (int i = 0; i <= 10; ++i)
+        items.append(QString::number(i));
+    for (const char* s :
+         {"15", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100", "120", "150", "200"})
+        items.append(QLatin1String(s));
+    return items;
+}
+
+QStringList SelectFilterItems() {
+    QStringList items;
+    for (int i = 1; i <= 10; ++i)
+        items.append(QString::number(i));
+    for (const char* s : {"15", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100", "116",
+                          "120", "150", "200"})
+        items.append(QLatin1String(s));
+    return items;
+}
+
+QStringList ThresholdDisplayItems() {
+    return {QStringLiteral("Signal level like indicator "),
+            QStringLiteral("Signal level NOT like indicator "), QStringLiteral("Indicator only"),
+            QStringLiteral("Signal only")};
+}
+
+int ListPosition(int stored, int itemCount) {
+    return stored >= 0 && stored < itemCount ? stored : -1;
+}
+
+int ExcessPosition(int stored) {
+    return qBound(-1, stored, 3);
+}
+
+int CountsPerSecAt(int selectPosition) {
+    const QStringList items = SelectFilterItems();
+    if (selectPosition < 0 || selectPosition >= items.size()) return 200;
+    return items[selectPosition].toInt();
+}
+
+StartupSettings ReadStartupSettings(const IniFile& ini, FactoryTables& tables) {
+    using namespace IniKeys;
+    StartupSettings s;
+    tables.Kdc = ini.ReadFloat(Koef, IniKeys::Kdc, DefaultKdc);
+    tables.Urd = ini.ReadFloat(Koef, IniKeys::Urd, DefaultUrd);
+    s.SelectPosition = ListPosition(ini.ReadInteger(Filter, Select, DefaultSelectPosition),
+                                    int(SelectFilterItems().size()));
+    s.TenPercentPosition =
+        ListPosition(ini.ReadInteger(Filter, MaxTenPercent, DefaultTenPercentPosition),
+                     int(TenPercentFilterItems().size()));
+    tables.LoadFrom(ini, s.Lists);
+    s.ExcessPosition = ::ExcessPosition(ini.ReadInteger(Threshold, Excess, DefaultExcessPosition));
+    return s;
+}
+
+void SaveProperties(IniFile& ini, FactoryTables& tables, int selectPosition, int tenPercentPosition,
+                    int excessPosition, RangeLists& lists) {
+    using namespace IniKeys;
+    ini.WriteFloat(Koef, IniKeys::Kdc, tables.Kdc);
+    ini.WriteFloat(Koef, IniKeys::Urd, tables.Urd);
+    ini.WriteInteger(Filter, Select, selectPosition);
+    ini.WriteInteger(Filter, MaxTenPercent, tenPercentPosition);
+    tables.SaveTo(ini, lists);
+    ini.WriteInteger(Threshold, Excess, excessPosition);
+}

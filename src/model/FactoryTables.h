@@ -1,0 +1,142 @@
+#pragma once
+// The factory tables and supply factors the pages consult. SenseTable (4 rows
+// x 33 columns: per sensitivity code the thresholds PL, LL, HL) and ZoneTable
+// (2 x 31: per distance code the proposed sensitivity code) are held as the
+// cell texts of the grids that show them; the texts are the only storage, so
+// an edit in a grid acts on every reader at once. The readers convert a cell on
+// every call and fall back to the code's default when it does not convert (or
+// is missing). Also here: the start-up filling from the settings file, the
+// table part of the Properties apply, and the item texts of the Settings page's
+// sensitivity and threshold lists, as plain lists for the pages to load.
+#include "Conversions.h"
+#include <QList>
+#include <QLocale>
+#include <QStringList>
+
+class IniFile;
+
+// Section and key names of the settings file.
+namespace IniKeys {
+inline constexpr char Koef[] = "Koef";
+inline constexpr char Kdc[] = "Kdc";
+inline constexpr char Urd[] = "Urd";
+inline constexpr char Filter[] = "Filter";
+inline constexpr char Select[] = "Select";
+inline constexpr char MaxTenPercent[] = "MaxTenPercent";
+inline constexpr char PP[] = "PP"; // section, and key prefix: "PP" + n
+inline constexpr char MP[] = "MP";
+inline constexpr char BP[] = "BP";
+inline constexpr char Dist[] = "Dist"; // section, and key prefix: "Dist" + d
+inline constexpr char Threshold[] = "Threshold";
+inline constexpr char Excess[] = "Excess";
+inline constexpr char Connection[] = "Connection";
+inline constexpr char ComPort[] = "ComPort";
+} // namespace IniKeys
+
+// Item texts of the Settings page lists cbRangeSens, cbRangePP, cbRangeMP and
+// cbRangeBP, one item per sensitivity code; Sens ends with one more item "---".
+struct RangeLists {
+    QStringList Sens;
+    QStringList PP;
+    QStringList MP;
+    QStringList BP;
+    void Clear();
+};
+
+using TextGrid = QList<QStringList>; // [row][column]
+
+class FactoryTables {
+public:
+    static constexpr int SenseRows = 4;
+    static constexpr int SenseCols = 33;
+    static constexpr int ZoneRows = 2;
+    static constexpr int ZoneCols = 31;
+
+    // Grids of the right size with the headings and the built-in defaults.
+    explicit FactoryTables(const QLocale& locale = QLocale::system());
+
+    const QLocale& Locale() const { return locale_; }
+
+    // Row 0 "Sens" + percent per code; rows 1..3 "  PL", "  LL", "  HL" + the
+    // thresholds in "#.####"; column n + 1 is sensitivity code n.
+    TextGrid SenseTable;
+    // Row 0 "Zone" + metres; row 1 "Sens" + sensitivity codes; column d - 1 is
+    // distance code d.
+    TextGrid ZoneTable;
+    // Factors of PowerAdcToVolts.
+    double Kdc = DefaultKdc;
+    double Urd = DefaultUrd;
+
+    // Threshold percent of code n (0 ... 31) from its cell, or the default.
+    double TablePPThreshold(int n) const;
+    double TableMPThreshold(int n) const;
+    double TableBPThreshold(int n) const;
+    // Sensitivity code for distance code d from its cell; codes without a
+    // column (0, 1, or out of range) and cells that do not convert give
+    // DefaultZoneSens(d).
+    int TableZoneSens(int d) const;
+    // With the current Kdc and Urd.
+    double PowerAdcToVolts(int pwr) const { return ::PowerAdcToVolts(pwr, Kdc, Urd); }
+
+    // The start-up filling of the tables (after the factors and filters): for
+    // each code the keys "PP"/"MP"/"BP" + n into the cells and, read once more,
+    // into the lists; then "Dist" + d into the zone row. Never fails.
+    void LoadFrom(const IniFile& ini, RangeLists& lists);
+
+    // The table part of the Properties apply: empties the lists, then per code
+    // writes each threshold cell's value (default when it does not convert),
+    // reads it back into the cell and, once more, into the lists; appends
+    // "---"; then the same for "Dist" + d. Throws IniWriteError at the first
+    // refused write: cells and lists keep what the steps before it did.
+    void SaveTo(IniFile& ini, RangeLists& lists);
+
+    // The Settings page lists for a detector offering codes 0 ... count - 1,
+    // from the current cells (readers' fallbacks apply).
+    RangeLists RangeListsFromTable(int count) const;
+
+private:
+    double ThresholdCell(int row, int n, double def) const;
+    void SetCell(TextGrid& grid, int row, int col, const QString& text);
+
+    QLocale locale_;
+};
+
+// Number of sensitivity codes a detector offers: 32 with `cs` = 1, else 19.
+int OfferedSensCodes(unsigned cs);
+
+// Items of the Properties page lists and radio group, in order.
+QStringList TenPercentFilterItems(); // "0" ... "10", "15" ... "200" (25 items)
+QStringList SelectFilterItems();     // "1" ... "10", "15" ... "200" (25 items)
+QStringList ThresholdDisplayItems(); // the four choices of rgThresholds
+
+// Built-in positions and the settings file's positions made safe for their lists.
+inline constexpr int DefaultSelectPosition = 9;     // the item "10"
+inline constexpr int DefaultTenPercentPosition = 5; // the item "5"
+inline constexpr int DefaultExcessPosition = 0;
+// A list position read from the settings file: itself when it names an item
+// of a list with itemCount items, else -1 (no item selected).
+int ListPosition(int stored, int itemCount);
+// "Excess" held within -1 ... 3: a larger value selects the last item, one
+// below -1 selects none.
+int ExcessPosition(int stored);
+// The oscillogram's points per second from the position in cbSelectFilter:
+// the item's number, or 200 with no item.
+int CountsPerSecAt(int selectPosition);
+
+// What start-up reads from the settings file in its order: factors, filters,
+// tables and lists, threshold display (the remembered port comes later and is
+// read on its own from "Connection"/"ComPort").
+struct StartupSettings {
+    int SelectPosition = DefaultSelectPosition;         // -1 when out of the list
+    int TenPercentPosition = DefaultTenPercentPosition; // -1 when out of the list
+    int ExcessPosition = DefaultExcessPosition;         // -1 ... 3
+    RangeLists Lists;
+};
+StartupSettings ReadStartupSettings(const IniFile& ini, FactoryTables& tables);
+
+// The settings-file part of the Properties apply, after the page has taken its
+// new factors into tables.Kdc/Urd: "Koef" Kdc and Urd, "Filter" Select and
+// MaxTenPercent, the tables (SaveTo, which rebuilds lists), "Threshold" Excess.
+// Throws IniWriteError at the first refused write; nothing after it is written.
+void SaveProperties(IniFile& ini, FactoryTables& tables, int selectPosition, int tenPercentPosition,
+                    int excessPosition, RangeLists& lists);

@@ -1,0 +1,328 @@
+#include "ParamsPage.h"
+
+#include "IniFile.h"
+#include "NumberText.h"
+#include "Shell.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
+#include <QTableView>
+#include <QVBoxLayout>
+
+// --- TextGridModel ---------------------------------------------------------
+
+TextGridModel::TextGridModel(TextGrid& grid, int rows, int cols, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid), rows_(rows), cols_(cols) {}
+
+int TextGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_ - 1;
+}
+
+int TextGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cols_ - 1;
+}
+
+QString TextGridModel::Cell(int row, int col) const {
+    if (row < 0 || row >= grid_.size() || col < 0 || col >= grid_[row].size()) return {};
+    return grid_[row][col];
+}
+
+QVariant TextGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return Cell(index.row() + 1, index.column() + 1);
+}
+
+bool TextGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    const int r = index.row() + 1, c = index.column() + 1;
+    if (r >= grid_.size() || c >= grid_[r].size()) return false;
+    grid_[r][c] = value.toString();
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags TextGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+QVariant TextGridModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    return o == Qt::Horizontal ? Cell(0, section + 1) : Cell(section + 1, 0);
+}
+
+void TextGridModel::Reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+// --- ParamsPage ------------------------------------------------------------
+
+namespace {
+
+// Paints the heading of the heading row and column into the grid's corner.
+class CornerText : public QObject {
+public:
+    CornerText(QAbstractButton* corner, const TextGridModel* model)
+        : QObject(corner), corner_(corner), model_(model) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != corner_ || e->type() != QEvent::Paint) return false;
+        QPainter p(corner_);
+        QStyleOptionHeader opt;
+        opt.initFrom(corner_);
+        opt.rect = corner_->rect();
+        opt.text = model_->CornerText();
+        opt.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        corner_->style()->drawControl(QStyle::CE_Header, &opt, &p, corner_);
+        return true;
+    }
+
+private:
+    QAbstractButton* corner_;
+    const TextGridModel* model_;
+};
+
+const char* const kThresholdsCaption = "Display threshold excess by";
+
+} // namespace
+
+ParamsPage::ParamsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+    setObjectName("tsParams");
+    FactoryTables& tables = shell_.Tables();
+
+    auto* gbParamsSense = new QGroupBox(tr("Threshold (%) - sensivity (%)  correspondence table"));
+    gbParamsSense->setObjectName("gbParamsSense");
+    senseModel = new TextGridModel(tables.SenseTable, FactoryTables::SenseRows,
+                                   FactoryTables::SenseCols, this);
+    sgSense = MakeGrid(senseModel);
+    sgSense->setObjectName("sgSense");
+    (new QVBoxLayout(gbParamsSense))->addWidget(sgSense);
+
+    auto* gbParamsDist =
+        new QGroupBox(tr("Threshold (counts)- zone length (m) correspondence table"));
+    gbParamsDist->setObjectName("gbParamsDist");
+    distModel =
+        new TextGridModel(tables.ZoneTable, FactoryTables::ZoneRows, FactoryTables::ZoneCols, this);
+    sgDist = MakeGrid(distModel);
+    sgDist->setObjectName("sgDist");
+    (new QVBoxLayout(gbParamsDist))->addWidget(sgDist);
+
+    auto* gbParamsKoef = new QGroupBox(tr("Factors"));
+    gbParamsKoef->setObjectName("gbParamsKoef");
+    auto* koef = new QGridLayout(gbParamsKoef);
+    cbNewKdc = new QLineEdit;
+    cbNewKdc->setObjectName("cbNewKdc");
+    cbNewUrd = new QLineEdit;
+    cbNewUrd->setObjectName("cbNewUrd");
+    cbKdc = new QLineEdit;
+    cbKdc->setObjectName("cbKdc");
+    cbKdc->setEnabled(false);
+    cbUrd = new QLineEdit;
+    cbUrd->setObjectName("cbUrd");
+    cbUrd->setEnabled(false);
+    koef->addWidget(new QLabel(tr("New")), 0, 1);
+    koef->addWidget(new QLabel(tr("Existing")), 0, 2);
+    koef->addWidget(new QLabel(tr("Kdc:")), 1, 0);
+    koef->addWidget(cbNewKdc, 1, 1);
+    koef->addWidget(cbKdc, 1, 2);
+    koef->addWidget(new QLabel(tr("Urd:")), 2, 0);
+    koef->addWidget(cbNewUrd, 2, 1);
+    koef->addWidget(cbUrd, 2, 2);
+
+    auto* gbParamsDop = new QGroupBox(tr("Additional"));
+    gbParamsDop->setObjectName("gbParamsDop");
+    auto* dop = new QGridLayout(gbParamsDop);
+    cbTenPercentFilter = new QComboBox;
+    cbTenPercentFilter->setObjectName("cbTenPercentFilter");
+    cbTenPercentFilter->addItems(TenPercentFilterItems());
+    cbTenPercentFilter->setCurrentIndex(DefaultTenPercentPosition);
+    cbTenPercentFilter->setMaxVisibleItems(12);
+    cbSelectFilter = new QComboBox;
+    cbSelectFilter->setObjectName("cbSelectFilter");
+    cbSelectFilter->addItems(SelectFilterItems());
+    cbSelectFilter->setCurrentIndex(DefaultSelectPosition);
+    cbSelectFilter->setMaxVisibleItems(11);
+    dop->addWidget(new QLabel(tr("Signal fluctuations >10% to be filtered:")), 0, 0);
+    dop->addWidget(cbTenPercentFilter, 0, 1);
+    dop->addWidget(new QLabel(tr("Signal scaling to counts/sec:")), 1, 0);
+    dop->addWidget(cbSelectFilter, 1, 1);
+
+    rgThresholds = new QGroupBox(tr(kThresholdsCaption));
+    rgThresholds->setObjectName("rgThresholds");
+    rgThresholdsItems = new QButtonGroup(this);
+    auto* radios = new QVBoxLayout(rgThresholds);
+    const QStringList items = ThresholdDisplayItems();
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i]);
+        rgThresholdsItems->addButton(b, i);
+        radios->addWidget(b);
+    }
+    SetThresholdsMode(DefaultExcessPosition);
+
+    btnApplayParams = new QPushButton(tr("Apply <F5>"));
+    btnApplayParams->setObjectName("btnApplayParams");
+    btnApplayParams->setToolTip(tr("Apply device settings"));
+    btnApplayParams->setEnabled(false);
+    connect(btnApplayParams, &QPushButton::clicked, this, [this] { btnApplayParamsClick(); });
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(gbParamsKoef);
+    bottom->addWidget(gbParamsDop);
+    bottom->addWidget(rgThresholds);
+    bottom->addWidget(btnApplayParams, 0, Qt::AlignBottom);
+    bottom->addStretch(1);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(gbParamsSense);
+    page->addWidget(gbParamsDist);
+    page->addLayout(bottom);
+    page->addStretch(1);
+
+    ErrorBox = [this](const QString& message) {
+        QMessageBox::critical(shell_.Window(), QApplication::applicationDisplayName(), message);
+    };
+    ShowFactors();
+}
+
+QTableView* ParamsPage::MakeGrid(TextGridModel* model) {
+    auto* view = new QTableView;
+    view->setModel(model);
+    view->setShowGrid(true);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (QHeaderView* h : {view->horizontalHeader(), view->verticalHeader()}) {
+        h->setSectionResizeMode(QHeaderView::Fixed);
+        h->setSectionsClickable(false);
+        h->setHighlightSections(false);
+    }
+    view->horizontalHeader()->setMinimumSectionSize(16);
+    view->horizontalHeader()->setDefaultSectionSize(26);
+    view->verticalHeader()->setMinimumSectionSize(16);
+    view->verticalHeader()->setDefaultSectionSize(16);
+    view->horizontalHeader()->setFixedHeight(16);
+    view->setCornerButtonEnabled(false);
+    if (auto* corner = view->findChild<QAbstractButton*>())
+        corner->installEventFilter(new CornerText(corner, model));
+    // Heading row, cell rows and the scroll bar, nothing more.
+    const int height = 16 * model->rowCount() + view->horizontalHeader()->height() +
+                       view->horizontalScrollBar()->sizeHint().height() + 2 * view->frameWidth();
+    view->setFixedHeight(height);
+    return view;
+}
+
+void ParamsPage::ShowFactors() {
+    const FactoryTables& t = shell_.Tables();
+    cbKdc->setText(FloatToText(t.Kdc, t.Locale()));
+    cbNewKdc->setText(cbKdc->text());
+    cbUrd->setText(FloatToText(t.Urd, t.Locale()));
+    cbNewUrd->setText(cbUrd->text());
+}
+
+void ParamsPage::LoadStartupSettings(const StartupSettings& s) {
+    cbSelectFilter->setCurrentIndex(s.SelectPosition);
+    cbTenPercentFilter->setCurrentIndex(s.TenPercentPosition);
+    ShowFactors();
+    shell_.SetCountsPerSec(TextToIntDef(SelectFilterText(), 200));
+    TablesChanged();
+    SetThresholdsMode(s.ExcessPosition);
+}
+
+void ParamsPage::tsParamsShow() {
+    ShowFactors();
+}
+
+void ParamsPage::SetApplyEnabled(bool enabled) {
+    btnApplayParams->setEnabled(enabled);
+}
+
+QString ParamsPage::SelectFilterText() const {
+    return cbSelectFilter->currentText();
+}
+
+int ParamsPage::ThresholdsMode() const {
+    return rgThresholdsItems->checkedId();
+}
+
+void ParamsPage::SetThresholdsMode(int position) {
+    QAbstractButton* b = rgThresholdsItems->button(position);
+    if (b) {
+        b->setChecked(true);
+        return;
+    }
+    // No item: an exclusive group keeps one button checked, so lift that briefly.
+    rgThresholdsItems->setExclusive(false);
+    for (QAbstractButton* x : rgThresholdsItems->buttons())
+        x->setChecked(false);
+    rgThresholdsItems->setExclusive(true);
+}
+
+void ParamsPage::TablesChanged() {
+    senseModel->Reload();
+    distModel->Reload();
+}
+
+void ParamsPage::btnApplayParamsClick() {
+    try {
+        Apply();
+    } catch (const IniWriteError& e) {
+        ErrorBox(e.Message());
+    }
+}
+
+void ParamsPage::Apply() {
+    FactoryTables& t = shell_.Tables();
+    IniFile& ini = shell_.Ini();
+    const QLocale& locale = t.Locale();
+
+    // An empty, unconvertible or zero entry leaves its factor as it is.
+    const double kdc = TextToFloatDef(cbNewKdc->text(), 0, locale);
+    if (kdc != 0) {
+        t.Kdc = kdc;
+        cbKdc->setText(FloatToText(kdc, locale));
+    }
+    const double urd = TextToFloatDef(cbNewUrd->text(), 0, locale);
+    if (urd != 0) {
+        t.Urd = urd;
+        cbUrd->setText(FloatToText(urd, locale));
+    }
+    shell_.SetCountsPerSec(TextToIntDef(SelectFilterText(), 200));
+
+    ini.WriteFloat(IniKeys::Koef, IniKeys::Kdc, t.Kdc);
+    ini.WriteFloat(IniKeys::Koef, IniKeys::Urd, t.Urd);
+    ini.WriteInteger(IniKeys::Filter, IniKeys::Select, cbSelectFilter->currentIndex());
+    ini.WriteInteger(IniKeys::Filter, IniKeys::MaxTenPercent, cbTenPercentFilter->currentIndex());
+
+    // The tables and the Settings lists; a failure part-way leaves the cells
+    // and lists as far as they got, and they are shown so.
+    RangeLists lists;
+    try {
+        t.SaveTo(ini, lists);
+    } catch (...) {
+        TablesChanged();
+        shell_.LoadThresholdLists(lists);
+        throw;
+    }
+    TablesChanged();
+    shell_.LoadThresholdLists(lists);
+
+    ini.WriteInteger(IniKeys::Threshold, IniKeys::Excess, ThresholdsMode());
+}

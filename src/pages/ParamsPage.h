@@ -1,0 +1,99 @@
+#pragma once
+// The Properties page tsParams ("Properties <F9>"), the developer's page: the
+// factory tables, the supply factors, the oscillogram's point rate and how
+// threshold excess is shown. Nothing here is sent to the detector.
+//
+// Hooks TfmMain calls:
+//   LoadStartupSettings(s)  start-up, after ReadStartupSettings: list and
+//                           radio positions, the factors in their boxes and
+//                           CountsPerSec from cbSelectFilter (the Settings
+//                           lists s.Lists are TfmMain's to load)
+//   tsParamsShow()          the page became the active page
+//   btnApplayParamsClick()  the button "Apply <F5>", and F5 on this page; a
+//                           refused settings-file write ends in the error box
+//   SetApplyEnabled(b)      UpdatePageTabs: enabled while a detector is present
+//   SelectFilterText(), ThresholdsMode()  for Shell's forwarding to Settings
+//   TablesChanged()         the grids re-read the table cells after the
+//                           tables were changed elsewhere (start-up filling)
+#include "FactoryTables.h"
+#include <QAbstractTableModel>
+#include <QWidget>
+#include <functional>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class Shell;
+
+// One factory table as an editable grid: row 0 and column 0 are the headings
+// (shown as the view's headers), every other cell is the table's own text, so
+// an edit reaches every reader of the table at once. Rows and columns of the
+// model are those of the table minus the headings.
+class TextGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    TextGridModel(TextGrid& grid, int rows, int cols, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+    // The heading of the heading row and column ("Sens", "Zone").
+    QString CornerText() const { return Cell(0, 0); }
+    // Text in table coordinates (headings included); empty outside the table.
+    QString Cell(int row, int col) const;
+    // The table's cells were rewritten.
+    void Reload();
+
+private:
+    TextGrid& grid_;
+    int rows_, cols_;
+};
+
+class ParamsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ParamsPage(Shell& shell, QWidget* parent = nullptr);
+
+    void LoadStartupSettings(const StartupSettings& s);
+    void tsParamsShow();
+    // Runs Apply; a refused write is reported through ErrorBox.
+    void btnApplayParamsClick();
+    // The apply steps in order; throws IniWriteError at the first refused
+    // write, with the steps before it in effect.
+    void Apply();
+    void SetApplyEnabled(bool enabled);
+    QString SelectFilterText() const;
+    int ThresholdsMode() const;
+    void SetThresholdsMode(int position);
+    void TablesChanged();
+
+    // The platform's error box by default; tests replace it.
+    std::function<void(const QString& message)> ErrorBox;
+
+    QTableView* sgSense = nullptr;
+    QTableView* sgDist = nullptr;
+    TextGridModel* senseModel = nullptr;
+    TextGridModel* distModel = nullptr;
+    QLineEdit* cbNewKdc = nullptr;
+    QLineEdit* cbNewUrd = nullptr;
+    QLineEdit* cbKdc = nullptr;
+    QLineEdit* cbUrd = nullptr;
+    QComboBox* cbTenPercentFilter = nullptr;
+    QComboBox* cbSelectFilter = nullptr;
+    QGroupBox* rgThresholds = nullptr;
+    QButtonGroup* rgThresholdsItems = nullptr;
+    QPushButton* btnApplayParams = nullptr;
+
+private:
+    void ShowFactors();
+    QTableView* MakeGrid(TextGridModel* model);
+
+    Shell& shell_;
+};

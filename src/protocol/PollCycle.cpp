@@ -1,0 +1,225 @@
+#include "PollCycle.h"
+#include "LogText.h"
+#include "SerialChannel.h"
+#include "TrafficLog.h"
+#include <cstring>
+#include <exception>
+#include <initializer_list>
+
+PollCycle::PollCycle(SerialChannel& channel, const Clock& clock, TrafficLog& log)
+    : channel_(channel), clock_(clock), log_(log) {
+    PacketTime = clock_.Now();
+    SendTime = PacketTime;
+}
+
+void PollCycle::TimerTimer() {
+    if (inTick_) return;
+    struct Guard {
+        bool& flag;
+        explicit Guard(bool& f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
+    } guard(inTick_);
+    try {
+        if (Recv()) Send();
+    } catch (const std::exception& e) {
+        hooks_->ShowException(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        hooks_->ShowException(QString());
+    }
+}
+
+bool PollCycle::Recv() {
+    const double now = clock_.Now();
+    const double dblPeriod = now - PacketTime;
+    if (dblPeriod > kDetectSilenceLimit && eDeviceState == EDevDetect) {
+        Hung(true, kDetectSilenceLimit, now, dblPeriod);
+        return false;
+    }
+    if (dblPeriod > kWorkSilenceLimit && eDeviceState == EDevWork) {
+        Hung(false, kWorkSilenceLimit, now, dblPeriod);
+        return false;
+    }
+    if (dblPeriod > kReopenSilenceLimit && eDeviceState == EDevNone) {
+        PacketTime = now;
+        hooks_->ReopenPort();
+        return false;
+    }
+
+    int n = channel_.ReadPort(RecvBuf, int(sizeof RecvBuf));
+    if (n < 0) n = 0;
+    if (n > int(sizeof RecvBuf)) n = int(sizeof RecvBuf);
+    RecvCount = n;
+    if (n > 0) log_.WriteLog(RecvText(n));
+    return scanner_.Scan(RecvBuf, n, Values, &log_, [this](unsigned type) { OnPacket(type); });
+}
+
+void PollCycle::Hung(bool inDetect, double limit, double now, double period) {
+    log_.WriteLog(HungText(inDetect));
+    log_.WriteLog(HungTimesText(clock_.Now(), PacketTime, period, limit));
+    eDeviceState = EDevNone;
+    PacketTime = now;
+    ResetDetectorDisplay();
+}
+
+void PollCycle::OnPacket(unsigned type) {
+    PacketTime = clock_.Now();
+    CycleSum += int(type);
+    switch (type) {
+    case 1:
+        hooks_->ShowSignal();
+        if (eDeviceState != EDevNone) eDeviceState = EDevWork;
+        CycleSum = 1;
+        break;
+    case 2:
+        hooks_->ShowState();
+        CheckState();
+        break;
+    case 3:
+        CheckState();
+        CheckSens();
+        break;
+    case 4:
+        hooks_->ShowSetupMethod();
+        CheckSens();
+        CheckRange();
+        break;
+    case 5:
+        hooks_->ShowSpeedRange();
+        hooks_->ShowAverage();
+        CheckRange();
+        break;
+    case 6:
+        hooks_->ShowIdentity();
+        CheckState();
+        CheckSens();
+        break;
+    case 7:
+        hooks_->ShowPowerAndOutput();
+        if (CycleSum >= kCompleteCycleSum) {
+            if (eDeviceState == EDevNone) {
+                eDeviceState = EDevDetect;
+                hooks_->OnDetectorFound();
+                hooks_->StoreDetectedPort();
+            } else if (eDeviceState == EDevWork) {
+                Rearm();
+            }
+        }
+        CycleSum = 0;
+        break;
+    default: // type 0 carries nothing
+        break;
+    }
+    SendPending = AnyPending();
+}
+
+void PollCycle::Send() {
+    if (!SendPending) return;
+    const double now = clock_.Now();
+    if (now - SendTime < kSendSpacing) return;
+    if (eDeviceState == EDevNone) return;
+
+    SentCount = 0;
+    const bool withCheck = Values.cs() == 1;
+    CommandSlot* slot = StateCmd.pending  ? &StateCmd
+                        : SensCmd.pending ? &SensCmd
+                        : RangeCmd.pending ? &RangeCmd
+                                           : nullptr;
+    if (!slot) {
+        SendPending = false;
+        return;
+    }
+    int placed = 0;
+    if (withCheck) {
+        std::memcpy(SendBuf, slot->frame, 3);
+        placed = 3;
+    } else {
+        // The short form has no check byte, so it goes twice.
+        std::memcpy(SendBuf, slot->frame, 2);
+        std::memcpy(SendBuf + 2, slot->frame, 2);
+        placed = 4;
+    }
+    slot->pending = false;
+    int written = channel_.WritePort(SendBuf, placed);
+    if (written < 0) written = 0;
+    if (written > placed) written = placed;
+    SentCount = written;
+    SendTime = clock_.Now();
+    log_.WriteLog(SendText(SendBuf, placed, SentCount, *slot));
+    SendPending = AnyPending();
+}
+
+void PollCycle::QueueStateCmd(unsigned adr, unsigned senspp, unsigned state,
+                              unsigned ctrl_pp_mp) {
+    StateCmd.SetState(adr, senspp, state, ctrl_pp_mp);
+    StateCmd.pending = StateCmd.awaiting = true;
+    SendPending = true;
+}
+
+void PollCycle::QueueSensCmd(unsigned sensmp, unsigned sensbp, unsigned letter) {
+    SensCmd.SetSens(sensmp, sensbp, letter);
+    SensCmd.pending = SensCmd.awaiting = true;
+    SendPending = true;
+}
+
+void PollCycle::QueueRangeCmd(unsigned vel_min, unsigned vel_max, unsigned dist, unsigned reg) {
+    RangeCmd.SetRange(vel_min, vel_max, dist, reg);
+    RangeCmd.pending = RangeCmd.awaiting = true;
+    SendPending = true;
+}
+
+void PollCycle::RequestState(unsigned s) {
+    s &= 3u;
+    if (!StateCmd.awaiting)
+        QueueStateCmd(Values.adr(), Values.senspp(), s, Values.ctrl_pp_mp());
+    else if (StateCmd.state() != s)
+        QueueStateCmd(StateCmd.adr(), StateCmd.senspp(), s, StateCmd.ctrl_pp_mp());
+}
+
+void PollCycle::RequestRegulation(unsigned r) {
+    r &= 3u;
+    if (!RangeCmd.awaiting)
+        QueueRangeCmd(Values.vel_min(), Values.vel_max(), Values.dist(), r);
+    else if (RangeCmd.reg() != r)
+        QueueRangeCmd(RangeCmd.vel_min(), RangeCmd.vel_max(), RangeCmd.dist(), r);
+}
+
+void PollCycle::ResetDetectorDisplay() {
+    Values.Clear();
+    StateCmd.pending = StateCmd.awaiting = false;
+    SendPending = false;
+    // A partial packet or cycle from before belongs to another stream.
+    scanner_.Reset();
+    CycleSum = 0;
+    hooks_->ResetDetectorDisplay();
+}
+
+namespace {
+void Confirm(CommandSlot& slot, bool matches) {
+    if (matches) slot.pending = slot.awaiting = false;
+}
+} // namespace
+
+void PollCycle::CheckState() {
+    if (!StateCmd.awaiting) return;
+    const unsigned reported = Values.state() == 2 ? 1u : 0u;
+    Confirm(StateCmd, reported == StateCmd.state() && Values.ctrl_pp_mp() == StateCmd.ctrl_pp_mp() &&
+                          Values.senspp() == StateCmd.senspp() && Values.adr() == StateCmd.adr());
+}
+
+void PollCycle::CheckSens() {
+    if (!SensCmd.awaiting) return;
+    Confirm(SensCmd, Values.sensmp() == SensCmd.sensmp() && Values.sensbp() == SensCmd.sensbp() &&
+                         Values.letter() == SensCmd.letter());
+}
+
+void PollCycle::CheckRange() {
+    if (!RangeCmd.awaiting) return;
+    Confirm(RangeCmd, Values.vel_min() == RangeCmd.vel_min() &&
+                          Values.vel_max() == RangeCmd.vel_max() &&
+                          Values.dist() == RangeCmd.dist() && Values.reg() == RangeCmd.reg());
+}
+
+void PollCycle::Rearm() {
+    for (CommandSlot* s : {&StateCmd, &SensCmd, &RangeCmd}) s->pending = s->awaiting;
+    SendPending = AnyPending();
+}

@@ -1,0 +1,187 @@
+#include "PortList.h"
+
+#include <QFile>
+#include <QSerialPortInfo>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
+
+PortNaming NativePortNaming() {
+#ifdef Q_OS_WIN
+    return PortNaming::ComNumbers;
+#else
+    return PortNaming::DeviceNames;
+#endif
+}
+
+int ComPortNumber(const QString& name) {
+    if (!name.startsWith(QLatin1String("com"), Qt::CaseInsensitive)) return 0;
+    int n = 0;
+    for (int i = 3; i < name.size() && i < 6; ++i) {
+        const QChar c = name.at(i);
+        if (c == QLatin1Char(':') || c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
+QStringList PortItemsFromSystemNames(const QStringList& names, PortNaming naming) {
+    QStringList items;
+    for (const QString& name : names) {
+        if (items.size() >= kMaxPortItems) break;
+        QString item;
+        if (naming == PortNaming::ComNumbers) {
+            // COM0 cannot exist; a name without a number is no port to offer.
+            const int n = ComPortNumber(name);
+            if (n > 0) item = QStringLiteral("COM%1").arg(n);
+        } else {
+            item = name.trimmed();
+        }
+        if (!item.isEmpty() && !items.contains(item)) items.append(item);
+    }
+    return items;
+}
+
+QStringList WithRememberedPort(const QStringList& items, const QString& remembered,
+                               bool rememberedIsTerminal, PortNaming naming) {
+    if (naming != PortNaming::DeviceNames || remembered.isEmpty() || !rememberedIsTerminal ||
+        items.contains(remembered) || items.size() >= kMaxPortItems)
+        return items;
+    QStringList out = items;
+    out.append(remembered);
+    return out;
+}
+
+QStringList EnumComPorts(const QString& remembered) {
+    QStringList names;
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo& info : ports)
+        names.append(info.portName());
+    const PortNaming naming = NativePortNaming();
+    const QStringList items = PortItemsFromSystemNames(names, naming);
+    const bool remTerminal = naming == PortNaming::DeviceNames && !remembered.isEmpty() &&
+                             !items.contains(remembered) &&
+                             IsTerminalDevice(PortDevicePath(remembered, naming));
+    return WithRememberedPort(items, remembered, remTerminal, naming);
+}
+
+PortListMerge MergePortList(const QStringList& items, int selected, const QStringList& found,
+                            const QString& remembered) {
+    PortListMerge m;
+    QStringList cur = items;
+    const QString previous =
+        selected >= 0 && selected < items.size() ? items.at(selected) : QString();
+
+    int j = 0;
+    for (const QString& p : found) {
+        // Items of ports the system no longer reports go first.
+        while (j < cur.size() && cur.at(j) != p && !found.contains(cur.at(j))) {
+            m.edits.append({PortListEdit::Remove, j, QString()});
+            cur.removeAt(j);
+        }
+        if (j < cur.size() && cur.at(j) == p) {
+            ++j;
+            continue;
+        }
+        const int later = cur.indexOf(p, j + 1);
+        if (later > j) {
+            // Still reported, but the system now lists it further on.
+            for (int k = j; k < later; ++k)
+                m.edits.append({PortListEdit::Remove, j, QString()});
+            cur.erase(cur.begin() + j, cur.begin() + later);
+        } else {
+            m.edits.append({PortListEdit::Insert, j, p});
+            cur.insert(j, p);
+        }
+        ++j;
+    }
+    while (cur.size() > j) {
+        m.edits.append({PortListEdit::Remove, j, QString()});
+        cur.removeAt(j);
+    }
+
+    m.items = cur;
+    int sel = remembered.isEmpty() ? -1 : cur.indexOf(remembered);
+    if (sel < 0 && !previous.isEmpty()) sel = cur.indexOf(previous);
+    if (sel < 0) sel = int(cur.size()) - 1;
+    m.selected = sel;
+    return m;
+}
+
+QString PortDevicePath(const QString& item, PortNaming naming) {
+    if (item.isEmpty()) return QString();
+    if (naming == PortNaming::ComNumbers) {
+        const int n = ComPortNumber(item);
+        // The device namespace opens COM10 and above as well.
+        return n > 0 ? QStringLiteral("\\\\.\\COM%1").arg(n) : item;
+    }
+    return item.contains(QLatin1Char('/')) ? item : QStringLiteral("/dev/") + item;
+}
+
+QString PortSettingValue(const QString& item, PortNaming naming) {
+    if (naming == PortNaming::ComNumbers) {
+        const int n = ComPortNumber(item);
+        return n > 0 ? QString::number(n) : QString();
+    }
+    return PortDevicePath(item, naming);
+}
+
+QString PortItemFromSetting(const QString& value, PortNaming naming) {
+    const QString v = value.trimmed();
+    bool isNumber = false;
+    const int n = v.toInt(&isNumber);
+    if (naming == PortNaming::ComNumbers) {
+        if (isNumber) return n > 0 ? QStringLiteral("COM%1").arg(n) : QString();
+        const int c = ComPortNumber(v);
+        return c > 0 ? QStringLiteral("COM%1").arg(c) : QString();
+    }
+    // A COM number carried over from another system names no device here.
+    if (v.isEmpty() || isNumber) return QString();
+    const QString dev = QStringLiteral("/dev/");
+    if (v.startsWith(dev) && !v.mid(dev.size()).contains(QLatin1Char('/')))
+        return v.mid(dev.size());
+    return v;
+}
+
+bool TtyDriverListsDevice(const QString& driversText, unsigned major, unsigned minor) {
+    const QStringList lines = driversText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QStringList f = line.simplified().split(QLatin1Char(' '));
+        if (f.size() < 5) continue;
+        const QString type = f.at(f.size() - 1);
+        const QString range = f.at(f.size() - 2);
+        bool ok = false;
+        const unsigned maj = f.at(f.size() - 3).toUInt(&ok);
+        if (!ok || maj != major) continue;
+        const int dash = range.indexOf(QLatin1Char('-'));
+        bool ok1 = false, ok2 = true;
+        const unsigned lo = range.left(dash < 0 ? range.size() : dash).toUInt(&ok1);
+        const unsigned hi = dash < 0 ? lo : range.mid(dash + 1).toUInt(&ok2);
+        if (!ok1 || !ok2 || minor < lo || minor > hi) continue;
+        return !(type.startsWith(QLatin1String("system")) || type == QLatin1String("console") ||
+                 type == QLatin1String("pty:master"));
+    }
+    return false;
+}
+
+bool IsTerminalDevice(const QString& path) {
+#ifdef Q_OS_UNIX
+    if (path.isEmpty()) return false;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISCHR(st.st_mode))
+        return false;
+#ifdef Q_OS_LINUX
+    QFile drivers(QStringLiteral("/proc/tty/drivers"));
+    if (drivers.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromLatin1(drivers.readAll());
+        if (!text.trimmed().isEmpty())
+            return TtyDriverListsDevice(text, ::major(st.st_rdev), ::minor(st.st_rdev));
+    }
+#endif
+    return true;
+#else
+    return !path.isEmpty();
+#endif
+}

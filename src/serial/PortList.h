@@ -1,0 +1,79 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Port discovery as plain functions over port names, so the drop-down of the
+// main window only applies the result and every rule is testable without a GUI.
+//
+// Items are what the port list shows. Where ports are numbered (Windows) an item
+// is "COMn", its device is "\\.\COMn" and the settings file keeps n. Elsewhere an
+// item is the system's port name (ttyUSB0, cu.usbserial-1) or, for a port the
+// system does not list (pseudo-terminals, symlinks), its full path; the
+// settings file keeps the device path.
+
+enum class PortNaming { ComNumbers, DeviceNames };
+
+PortNaming NativePortNaming();
+
+// The list holds at most this many ports.
+constexpr int kMaxPortItems = 255;
+
+// n of a spooler-style name "COMn" or "comn:" (case ignored, at most three
+// digits read, up to ':' or the end); 0 when it is no COM port or has no number.
+int ComPortNumber(const QString& name);
+
+// The port items for the system's port names, in the system's order. With
+// ComNumbers, names that are not COM ports are skipped and the rest become
+// "COMn"; with DeviceNames the names are taken as they are. Duplicates and empty
+// names are dropped; at most kMaxPortItems.
+QStringList PortItemsFromSystemNames(const QStringList& names, PortNaming naming);
+
+// `items` plus the remembered port at the end when the system does not list it
+// and its device exists as a terminal (`rememberedIsTerminal`). Only where ports
+// are named by device: a remembered COM port that is gone is simply gone.
+QStringList WithRememberedPort(const QStringList& items, const QString& remembered,
+                               bool rememberedIsTerminal, PortNaming naming);
+
+// The system's serial ports (QSerialPortInfo) as items, plus the remembered port
+// by the rule above.
+QStringList EnumComPorts(const QString& remembered);
+
+// One step that turns the shown items into the new ones without recreating the
+// items of ports that are still there.
+struct PortListEdit {
+    enum Kind { Insert, Remove } kind;
+    int index;
+    QString text; // the item inserted; empty for Remove
+};
+
+struct PortListMerge {
+    QStringList items;           // exactly `found`, in its order
+    int selected = -1;           // index into items, -1 when the list is empty
+    QVector<PortListEdit> edits; // applied in order to the old items, give `items`
+};
+
+// The merge of the drop-down: the new items are `found` in the system's order.
+// Selected is the remembered port when listed, else the item that was selected
+// when it is still listed, else the last item.
+PortListMerge MergePortList(const QStringList& items, int selected, const QStringList& found,
+                            const QString& remembered);
+
+// The device to open for an item: "\\.\COMn" for COMn; elsewhere the path as
+// given, or "/dev/" + name for a bare name.
+QString PortDevicePath(const QString& item, PortNaming naming = NativePortNaming());
+
+// What "Connection"/"ComPort" keeps for an item ("3" for COM3; the device path
+// elsewhere), and back. A value that fits no port gives an empty item.
+QString PortSettingValue(const QString& item, PortNaming naming = NativePortNaming());
+QString PortItemFromSetting(const QString& value, PortNaming naming = NativePortNaming());
+
+// True when the table of tty drivers (the text of /proc/tty/drivers) has a
+// serial or pseudo-terminal-slave driver for the device numbers. Consoles, the
+// controlling-terminal devices and pty masters do not count.
+bool TtyDriverListsDevice(const QString& driversText, unsigned major, unsigned minor);
+
+// Checked without opening anything: the path (symlinks followed) is a character
+// device and, where the kernel lists its tty drivers, one of a serial line or
+// a pseudo-terminal. Elsewhere the final check is isatty once it is open.
+bool IsTerminalDevice(const QString& path);

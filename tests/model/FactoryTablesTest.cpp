@@ -1,0 +1,321 @@
+#include "FactoryTables.h"
+
+#include "IniFile.h"
+#include "NumberText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "TestLocales.h"
+
+namespace {
+
+// How the writer shows (n + k) x 100 / 64, the default of code n.
+QString FloatToTextDef(int n, int k, const QLocale& l) {
+    return FloatToText((n + k) * 100.0 / 64, l);
+}
+
+class FactoryTablesTest : public ::testing::TestWithParam<LocaleCase> {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath("BelanorTunerEU.ini");
+    const QLocale& loc() const { return GetParam().locale; }
+    QString N(const char* periodText) const { return Num(GetParam(), periodText); }
+
+    void Put(const QString& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toLatin1());
+    }
+    QStringList Lines() const {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        const QString all = QString::fromLatin1(f.readAll());
+        EXPECT_TRUE(all.endsWith("\r\n"));
+        EXPECT_EQ(all.count('\n'), all.count("\r\n"));
+        QStringList lines = all.split("\r\n");
+        lines.removeLast();
+        return lines;
+    }
+};
+
+TEST_P(FactoryTablesTest, WithoutSettingsFileTheTablesHoldTheirDefaults) {
+    FactoryTables t(loc());
+    RangeLists lists;
+    const IniFile ini(path, loc());
+    const StartupSettings s = ReadStartupSettings(ini, t);
+
+    ASSERT_EQ(t.SenseTable.size(), 4);
+    for (const QStringList& row : t.SenseTable)
+        ASSERT_EQ(row.size(), 33);
+    EXPECT_EQ(t.SenseTable[0].mid(0, 3), (QStringList{"Sens", "100", "98"}));
+    EXPECT_EQ(t.SenseTable[0][32], "38");
+    EXPECT_EQ(t.SenseTable[1].mid(0, 4),
+              (QStringList{"  PL", N("10.9375"), N("12.5"), N("14.0625")}));
+    EXPECT_EQ(t.SenseTable[1][32], N("59.375"));
+    EXPECT_EQ(t.SenseTable[2],
+              t.SenseTable[1].mid(0, 1).replaceInStrings("PL", "LL") + t.SenseTable[1].mid(1));
+    EXPECT_EQ(t.SenseTable[3][0], "  HL");
+    EXPECT_EQ(t.SenseTable[3][1], N("23.4375"));
+    EXPECT_EQ(t.SenseTable[3][32], N("71.875"));
+
+    ASSERT_EQ(t.ZoneTable.size(), 2);
+    EXPECT_EQ(t.ZoneTable[0].mid(0, 3), (QStringList{"Zone", "10", "20"}));
+    EXPECT_EQ(t.ZoneTable[0][30], "300");
+    EXPECT_EQ(t.ZoneTable[1].mid(0, 7), (QStringList{"Sens", "15", "15", "15", "15", "15", "10"}));
+    EXPECT_EQ(t.ZoneTable[1][30], "3");
+
+    EXPECT_EQ(s.Lists.PP.size(), 32);
+    EXPECT_EQ(s.Lists.PP.mid(0, 4), (QStringList{"11", "13", "14", "16"}));
+    EXPECT_EQ(s.Lists.PP.last(), "59");
+    EXPECT_EQ(s.Lists.MP, s.Lists.PP);
+    EXPECT_EQ(s.Lists.BP.mid(0, 2), (QStringList{"23", "25"}));
+    EXPECT_EQ(s.Lists.Sens.size(), 33);
+    EXPECT_EQ(s.Lists.Sens.first(), "100");
+    EXPECT_EQ(s.Lists.Sens.last(), "---");
+
+    EXPECT_EQ(t.Kdc, 14.33);
+    EXPECT_EQ(t.Urd, 1.5);
+    EXPECT_EQ(s.SelectPosition, 9);
+    EXPECT_EQ(CountsPerSecAt(s.SelectPosition), 10);
+    EXPECT_EQ(s.TenPercentPosition, 5);
+    EXPECT_EQ(s.ExcessPosition, 0);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_P(FactoryTablesTest, StartupReadsOddValuesSafely) {
+    Put("[Koef]\r\nKdc=abc\r\nUrd=\r\n[Filter]\r\nSelect=99\r\nMaxTenPercent=0x3\r\n"
+        "[PP]\r\nPP5=12.5\r\nPP6=12,5\r\nPP7= 30 \r\nPP08=99\r\n[Dist]\r\nDist2=x\r\nDist3=$1F\r\n"
+        "Dist02=1\r\n[Threshold]\r\nExcess=7\r\n");
+    FactoryTables t(loc());
+    const StartupSettings s = ReadStartupSettings(IniFile(path, loc()), t);
+    EXPECT_EQ(t.Kdc, 14.33);
+    EXPECT_EQ(t.Urd, 1.5);
+    EXPECT_EQ(s.SelectPosition, -1);
+    EXPECT_EQ(CountsPerSecAt(s.SelectPosition), 200);
+    EXPECT_EQ(s.TenPercentPosition, 3);
+    EXPECT_EQ(s.ExcessPosition, 3);
+
+    const bool comma = GetParam().sep == ",";
+    // Only the locale's own separator converts; keys carry no leading zeros.
+    EXPECT_EQ(t.SenseTable[1][6], comma ? "18,75" : "12.5");
+    EXPECT_EQ(t.SenseTable[1][7], comma ? "12,5" : "20.3125");
+    EXPECT_EQ(s.Lists.PP[5], comma ? "19" : "13");
+    EXPECT_EQ(t.SenseTable[1][8], "30");
+    EXPECT_EQ(t.SenseTable[1][9], N("23.4375"));
+    EXPECT_EQ(t.ZoneTable[1][1], "15");
+    EXPECT_EQ(t.ZoneTable[1][2], "31");
+}
+
+TEST_P(FactoryTablesTest, ExcessAndSelectPositionsAreHeldWithinTheirLists) {
+    const int excess[][2] = {{-5, -1}, {-1, -1}, {0, 0}, {3, 3}, {4, 3}, {7, 3}};
+    for (const auto& e : excess) {
+        Put("[Threshold]\r\nExcess=" + QString::number(e[0]) + "\r\n");
+        FactoryTables t(loc());
+        EXPECT_EQ(ReadStartupSettings(IniFile(path, loc()), t).ExcessPosition, e[1]) << e[0];
+    }
+    const int select[][3] = {{0, 0, 1},     {3, 3, 4},     {20, 20, 100}, {21, 21, 116},
+                             {24, 24, 200}, {25, -1, 200}, {-1, -1, 200}};
+    for (const auto& c : select) {
+        Put("[Filter]\r\nSelect=" + QString::number(c[0]) + "\r\n");
+        FactoryTables t(loc());
+        const int pos = ReadStartupSettings(IniFile(path, loc()), t).SelectPosition;
+        EXPECT_EQ(pos, c[1]) << c[0];
+        EXPECT_EQ(CountsPerSecAt(pos), c[2]) << c[0];
+    }
+}
+
+TEST_P(FactoryTablesTest, ReadersUseTheCellsAtEachCallAndFallBackPerCode) {
+    FactoryTables t(loc());
+    const QString other = GetParam().sep == "," ? "20.5" : "20,5";
+    const struct {
+        QString cell;
+        double expected;
+    } cases[] = {
+        {N("20.5"), 20.5}, {" 21 ", 21}, {"", 18.75}, {"x", 18.75}, {other, 18.75}, {"1e1", 10},
+    };
+    for (const auto& c : cases) {
+        t.SenseTable[1][6] = c.cell;
+        t.SenseTable[2][6] = c.cell;
+        t.SenseTable[3][6] = c.cell;
+        EXPECT_EQ(t.TablePPThreshold(5), c.expected) << c.cell.toStdString();
+        EXPECT_EQ(t.TableMPThreshold(5), c.expected) << c.cell.toStdString();
+        EXPECT_EQ(t.TableBPThreshold(5), c.expected == 18.75 ? 31.25 : c.expected);
+        EXPECT_EQ(t.SenseTable[1][6], c.cell); // a failed read leaves the text alone
+    }
+    EXPECT_EQ(t.TablePPThreshold(4), 17.1875);
+
+    const struct {
+        QString cell;
+        int expected;
+    } zone[] = {{"9", 9}, {"0x1f", 31}, {"x", 7}, {"", 7}, {"7.5", 7}, {" 2 ", 2}};
+    for (const auto& z : zone) {
+        t.ZoneTable[1][10] = z.cell; // distance code 11
+        EXPECT_EQ(t.TableZoneSens(11), z.expected) << z.cell.toStdString();
+    }
+    // Codes without a column of their own never read a cell.
+    t.ZoneTable[1][0] = "1";
+    t.ZoneTable[1][1] = "1";
+    EXPECT_EQ(t.TableZoneSens(0), 15);
+    EXPECT_EQ(t.TableZoneSens(1), 15);
+    EXPECT_EQ(t.TableZoneSens(2), 1);
+    EXPECT_EQ(t.TableZoneSens(32), 3);
+    EXPECT_EQ(t.TableZoneSens(-1), 15);
+}
+
+TEST_P(FactoryTablesTest, ReadersSurviveAGridThatAViewHasShrunk) {
+    FactoryTables t(loc());
+    t.SenseTable[1] = QStringList{"  PL"};
+    t.SenseTable.removeLast();
+    t.ZoneTable.removeLast();
+    EXPECT_EQ(t.TablePPThreshold(5), 18.75);
+    EXPECT_EQ(t.TableBPThreshold(5), 31.25);
+    EXPECT_EQ(t.TableZoneSens(11), 7);
+    RangeLists lists;
+    t.LoadFrom(IniFile(path, loc()), lists); // the filling grows the grids back
+    EXPECT_EQ(t.SenseTable[3][6], N("31.25"));
+    EXPECT_EQ(t.ZoneTable[1][10], "7");
+}
+
+TEST_P(FactoryTablesTest, PowerFollowsTheFactorsInUse) {
+    FactoryTables t(loc());
+    EXPECT_DOUBLE_EQ(t.PowerAdcToVolts(1023), 37.325);
+    t.Kdc = 10;
+    t.Urd = -1;
+    EXPECT_DOUBLE_EQ(t.PowerAdcToVolts(1023), 24.0);
+    RangeLists lists;
+    IniFile ini(path, loc());
+    SaveProperties(ini, t, 9, 5, 0, lists);
+    FactoryTables next(loc());
+    ReadStartupSettings(ini, next);
+    EXPECT_DOUBLE_EQ(next.PowerAdcToVolts(1023), 24.0);
+}
+
+// The file after one identified detector on COM3 and then one Properties apply.
+TEST_P(FactoryTablesTest, FileAfterOneDetectorAndOneApply) {
+    IniFile ini(path, loc());
+    FactoryTables t(loc());
+    StartupSettings s = ReadStartupSettings(ini, t);
+    ini.WriteInteger(IniKeys::Connection, IniKeys::ComPort, 3);
+    SaveProperties(ini, t, s.SelectPosition, s.TenPercentPosition, s.ExcessPosition, s.Lists);
+
+    const QStringList lines = Lines();
+    ASSERT_EQ(lines.size(), 2 + 3 + 3 + 3 * 33 + 31 + 2);
+    const QStringList head{"[Connection]", "ComPort=3",      "[Koef]",     N("Kdc=14.33"),
+                           N("Urd=1.5"),   "[Filter]",       "Select=9",   "MaxTenPercent=5",
+                           "[PP]",         N("PP0=10.9375"), N("PP1=12.5")};
+    EXPECT_EQ(lines.mid(0, head.size()), head);
+    int i = 8;
+    for (const char* section : {"PP", "MP", "BP"}) {
+        EXPECT_EQ(lines[i++], QStringLiteral("[%1]").arg(section));
+        for (int n = 0; n < 32; ++n)
+            EXPECT_EQ(lines[i++], QStringLiteral("%1%2=%3").arg(section).arg(n).arg(
+                                      section[0] == 'B' ? FloatToTextDef(n, 15, loc())
+                                                        : FloatToTextDef(n, 7, loc())));
+    }
+    EXPECT_EQ(lines[i++], "[Dist]");
+    for (int d = 2; d <= 31; ++d)
+        EXPECT_EQ(lines[i++], QStringLiteral("Dist%1=%2").arg(d).arg(DefaultZoneSens(d)));
+    EXPECT_EQ(lines.mid(i), (QStringList{"[Threshold]", "Excess=0"}));
+    EXPECT_EQ(lines[i - 30], "Dist2=15");
+    EXPECT_EQ(lines[i - 1], "Dist31=3");
+}
+
+TEST_P(FactoryTablesTest, FirstApplyInAnEmptyFolderWritesEverySectionInOrder) {
+    IniFile ini(path, loc());
+    FactoryTables t(loc());
+    RangeLists lists;
+    SaveProperties(ini, t, 9, 5, 2, lists);
+    ini.WriteInteger(IniKeys::Connection, IniKeys::ComPort, 4);
+    QStringList sections;
+    for (const QString& l : Lines())
+        if (l.startsWith('[')) sections << l;
+    EXPECT_EQ(sections, (QStringList{"[Koef]", "[Filter]", "[PP]", "[MP]", "[BP]", "[Dist]",
+                                     "[Threshold]", "[Connection]"}));
+    EXPECT_EQ(ini.ReadInteger("threshold", "EXCESS", -9), 2);
+}
+
+TEST_P(FactoryTablesTest, ApplyLeavesEveryCellWithTheCanonicalTextOfItsSavedValue) {
+    IniFile ini(path, loc());
+    FactoryTables t(loc());
+    RangeLists lists;
+    t.SenseTable[1][1] = N("10.90");
+    t.SenseTable[2][6] = "";            // LL of code 5
+    t.SenseTable[3][2] = N("30.44449"); // HL of code 1
+    t.ZoneTable[1][10] = "x";           // distance code 11
+    t.ZoneTable[1][11] = " 4 ";         // distance code 12
+    SaveProperties(ini, t, 9, 5, 0, lists);
+
+    EXPECT_EQ(t.SenseTable[1][1], N("10.9"));
+    EXPECT_EQ(ini.ReadString("PP", "PP0", ""), N("10.9"));
+    EXPECT_EQ(t.SenseTable[2][6], N("18.75"));
+    EXPECT_EQ(ini.ReadString("MP", "MP5", ""), N("18.75"));
+    EXPECT_EQ(t.SenseTable[3][2], N("30.4445"));
+    EXPECT_EQ(ini.ReadString("BP", "BP1", ""), N("30.44449"));
+    EXPECT_EQ(t.ZoneTable[1][10], "7");
+    EXPECT_EQ(ini.ReadInteger("Dist", "Dist11", -1), 7);
+    EXPECT_EQ(t.ZoneTable[1][11], "4");
+
+    EXPECT_EQ(lists.PP.size(), 32);
+    EXPECT_EQ(lists.PP[0], "11");
+    EXPECT_EQ(lists.BP[1], "30");
+    EXPECT_EQ(lists.Sens.size(), 33);
+    EXPECT_EQ(lists.Sens.last(), "---");
+}
+
+TEST_P(FactoryTablesTest, RefusedWriteStopsTheApplyAtTheFailingKey) {
+    IniFile ini(path, loc());
+    FactoryTables t(loc());
+    RangeLists lists;
+    t.SenseTable[1][2] = N("12.50");  // PP1: read back before the failure
+    t.SenseTable[1][3] = N("14.060"); // PP2: written, but not read back
+    int calls = 0;
+    // Writes: Kdc, Urd, Select, MaxTenPercent, then PP/MP/BP per code: MP2 is the 12th.
+    ini.SetBeforeReplaceHook([&](const QString& temp) {
+        if (++calls == 12) QFile::remove(temp);
+    });
+    EXPECT_THROW(SaveProperties(ini, t, 9, 5, 0, lists), IniWriteError);
+
+    EXPECT_TRUE(ini.KeyExists("PP", "PP2"));
+    EXPECT_TRUE(ini.KeyExists("MP", "MP1"));
+    EXPECT_FALSE(ini.KeyExists("MP", "MP2"));
+    EXPECT_FALSE(ini.KeyExists("BP", "BP2"));
+    EXPECT_FALSE(ini.KeyExists("Dist", "Dist2"));
+    EXPECT_FALSE(ini.KeyExists("Threshold", "Excess"));
+    EXPECT_EQ(t.SenseTable[1][2], N("12.5"));
+    EXPECT_EQ(t.SenseTable[1][3], N("14.060"));
+    EXPECT_EQ(lists.Sens, (QStringList{"100", "98", "96"}));
+    EXPECT_EQ(lists.PP, (QStringList{"11", "13"}));
+}
+
+TEST_P(FactoryTablesTest, DetectorListsComeFromTheCellsForTheOfferedCodes) {
+    FactoryTables t(loc());
+    t.SenseTable[1][1] = N("30.4");
+    t.SenseTable[2][1] = "0";
+    t.SenseTable[3][1] = "bad";
+    const struct {
+        unsigned cs;
+        int codes;
+        const char* lastSens;
+    } cases[] = {{0, 19, "64"}, {1, 32, "38"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(OfferedSensCodes(c.cs), c.codes);
+        const RangeLists l = t.RangeListsFromTable(OfferedSensCodes(c.cs));
+        EXPECT_EQ(l.PP.size(), c.codes);
+        EXPECT_EQ(l.MP.size(), c.codes);
+        EXPECT_EQ(l.BP.size(), c.codes);
+        ASSERT_EQ(l.Sens.size(), c.codes + 1);
+        EXPECT_EQ(l.Sens[c.codes - 1], c.lastSens);
+        EXPECT_EQ(l.Sens.last(), "---");
+        EXPECT_EQ(l.PP[0], "30");
+        EXPECT_EQ(l.MP[0], ""); // rounds to nothing
+        EXPECT_EQ(l.BP[0], "23");
+        EXPECT_EQ(l.PP[1], "13");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, FactoryTablesTest,
+                         ::testing::Values(CommaLocale(), PeriodLocale()), LocaleName);
+
+} // namespace

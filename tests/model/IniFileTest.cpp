@@ -1,0 +1,400 @@
+#include "IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "TestLocales.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A literal with embedded NULs.
+template <size_t N> QByteArray Bytes(const char (&s)[N]) {
+    return QByteArray(s, N - 1);
+}
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath("BelanorTunerEU.ini");
+
+    void Put(const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QByteArray Get() const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QStringList Entries() const {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+};
+
+class IniFileLocaleTest : public IniFileTest, public ::testing::WithParamInterface<LocaleCase> {
+protected:
+    IniFile Ini() const { return IniFile(path, GetParam().locale); }
+};
+
+TEST_P(IniFileLocaleTest, MissingFileGivesDefaultsAndReadsCreateNothing) {
+    const IniFile ini = Ini();
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Koef", "Kdc", 14.33), 14.33);
+    EXPECT_EQ(ini.ReadInteger("Filter", "Select", 9), 9);
+    EXPECT_EQ(ini.ReadString("Connection", "ComPort", "none"), "none");
+    EXPECT_FALSE(ini.KeyExists("Koef", "Kdc"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_P(IniFileLocaleTest, ReadFloatUsesTheLocaleSeparatorOnly) {
+    const QString own = GetParam().sep;
+    const QString other = own == "," ? "." : ",";
+    struct Case {
+        QString raw;
+        double expected; // -999 stands for "the default"
+    };
+    const double kDef = -999;
+    const Case cases[] = {
+        {"14" + own + "33", 14.33},
+        {"  1" + own + "5  ", 1.5},
+        {"-2" + own + "5e-1", -0.25},
+        {"1" + own + "5E3", 1500},
+        {"7", 7},
+        {own + "5", 0.5},
+        {"5" + own, 5},
+        {"12" + other + "5", kDef}, // written under the other kind of locale
+        {"", kDef},
+        {"abc", kDef},
+        {"1e", kDef},
+        {"1" + own + "2" + own + "3", kDef},
+        {"1 000", kDef},
+        {"1e999", kDef},
+        {"nan", kDef},
+        {"inf", kDef},
+        {"0x10", kDef},
+    };
+    QByteArray file = "[Koef]\r\n";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        file += "K" + QByteArray::number(int(i)) + "=" + cases[i].raw.toLatin1() + "\r\n";
+    Put(file);
+    const IniFile ini = Ini();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(ini.ReadFloat("Koef", "K" + QString::number(i), kDef), cases[i].expected)
+            << "value '" << cases[i].raw.toStdString() << "'";
+}
+
+TEST_P(IniFileLocaleTest, WriteFloatUsesGeneralFormatAndReadsBack) {
+    struct Case {
+        double value;
+        const char* text; // with "." for the locale separator
+        double readBack;
+    };
+    const Case cases[] = {
+        {14.33, "14.33", 14.33},
+        {1.5, "1.5", 1.5},
+        {10.9375, "10.9375", 10.9375},
+        {100, "100", 100},
+        {0, "0", 0},
+        {-37.325, "-37.325", -37.325},
+        {0.1 + 0.2, "0.3", 0.3},
+        {1.0 / 3, "0.333333333333333", 0.333333333333333},
+        {0.00001, "0.00001", 0.00001},
+        {1.5e-6, "1.5E-6", 1.5e-6},
+        {1e20, "1E20", 1e20},
+        {123456789012345678.0, "1.23456789012346E17", 1.23456789012346e17},
+    };
+    IniFile ini = Ini();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QString key = "K" + QString::number(i);
+        ini.WriteFloat("Koef", key, cases[i].value);
+        EXPECT_EQ(ini.ReadString("Koef", key, ""), Num(GetParam(), cases[i].text));
+        EXPECT_EQ(ini.ReadFloat("Koef", key, -1), cases[i].readBack) << cases[i].text;
+    }
+}
+
+TEST_P(IniFileLocaleTest, SectionsAppearInOrderOfFirstWrite) {
+    IniFile ini = Ini();
+    ini.WriteInteger("Connection", "ComPort", 3);
+    ini.WriteFloat("Koef", "Kdc", 14.33);
+    ini.WriteFloat("Koef", "Urd", 1.5);
+    ini.WriteInteger("Connection", "ComPort", 4);
+    const QString expected = Num(GetParam(), "[Connection]\r\nComPort=4\r\n[Koef]\r\nKdc=14.33\r\n"
+                                             "Urd=1.5\r\n");
+    EXPECT_EQ(Get(), expected.toLatin1());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, IniFileLocaleTest,
+                         ::testing::Values(CommaLocale(), PeriodLocale()), LocaleName);
+
+TEST_F(IniFileTest, ReadIntegerDecimalAndHexForms) {
+    const int kDef = -7;
+    const struct {
+        const char* raw;
+        int expected;
+    } cases[] = {
+        {"99", 99},
+        {"0x3", 3},
+        {"0X1f", 31},
+        {"$10", 16},
+        {"$ff", 255},
+        {" 42 ", 42},
+        {"-5", -5},
+        {"+5", 5},
+        {"0", 0},
+        {"00012", 12},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"0xFFFFFFFF", -1},
+        {"0x0000000012", 18},
+        {"0x", kDef}, // too short for the hex form, and not decimal
+        {"$", kDef},
+        {"0xg", kDef},
+        {"0x123456789", kDef},
+        {"2147483648", kDef},
+        {"-2147483649", kDef},
+        {"abc", kDef},
+        {"", kDef},
+        {"12abc", kDef},
+        {"1.5", kDef},
+        {"1 2", kDef},
+        {"-", kDef},
+    };
+    QByteArray file = "[Filter]\r\n";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        file += "K" + QByteArray::number(int(i)) + "=" + cases[i].raw + "\r\n";
+    Put(file);
+    const IniFile ini(path);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(ini.ReadInteger("Filter", "K" + QString::number(i), kDef), cases[i].expected)
+            << "value '" << cases[i].raw << "'";
+    EXPECT_EQ(ini.ReadInteger("Filter", "Missing", kDef), kDef);
+}
+
+TEST_F(IniFileTest, NamesMatchWithoutCaseAndBlanksAroundAreIgnored) {
+    Put("[koef]\r\n  KDC =  2,5  \r\n");
+    IniFile ini(path, CommaLocale().locale);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Koef", "Kdc", 0), 2.5);
+    EXPECT_EQ(ini.ReadString("KOEF", "kdc", ""), "2,5");
+    ini.WriteInteger("KOEF", "kdc", 3);
+    EXPECT_EQ(Get(), "[koef]\r\nKDC=3\r\n"); // replaced in place, the file's spelling kept
+}
+
+TEST_F(IniFileTest, WriteReplacesInPlaceAndAppendsAtTheEndOfItsSection) {
+    Put("[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
+    IniFile ini(path);
+    ini.WriteInteger("A", "y", 20);
+    ini.WriteInteger("A", "w", 4);
+    ini.WriteInteger("C", "q", 5);
+    ini.WriteInteger("B", "z", 30);
+    ini.WriteInteger("B", "n", 6);
+    EXPECT_EQ(Get(), "[A]\r\nx=1\r\ny=20\r\nw=4\r\n\r\n[B]\r\nz=30\r\nn=6\r\n[C]\r\nq=5\r\n");
+}
+
+TEST_F(IniFileTest, FirstOfDuplicateSectionsAndKeysCounts) {
+    Put("[A]\r\nk=1\r\nk=2\r\n[a]\r\nk=3\r\nj=9\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("A", "k", 0), 1);
+    EXPECT_EQ(ini.ReadInteger("A", "j", 0), 0);
+    ini.WriteInteger("A", "k", 5);
+    EXPECT_EQ(Get(), "[A]\r\nk=5\r\nk=2\r\n[a]\r\nk=3\r\nj=9\r\n");
+}
+
+TEST_F(IniFileTest, MalformedContentReadsWhatItCanAndDefaultsTheRest) {
+    const struct {
+        QByteArray content;
+        int expected;
+    } cases[] = {
+        {"[A]\nk=1\n", 1},
+        {"[A]\rk=1\r", 1},
+        {"[A]\r\nk=1", 1},
+        {Bytes("\x00\x01\xff\r\n[A]\r\nk=1\r\n"), 1},
+        {"[A]\r\n=5\r\nk\r\n[\r\nk=1\r\n", -1}, // "[" starts an unnamed section
+        {"[A]\r\n=5\r\nk\r\nk=1\r\n", 1},
+        {"k=1\r\n[A]\r\n", -1},
+        {"[A] trailing\r\nk=1\r\n", 1},
+        {"[B]\r\nk=1\r\n", -1},
+        {Bytes("[A]\r\nk=\x00\r\n"), -1},
+        {"\xef\xbb\xbf[A]\r\nk=1\r\n", -1}, // a byte-order mark hides the section line
+        {"", -1},
+    };
+    for (const auto& c : cases) {
+        Put(c.content);
+        EXPECT_EQ(IniFile(path).ReadInteger("A", "k", -1), c.expected)
+            << c.content.toHex().toStdString();
+    }
+}
+
+TEST_F(IniFileTest, WriteKeepsOtherLinesByteForByteAndEndsEveryLineWithCrLf) {
+    Put("; note \xC0\xE1\r\n[A]\nk=1\n[Other]\nsome=\xC0thing\n");
+    IniFile ini(path);
+    ini.WriteInteger("A", "k", 2);
+    EXPECT_EQ(Get(), "; note \xC0\xE1\r\n[A]\r\nk=2\r\n[Other]\r\nsome=\xC0thing\r\n");
+}
+
+TEST_F(IniFileTest, FirstWriteCreatesTheFileInAnEmptyFolder) {
+    ASSERT_TRUE(Entries().isEmpty());
+    IniFile ini(path);
+    ini.WriteInteger("Connection", "ComPort", 3);
+    EXPECT_EQ(Entries(), QStringList{"BelanorTunerEU.ini"}); // no temporary file left behind
+    EXPECT_EQ(Get(), "[Connection]\r\nComPort=3\r\n");
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOther);
+}
+
+TEST_F(IniFileTest, RefusedWriteThrowsWithThePath) {
+    const QString inMissingFolder = dir.filePath("gone/BelanorTunerEU.ini");
+    const QString isFolder = dir.filePath("folder.ini");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ini"));
+    for (const QString& p : {inMissingFolder, isFolder}) {
+        IniFile ini(p);
+        try {
+            ini.WriteInteger("Connection", "ComPort", 3);
+            ADD_FAILURE() << "no error for " << p.toStdString();
+        } catch (const IniWriteError& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), "Unable to write to " + p);
+            EXPECT_EQ(e.Message(), "Unable to write to " + p);
+            EXPECT_EQ(e.Path(), p);
+        }
+    }
+    EXPECT_FALSE(QFile::exists(inMissingFolder));
+    EXPECT_TRUE(QFileInfo(isFolder).isDir());
+}
+
+TEST_F(IniFileTest, PermissionRefusalsKeepWhatIsThere) {
+    using P = QFileDevice;
+    const struct {
+        const char* what;
+        QFileDevice::Permissions file; // of an existing file, or none for no file
+        QFileDevice::Permissions folder;
+    } cases[] = {
+        {"read-only file", P::ReadOwner | P::ReadUser, {}},
+        // Replacing a file nobody could read would lose all its other keys.
+        {"unreadable file", P::WriteOwner | P::WriteUser, {}},
+        {"read-only folder", {}, P::ReadOwner | P::ExeOwner | P::ReadUser | P::ExeUser},
+    };
+    const QFileDevice::Permissions openFolder = QFile::permissions(dir.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        if (c.file) {
+            Put("[A]\r\nk=1\r\n");
+            ASSERT_TRUE(QFile::setPermissions(path, c.file));
+        }
+        if (c.folder) {
+            ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folder));
+        }
+        const bool binds = c.folder                 ? !QFileInfo(dir.path()).isWritable()
+                           : (c.file & P::ReadUser) ? !QFileInfo(path).isWritable()
+                                                    : !QFileInfo(path).isReadable();
+        if (binds) {
+            IniFile ini(path);
+            EXPECT_THROW(ini.WriteInteger("A", "k", 2), IniWriteError);
+            if (c.file) {
+                QFile::setPermissions(path, P::ReadOwner | P::WriteOwner);
+                EXPECT_EQ(Get(), "[A]\r\nk=1\r\n");
+            }
+        }
+        QFile::setPermissions(dir.path(), openFolder);
+        if (!binds) GTEST_SKIP() << "permissions do not bind this user";
+        EXPECT_EQ(Entries().size(), c.file ? 1 : 0);
+    }
+}
+
+TEST_F(IniFileTest, RefusedWriteStopsTheSequenceThere) {
+    IniFile ini(path);
+    int calls = 0;
+    // The third write's rename fails: its temporary file is gone.
+    ini.SetBeforeReplaceHook([&](const QString& temp) {
+        if (++calls == 3) QFile::remove(temp);
+    });
+    int written = 0;
+    try {
+        for (int n = 0; n < 5; ++n) {
+            ini.WriteInteger("PP", "PP" + QString::number(n), n);
+            ++written;
+        }
+    } catch (const IniWriteError& e) {
+        EXPECT_EQ(e.Message(), "Unable to write to " + path);
+    }
+    EXPECT_EQ(written, 2);
+    EXPECT_EQ(Get(), "[PP]\r\nPP0=0\r\nPP1=1\r\n");
+}
+
+TEST_F(IniFileTest, NewContentIsCompleteInTheTemporaryFileBeforeTheOldOneIsReplaced) {
+    Put("[A]\r\nk=1\r\n");
+    IniFile ini(path);
+    QByteArray tempContent, targetContent;
+    QString tempPath;
+    ini.SetBeforeReplaceHook([&](const QString& temp) {
+        tempPath = temp;
+        QFile t(temp);
+        if (t.open(QIODevice::ReadOnly)) tempContent = t.readAll();
+        targetContent = Get();
+    });
+    ini.WriteInteger("A", "k", 2);
+    EXPECT_EQ(QFileInfo(tempPath).absolutePath(), QFileInfo(path).absolutePath());
+    EXPECT_EQ(tempContent, "[A]\r\nk=2\r\n");
+    EXPECT_EQ(targetContent, "[A]\r\nk=1\r\n");
+    EXPECT_EQ(Get(), "[A]\r\nk=2\r\n");
+}
+
+TEST_F(IniFileTest, KillBetweenTemporaryWriteAndRenameLeavesTheOldFileWhole) {
+    const QByteArray old = "[Koef]\r\nKdc=14,33\r\nUrd=1,5\r\n";
+    Put(old);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        IniFile ini(path);
+        ini.SetBeforeReplaceHook([](const QString&) { raise(SIGKILL); });
+        ini.WriteInteger("Koef", "Kdc", 1);
+        _exit(0); // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(Get(), old);
+    EXPECT_EQ(Entries().size(), 2); // the dead writer's temporary file stays behind...
+    IniFile ini(path, CommaLocale().locale);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat("Koef", "Kdc", 0), 14.33);
+    ini.WriteInteger("Koef", "Urd", 2); // ...and does not disturb later writes
+    EXPECT_EQ(Get(), "[Koef]\r\nKdc=14,33\r\nUrd=2\r\n");
+}
+
+TEST_F(IniFileTest, FailureBeforeRenameRemovesTheTemporaryFile) {
+    Put("[A]\r\nk=1\r\n");
+    IniFile ini(path);
+    ini.SetBeforeReplaceHook([](const QString&) { throw std::runtime_error("interrupted"); });
+    EXPECT_THROW(ini.WriteInteger("A", "k", 2), std::runtime_error);
+    EXPECT_EQ(Entries(), QStringList{"BelanorTunerEU.ini"});
+    EXPECT_EQ(Get(), "[A]\r\nk=1\r\n");
+}
+
+TEST_F(IniFileTest, WriteThroughASymbolicLinkKeepsTheLink) {
+    const QString real = dir.filePath("real.ini");
+    QFile::remove(path);
+    {
+        QFile f(real);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[A]\r\nk=1\r\n");
+    }
+    ASSERT_TRUE(QFile::link(real, path));
+    IniFile ini(path);
+    ini.WriteInteger("A", "k", 2);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(Get(), "[A]\r\nk=2\r\n");
+}
+
+TEST_F(IniFileTest, NamesOrValuesThatWouldBreakTheFileAreRejected) {
+    IniFile ini(path);
+    EXPECT_THROW(ini.WriteString("A", "k", "1\r\n[B]"), std::invalid_argument);
+    EXPECT_THROW(ini.WriteString("A]", "k", "1"), std::invalid_argument);
+    EXPECT_THROW(ini.WriteString("A", "k=x", "1"), std::invalid_argument);
+    EXPECT_THROW(ini.WriteString("A", "", "1"), std::invalid_argument);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "OscillogramThin.h"
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
+
+namespace {
+
+std::deque<OscPoint> Noise(int n, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> y(-50, 50);
+    std::deque<OscPoint> d;
+    for (int i = 0; i < n; ++i) d.push_back({double(i), y(rng)});
+    return d;
+}
+
+// Per pixel column: the lowest and highest value, and the first and last point.
+struct Column {
+    double lo = 1e300, hi = -1e300;
+    OscPoint first{}, last{};
+    bool any = false;
+};
+std::map<int, Column> Columns(const std::vector<OscPoint>& pts, PixelMap px) {
+    std::map<int, Column> cols;
+    for (const OscPoint& p : pts) {
+        Column& c = cols[int(std::floor(px(p.x)))];
+        if (!c.any) c.first = p;
+        c.any = true;
+        c.last = p;
+        c.lo = std::min(c.lo, p.y);
+        c.hi = std::max(c.hi, p.y);
+    }
+    return cols;
+}
+
+TEST(OscThin, TraceKeepsEachColumnsExtremesAndEnds) {
+    struct Row {
+        int points;
+        double pixels;
+    };
+    const Row rows[] = {{14960, 591}, {1870, 591}, {300, 591}, {5, 1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.points);
+        const auto in = Noise(r.points, unsigned(r.points));
+        const PixelMap px{r.pixels / r.points, 30.25};
+        std::vector<OscPoint> out;
+        ThinTrace(in, px, out);
+        const std::vector<OscPoint> all(in.begin(), in.end());
+        const auto want = Columns(all, px);
+        const auto got = Columns(out, px);
+        ASSERT_EQ(got.size(), want.size());
+        for (const auto& [col, w] : want) {
+            const Column& g = got.at(col);
+            EXPECT_EQ(g.lo, w.lo);
+            EXPECT_EQ(g.hi, w.hi);
+            EXPECT_EQ(g.first.x, w.first.x);
+            EXPECT_EQ(g.last.x, w.last.x);
+        }
+        EXPECT_LE(out.size(), 4 * want.size());
+        EXPECT_TRUE(std::is_sorted(out.begin(), out.end(),
+                                   [](const OscPoint& a, const OscPoint& b) { return a.x < b.x; }));
+        if (r.points > 4 * r.pixels) EXPECT_LT(out.size(), in.size() / 4);
+    }
+}
+
+TEST(OscThin, MarksKeepEveryDrawnPosition) {
+    // Two threshold levels in one series, as when the code changes mid-window,
+    // plus an excess series that is sparse.
+    std::deque<OscPoint> in;
+    for (int i = 0; i < 14960; ++i) in.push_back({double(i), i < 9000 ? 39.0625 : 23.4375});
+    in.push_back({14960.0, 23.4375});
+    const PixelMap px{591.0 / 15110, 30};
+    const PixelMap py{-2.5, 300};
+    for (int halfW : {1, 3}) {
+        std::vector<OscPoint> out;
+        ThinMarks(in, px, py, halfW, 1, out);
+        std::set<std::pair<int, int>> want, got;
+        for (const OscPoint& p : in)
+            want.insert({qRound(px(p.x) - (2 * halfW + 1) * 0.5), qRound(py(p.y) - 1.5)});
+        for (const OscPoint& p : out)
+            got.insert({qRound(px(p.x) - (2 * halfW + 1) * 0.5), qRound(py(p.y) - 1.5)});
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(out.size(), want.size()); // and nothing twice
+        EXPECT_LT(out.size(), 700u);
+    }
+}
+
+TEST(OscThin, MarksAtFewPointsAreAllKept) {
+    std::deque<OscPoint> in;
+    for (int i = 0; i < 116; ++i) in.push_back({double(i), 10.0 + (i % 3)});
+    std::vector<OscPoint> out;
+    ThinMarks(in, PixelMap{5.0, 0}, PixelMap{-3, 200}, 3, 5, out);
+    EXPECT_EQ(out.size(), in.size());
+}
+
+TEST(OscThin, BarsOnePerX) {
+    std::deque<OscPoint> in;
+    for (int i = 0; i < 500; ++i) in.push_back({7, 350});
+    for (int i = 0; i < 3; ++i) in.push_back({8, 350});
+    in.push_back({900, 350});
+    std::vector<OscPoint> out;
+    ThinBars(in, out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].x, 7);
+    EXPECT_EQ(out[1].x, 8);
+    EXPECT_EQ(out[2].x, 900);
+}
+
+TEST(OscThin, EmptyInputs) {
+    std::vector<OscPoint> out{{1, 1}};
+    ThinTrace({}, PixelMap{}, out);
+    EXPECT_TRUE(out.empty());
+    out = {{1, 1}};
+    ThinMarks({}, PixelMap{}, PixelMap{}, 1, 1, out);
+    EXPECT_TRUE(out.empty());
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "AccessCodes.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Role = AccessCodes::Role;
+
+QByteArray CodesFile(const QString& normal, const QString& developer, const QString& close) {
+    return "; test codes\r\n[AccessCodes]\r\nNormal=" +
+           AccessCodes::MakeEntry(normal, QByteArray::fromHex("00112233445566778899aabbccddeeff")) +
+           "\r\nDeveloper=" + AccessCodes::MakeEntry(developer, QByteArray("salt-2")) +
+           "\r\nclose = " + AccessCodes::MakeEntry(close, QByteArray::fromHex("ff")) + "\r\n";
+}
+
+TEST(AccessCodes, MatchesWholeTextExactlyInRoleOrder) {
+    AccessCodes codes;
+    codes.Parse(CodesFile("3", "271", "8"));
+    struct Case {
+        const char* typed;
+        Role role;
+    } cases[] = {
+        {"3", Role::Normal},  {"271", Role::Developer}, {"8", Role::Close},
+        {"271 ", Role::None}, {" 3", Role::None},       {"27", Role::None},
+        {"2710", Role::None}, {"", Role::None},         {"x", Role::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(codes.Match(QString::fromLatin1(c.typed)), c.role) << '"' << c.typed << '"';
+}
+
+TEST(AccessCodes, FirstRoleWinsWhenCodesCoincide) {
+    AccessCodes codes;
+    codes.Parse(CodesFile("5", "5", "5"));
+    EXPECT_EQ(codes.Match("5"), Role::Normal);
+}
+
+TEST(AccessCodes, FileHoldsNoCodeInClear) {
+    const QByteArray file = CodesFile("3", "271", "8");
+    EXPECT_FALSE(file.contains("=271"));
+    EXPECT_FALSE(file.contains(":271"));
+}
+
+TEST(AccessCodes, MissingOrUnreadableFileMatchesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    AccessCodes codes;
+    codes.Parse(CodesFile("3", "271", "8"));
+    ASSERT_EQ(codes.Match("271"), Role::Developer);
+
+    // A failed load also forgets what was loaded before.
+    EXPECT_FALSE(codes.Load(dir.filePath("absent.ini")));
+    for (const char* t : {"3", "271", "8", ""})
+        EXPECT_EQ(codes.Match(QString::fromLatin1(t)), Role::None);
+
+    // A directory in place of the file cannot be read either.
+    EXPECT_FALSE(codes.Load(dir.path()));
+    EXPECT_EQ(codes.Match("271"), Role::None);
+}
+
+TEST(AccessCodes, LoadsFromFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(AccessCodes::FileName);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(CodesFile("1", "999", "0"));
+    f.close();
+    AccessCodes codes;
+    ASSERT_TRUE(codes.Load(path));
+    EXPECT_EQ(codes.Match("999"), Role::Developer);
+    EXPECT_EQ(codes.Match("0"), Role::Close);
+}
+
+TEST(AccessCodes, MalformedEntriesMatchNothing) {
+    const QByteArray good = AccessCodes::MakeEntry("4", "ab");
+    const QByteArray cases[] = {
+        "[AccessCodes]\nNormal=4\n",                                          // code in clear
+        "[AccessCodes]\nNormal=" + good.left(good.size() - 2) + "\n",         // digest cut short
+        "[AccessCodes]\nNormal=" + QByteArray(good).replace(':', ';') + "\n", // no separator
+        "[AccessCodes]\nNormal=:" + good.mid(good.indexOf(':') + 1) + "\n",   // no salt
+        "[Other]\nNormal=" + AccessCodes::MakeEntry("4", "ab") + "\n",        // wrong section
+        "Normal=" + AccessCodes::MakeEntry("4", "ab") + "\n",                 // no section
+        "",
+    };
+    for (const QByteArray& content : cases) {
+        AccessCodes codes;
+        codes.Parse(content);
+        EXPECT_FALSE(codes.Has(Role::Normal)) << content.constData();
+        EXPECT_EQ(codes.Match("4"), Role::None) << content.constData();
+    }
+}
+
+TEST(AccessCodes, InstallationFileBesideProgramIsWellFormed) {
+    // The shipped file is copied beside the built programs; its codes are not
+    // known here, only that all three roles are present.
+    const QString path = AccessCodes::InstallationPath();
+    EXPECT_TRUE(path.startsWith(QCoreApplication::applicationDirPath()));
+    AccessCodes codes;
+    ASSERT_TRUE(codes.Load(path));
+    EXPECT_TRUE(codes.Has(Role::Normal));
+    EXPECT_TRUE(codes.Has(Role::Developer));
+    EXPECT_TRUE(codes.Has(Role::Close));
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// A Shell over the real core objects (poll cycle on a scripted channel, manual
+// clock, settings file in a temporary folder, factory tables in the C locale)
+// that records what the pages ask of the window.
+#include "../protocol/FakeChannel.h"
+#include "Clock.h"
+#include "FactoryTables.h"
+#include "IniFile.h"
+#include "PollCycle.h"
+#include "Shell.h"
+#include "TrafficLog.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <vector>
+
+class FakeShell : public Shell {
+public:
+    explicit FakeShell(const QLocale& locale = QLocale::c())
+        : log(manualClock, dir.filePath("none.log")), poll(channel, manualClock, log),
+          ini(dir.filePath("BelanorTunerEU.ini"), locale), tables(locale) {
+        tabs[PageId::About] = true;
+    }
+
+    // --- helpers for tests
+    QString IniPath() const { return ini.Path(); }
+    // Words as the detector would report them.
+    void Signal(unsigned sig) { poll.Values.Store(1, uint8_t(sig >> 8), uint8_t(sig & 0xFF)); }
+    void State(unsigned state) { poll.Values.Store(2, uint8_t(state << 2), 0); }
+    void Gain(unsigned ref, unsigned amplif) {
+        poll.Values.Store(5, uint8_t((ref << 2) | amplif), 0);
+    }
+    // A detector in normal work with both tabs offered.
+    void Connect() {
+        poll.eDeviceState = EDevWork;
+        tabs[PageId::TuneUp] = tabs[PageId::Range] = true;
+    }
+
+    // --- Shell
+    PollCycle& Poll() override { return poll; }
+    const Clock& clock() const override { return manualClock; }
+    TrafficLog& Log() override { return log; }
+    IniFile& Ini() override { return ini; }
+    FactoryTables& Tables() override { return tables; }
+    bool DetectorPresent() const override { return poll.eDeviceState != EDevNone; }
+    void ShowNote(MessageId m) override { notes.push_back(m); }
+    void UpdateNote() override { ++updateNotes; }
+    PageId ActivePage() const override { return active; }
+    void ActivatePage(PageId p) override { active = p; }
+    void SetPageTabVisible(PageId p, bool v) override { tabs[p] = v; }
+    bool PageTabVisible(PageId p) const override { return tabs.value(p, false); }
+    // The tab rule as the window applies it, reduced to what these tests see.
+    void UpdatePageTabs() override {
+        ++pageTabUpdates;
+        const bool present = DetectorPresent();
+        tabs[PageId::TuneUp] = tabs[PageId::Range] = present;
+        tabs[PageId::Params] = present && mode == AccessDeveloper;
+        if (present) active = mode == AccessDeveloper ? PageId::Params : PageId::Range;
+    }
+    unsigned AccessMode() const override { return mode; }
+    void SetAccessMode(unsigned m) override { mode = m; }
+    QString AppTitle() const override { return title; }
+    void SetWindowCaption(const QString& c) override { caption = c; }
+    QWidget* Window() override { return &window; }
+    void BlankAver() override { ++averBlanked; }
+    double OscPointTime() const override { return oscPointTime; }
+    void SetOscPointTime(double d) override { oscPointTime = d; }
+    int CountsPerSec() const override { return countsPerSec; }
+    void SetCountsPerSec(int n) override { countsPerSec = n; }
+    void UpdateOscillogram() override { ++oscillogramUpdates; }
+    void LoadThresholdLists(const RangeLists& l) override {
+        lists = l;
+        ++listLoads;
+    }
+    QString SelectFilterText() const override { return {}; }
+    int ThresholdsMode() const override { return -1; }
+
+    QTemporaryDir dir;
+    ManualClock manualClock;
+    FakeChannel channel;
+    TrafficLog log;
+    PollCycle poll;
+    IniFile ini;
+    FactoryTables tables;
+    QWidget window;
+
+    std::vector<MessageId> notes;
+    int updateNotes = 0;
+    PageId active = PageId::About;
+    QMap<PageId, bool> tabs;
+    int pageTabUpdates = 0;
+    unsigned mode = AccessNormal;
+    QString title = QStringLiteral("Microwave intrusion - detector programming software 1.34.0.0");
+    QString caption = title;
+    int averBlanked = 0;
+    double oscPointTime = 0;
+    int countsPerSec = 10;
+    int oscillogramUpdates = 0;
+    RangeLists lists;
+    int listLoads = 0;
+};

@@ -1,0 +1,242 @@
+#include "ParamsPage.h"
+#include "FakeShell.h"
+#include "NumberText.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ParamsPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell.Connect();
+        page.ErrorBox = [this](const QString& m) { errors << m; };
+        page.show();
+    }
+
+    // An edit in a grid, in table coordinates (headings included).
+    void EditSense(int row, int col, const QString& text) {
+        ASSERT_TRUE(
+            page.senseModel->setData(page.senseModel->index(row - 1, col - 1), text, Qt::EditRole));
+    }
+    QString SenseCell(int row, int col) const { return shell.tables.SenseTable[row][col]; }
+    QString Stored(const char* section, const QString& key) const {
+        return shell.ini.ReadString(section, key, "<missing>");
+    }
+
+    FakeShell shell;
+    ParamsPage page{shell};
+    QStringList errors;
+};
+
+TEST_F(ParamsPageTest, ControlsStartWithTheirItems) {
+    EXPECT_EQ(page.cbTenPercentFilter->count(), 25);
+    EXPECT_EQ(page.cbTenPercentFilter->currentText(), "5");
+    EXPECT_EQ(page.cbTenPercentFilter->itemText(24), "200");
+    EXPECT_EQ(page.cbSelectFilter->count(), 25);
+    EXPECT_EQ(page.cbSelectFilter->currentText(), "10");
+    EXPECT_EQ(page.cbSelectFilter->itemText(20), "116");
+    EXPECT_EQ(page.ThresholdsMode(), 0);
+    EXPECT_EQ(page.rgThresholdsItems->button(3)->text(), "Signal only");
+    EXPECT_EQ(page.rgThresholdsItems->button(0)->text(), "Signal level like indicator ");
+    EXPECT_FALSE(page.cbKdc->isEnabled());
+    EXPECT_FALSE(page.cbUrd->isEnabled());
+    EXPECT_EQ(page.btnApplayParams->text(), "Apply <F5>");
+    EXPECT_EQ(page.btnApplayParams->toolTip(), "Apply device settings");
+    EXPECT_EQ(page.senseModel->rowCount(), 3);
+    EXPECT_EQ(page.senseModel->columnCount(), 32);
+    EXPECT_EQ(page.distModel->rowCount(), 1);
+    EXPECT_EQ(page.distModel->columnCount(), 30);
+    EXPECT_EQ(page.senseModel->headerData(0, Qt::Vertical, Qt::DisplayRole), "  PL");
+    EXPECT_EQ(page.senseModel->headerData(31, Qt::Horizontal, Qt::DisplayRole), "38");
+    EXPECT_EQ(page.distModel->headerData(29, Qt::Horizontal, Qt::DisplayRole), "300");
+    EXPECT_EQ(page.senseModel->CornerText(), "Sens");
+    EXPECT_EQ(page.distModel->CornerText(), "Zone");
+}
+
+TEST_F(ParamsPageTest, GridEditActsOnReadersAtOnce) {
+    // Typed into the grid as an operator would.
+    const QModelIndex cell = page.senseModel->index(1, 5); // LL of code 5
+    page.sgSense->setCurrentIndex(cell);
+    page.sgSense->edit(cell);
+    auto* editor = page.sgSense->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "30.5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(SenseCell(2, 6), "30.5");
+    EXPECT_DOUBLE_EQ(shell.tables.TableMPThreshold(5), 30.5);
+
+    ASSERT_TRUE(page.distModel->setData(page.distModel->index(0, 0), "x", Qt::EditRole));
+    EXPECT_EQ(shell.tables.TableZoneSens(2), DefaultZoneSens(2));
+    ASSERT_TRUE(page.distModel->setData(page.distModel->index(0, 0), "9", Qt::EditRole));
+    EXPECT_EQ(shell.tables.TableZoneSens(2), 9);
+}
+
+TEST_F(ParamsPageTest, ShowRewritesFactorBoxes) {
+    shell.tables.Kdc = 14.5;
+    page.cbNewKdc->setText("typed");
+    page.tsParamsShow();
+    EXPECT_EQ(page.cbKdc->text(), "14.5");
+    EXPECT_EQ(page.cbNewKdc->text(), "14.5");
+    EXPECT_EQ(page.cbUrd->text(), "1.5");
+    EXPECT_EQ(page.cbNewUrd->text(), "1.5");
+}
+
+TEST_F(ParamsPageTest, FactorEntriesThatAreNotNumbersKeepTheFactor) {
+    for (const char* typed : {"0", "", "abc", "1,5", "0.0"}) {
+        page.tsParamsShow();
+        page.cbNewKdc->setText(typed);
+        page.btnApplayParamsClick();
+        EXPECT_DOUBLE_EQ(shell.tables.Kdc, DefaultKdc) << typed;
+        EXPECT_EQ(page.cbKdc->text(), "14.33") << typed;
+        EXPECT_EQ(page.cbNewKdc->text(), typed);
+        EXPECT_EQ(Stored("Koef", "Kdc"), "14.33") << typed; // still written
+    }
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ParamsPageTest, NewFactorsTakeEffectIncludingNegativeUrd) {
+    page.tsParamsShow();
+    page.cbNewKdc->setText("15.25");
+    page.cbNewUrd->setText("-2.5");
+    page.btnApplayParamsClick();
+    EXPECT_DOUBLE_EQ(shell.tables.Kdc, 15.25);
+    EXPECT_DOUBLE_EQ(shell.tables.Urd, -2.5);
+    EXPECT_EQ(page.cbKdc->text(), "15.25");
+    EXPECT_EQ(page.cbUrd->text(), "-2.5");
+    EXPECT_EQ(Stored("Koef", "Urd"), "-2.5");
+    EXPECT_DOUBLE_EQ(shell.tables.PowerAdcToVolts(0), -2.5);
+}
+
+TEST_F(ParamsPageTest, ApplyCanonicalisesCellsAndSavesEverything) {
+    EditSense(2, 6, "");      // LL of code 5 cleared
+    EditSense(1, 1, "10.90"); // PL of code 0
+    EditSense(3, 32, "x");    // HL of code 31
+    ASSERT_TRUE(page.distModel->setData(page.distModel->index(0, 29), "", Qt::EditRole));
+    page.cbSelectFilter->setCurrentIndex(24); // "200"
+    page.cbTenPercentFilter->setCurrentIndex(7);
+    page.rgThresholdsItems->button(2)->click(); // "Indicator only"
+    EXPECT_EQ(shell.countsPerSec, 10);          // choosing alone changes nothing
+
+    page.btnApplayParamsClick();
+    ASSERT_TRUE(errors.isEmpty());
+
+    EXPECT_EQ(SenseCell(2, 6), "18.75");
+    EXPECT_EQ(Stored("MP", "MP5"), "18.75");
+    EXPECT_EQ(SenseCell(1, 1), "10.9");
+    EXPECT_EQ(Stored("PP", "PP0"), "10.9");
+    EXPECT_EQ(SenseCell(3, 32), "71.875");
+    EXPECT_EQ(shell.tables.ZoneTable[1][30], "3");
+    EXPECT_EQ(Stored("Dist", "Dist31"), "3");
+    EXPECT_EQ(Stored("Dist", "Dist2"), "15");
+    EXPECT_EQ(page.senseModel->data(page.senseModel->index(1, 5), Qt::DisplayRole), "18.75");
+
+    EXPECT_EQ(shell.countsPerSec, 200);
+    EXPECT_EQ(Stored("Filter", "Select"), "24");
+    EXPECT_EQ(Stored("Filter", "MaxTenPercent"), "7");
+    EXPECT_EQ(Stored("Threshold", "Excess"), "2");
+
+    EXPECT_EQ(shell.listLoads, 1);
+    ASSERT_EQ(shell.lists.Sens.size(), 33);
+    EXPECT_EQ(shell.lists.Sens.first(), "100");
+    EXPECT_EQ(shell.lists.Sens.last(), "---");
+    ASSERT_EQ(shell.lists.PP.size(), 32);
+    EXPECT_EQ(shell.lists.PP[0], "11");
+    EXPECT_EQ(shell.lists.MP[5], "19");
+    EXPECT_EQ(shell.lists.BP.size(), 32);
+}
+
+TEST_F(ParamsPageTest, ApplySendsNothingToTheDetector) {
+    page.cbNewKdc->setText("20");
+    page.btnApplayParamsClick();
+    EXPECT_FALSE(shell.poll.AnyPending());
+    EXPECT_FALSE(shell.poll.SendPending);
+    shell.poll.TimerTimer();
+    EXPECT_TRUE(shell.channel.writes.empty());
+}
+
+TEST_F(ParamsPageTest, NoThresholdItemIsSavedAsMinusOne) {
+    page.SetThresholdsMode(-1);
+    EXPECT_EQ(page.ThresholdsMode(), -1);
+    page.btnApplayParamsClick();
+    EXPECT_EQ(Stored("Threshold", "Excess"), "-1");
+    page.SetThresholdsMode(3);
+    EXPECT_EQ(page.ThresholdsMode(), 3);
+}
+
+TEST_F(ParamsPageTest, StartupSettingsFillControls) {
+    shell.tables.Kdc = 12;
+    StartupSettings s;
+    s.SelectPosition = -1;
+    s.TenPercentPosition = 3;
+    s.ExcessPosition = 1;
+    page.LoadStartupSettings(s);
+    EXPECT_EQ(page.cbSelectFilter->currentIndex(), -1);
+    EXPECT_EQ(page.SelectFilterText(), "");
+    EXPECT_EQ(shell.countsPerSec, 200);
+    EXPECT_EQ(page.cbTenPercentFilter->currentText(), "3");
+    EXPECT_EQ(page.ThresholdsMode(), 1);
+    EXPECT_EQ(page.cbKdc->text(), "12");
+
+    s.SelectPosition = 3;
+    page.LoadStartupSettings(s);
+    EXPECT_EQ(shell.countsPerSec, 4);
+}
+
+TEST(ParamsPageFailure, UnwritableSettingsFileStopsAtFirstKey) {
+    FakeShell shell;
+    shell.Connect();
+    shell.ini = IniFile(shell.dir.filePath("no-such-folder/BelanorTunerEU.ini"), QLocale::c());
+    ParamsPage page(shell);
+    QStringList errors;
+    page.ErrorBox = [&](const QString& m) { errors << m; };
+    page.cbNewKdc->setText("16");
+    page.cbSelectFilter->setCurrentIndex(0);
+    page.btnApplayParamsClick();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "Unable to write to " + shell.ini.Path());
+    // The steps before the write took effect, the lists were not touched.
+    EXPECT_DOUBLE_EQ(shell.tables.Kdc, 16);
+    EXPECT_EQ(page.cbKdc->text(), "16");
+    EXPECT_EQ(shell.countsPerSec, 1);
+    EXPECT_EQ(shell.listLoads, 0);
+}
+
+TEST(ParamsPageFailure, WriteRefusedPartWayKeepsEarlierSteps) {
+    FakeShell shell;
+    shell.Connect();
+    ParamsPage page(shell);
+    QStringList errors;
+    page.ErrorBox = [&](const QString& m) { errors << m; };
+    // Writes: Kdc, Urd, Select, MaxTenPercent, then PP0 MP0 BP0 PP1 MP1 ...;
+    // the ninth (MP1) loses its new file before it can replace the old one.
+    int writes = 0;
+    shell.ini.SetBeforeReplaceHook([&](const QString& temp) {
+        if (++writes == 9) QFile::remove(temp);
+    });
+    shell.tables.SenseTable[1][2] = "13";
+    shell.tables.SenseTable[2][2] = "";
+    page.btnApplayParamsClick();
+
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("Unable to write to "));
+    EXPECT_EQ(shell.ini.ReadString("PP", "PP1", "<missing>"), "13");
+    EXPECT_FALSE(shell.ini.KeyExists("MP", "MP1"));
+    EXPECT_FALSE(shell.ini.KeyExists("Threshold", "Excess"));
+    EXPECT_EQ(shell.tables.SenseTable[2][2], ""); // not reached
+    // The Settings lists were emptied and hold what was done before the failure.
+    EXPECT_EQ(shell.listLoads, 1);
+    EXPECT_EQ(shell.lists.Sens, QStringList({"100", "98"}));
+    EXPECT_EQ(shell.lists.PP, QStringList({"11"}));
+}
+
+} // namespace

@@ -1,0 +1,445 @@
+#include "CycleRig.h"
+#include "LogText.h"
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using proto_test::Bytes;
+
+namespace {
+
+const double kMs = SecondsToDays(0.001);
+
+TEST(PollCycleTest, DisplayHookPerTypeRunsAfterTheWordIsStored) {
+    const std::vector<std::string> expected[8] = {
+        {}, {"ShowSignal"}, {"ShowState"}, {}, {"ShowSetupMethod"},
+        {"ShowSpeedRange", "ShowAverage"}, {"ShowIdentity"}, {"ShowPowerAndOutput"},
+    };
+    for (unsigned t = 0; t < 8; ++t) {
+        SCOPED_TRACE(t);
+        CycleRig rig;
+        std::vector<uint16_t> seen;
+        rig.hooks.onCall = [&](const std::string&) { seen.push_back(rig.cycle.Values.word[t]); };
+        rig.Tick(rig.det.Bytes({t}));
+        EXPECT_EQ(rig.hooks.calls, expected[t]);
+        EXPECT_EQ(seen, std::vector<uint16_t>(expected[t].size(), rig.det.word[t]));
+        EXPECT_DOUBLE_EQ(rig.cycle.PacketTime, rig.tl.clock.Now());
+    }
+}
+
+TEST(PollCycleTest, CycleSumsDecideDetection) {
+    struct Case {
+        const char* name;
+        std::vector<unsigned> types;
+        std::vector<int> sumsAtType7;
+        EDeviceState after;
+    } cases[] = {
+        {"start mid-cycle", {4, 5, 6, 7}, {22}, EDevNone},
+        {"start mid-cycle, then a complete cycle", {4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7}, {22, 28},
+         EDevDetect},
+        {"complete cycle", {1, 2, 3, 4, 5, 6, 7}, {28}, EDevDetect},
+        {"type 1 lost", {2, 3, 4, 5, 6, 7}, {27}, EDevDetect},
+        {"type 2 lost", {1, 3, 4, 5, 6, 7}, {26}, EDevNone},
+        {"type 3 never arrives", {1, 2, 4, 5, 6, 7, 1, 2, 4, 5, 6, 7}, {25, 25}, EDevNone},
+        {"a type twice adds twice", {1, 2, 2, 4, 5, 6, 7}, {27}, EDevDetect},
+        {"type 0 adds nothing", {1, 0, 2, 0, 4, 5, 6, 7}, {25}, EDevNone},
+        {"type 1 restarts the sum", {2, 3, 4, 5, 1, 6, 7}, {14}, EDevNone},
+        {"detected, then type 1", {1, 2, 3, 4, 5, 6, 7, 1}, {28}, EDevWork},
+        {"type 1 before detection changes nothing", {1, 1, 1}, {}, EDevNone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CycleRig rig;
+        std::vector<int> sums;
+        rig.hooks.onCall = [&](const std::string& name) {
+            if (name == "ShowPowerAndOutput") sums.push_back(rig.cycle.CycleSum);
+        };
+        for (unsigned t : c.types) rig.Tick(rig.det.Bytes({t}));
+        EXPECT_EQ(sums, c.sumsAtType7);
+        EXPECT_EQ(rig.cycle.eDeviceState, c.after);
+        EXPECT_EQ(rig.hooks.Count("OnDetectorFound"), c.after == EDevNone ? 0 : 1);
+    }
+}
+
+TEST(PollCycleTest, DetectionRunsItsHooksOnceInOrder) {
+    CycleRig rig;
+    std::vector<EDeviceState> states;
+    rig.hooks.onCall = [&](const std::string& name) {
+        if (name == "OnDetectorFound" || name == "StoreDetectedPort")
+            states.push_back(rig.cycle.eDeviceState);
+    };
+    for (int i = 0; i < 5; ++i) rig.FullCycle();
+    std::vector<std::string> link;
+    for (auto& c : rig.hooks.calls)
+        if (c == "OnDetectorFound" || c == "StoreDetectedPort") link.push_back(c);
+    EXPECT_EQ(link, (std::vector<std::string>{"OnDetectorFound", "StoreDetectedPort"}));
+    EXPECT_EQ(states, (std::vector<EDeviceState>{EDevDetect, EDevDetect}));
+    EXPECT_EQ(rig.cycle.eDeviceState, EDevWork);
+    EXPECT_EQ(rig.cycle.CycleSum, 0);
+}
+
+TEST(PollCycleTest, IncompleteCyclesKeepTheLinkAliveWithoutDetecting) {
+    CycleRig rig;
+    for (int i = 0; i < 300; ++i) rig.Stream({1, 2, 4, 5, 6, 7}, 0.005); // 9 s
+    EXPECT_EQ(rig.cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(rig.hooks.Count("ReopenPort"), 0);
+}
+
+struct LimitCase {
+    const char* name;
+    double base; // days
+    EDeviceState state;
+    double silence; // days
+    enum { None, Hung, Reopen } effect;
+};
+
+class SilenceLimits : public ::testing::TestWithParam<LimitCase> {};
+
+// At base 0 the measured silence equals the limit exactly; elsewhere a
+// millisecond either side.
+INSTANTIATE_TEST_SUITE_P(
+    PollCycleTest, SilenceLimits,
+    ::testing::Values(
+        LimitCase{"detect_at_12s", 0, EDevDetect, kDetectSilenceLimit, LimitCase::None},
+        LimitCase{"detect_past_12s", 0, EDevDetect, kDetectSilenceLimit + kMs, LimitCase::Hung},
+        LimitCase{"detect_past_4s", 0, EDevDetect, kWorkSilenceLimit + kMs, LimitCase::None},
+        LimitCase{"detect_past_1_2s", 0, EDevDetect, kReopenSilenceLimit + kMs, LimitCase::None},
+        LimitCase{"work_at_4s", 0, EDevWork, kWorkSilenceLimit, LimitCase::None},
+        LimitCase{"work_past_4s", 0, EDevWork, kWorkSilenceLimit + kMs, LimitCase::Hung},
+        LimitCase{"work_past_1_2s", 0, EDevWork, kReopenSilenceLimit + kMs, LimitCase::None},
+        LimitCase{"none_at_1_2s", 0, EDevNone, kReopenSilenceLimit, LimitCase::None},
+        LimitCase{"none_past_1_2s", 0, EDevNone, kReopenSilenceLimit + kMs, LimitCase::Reopen},
+        LimitCase{"none_past_12s", 0, EDevNone, kDetectSilenceLimit + kMs, LimitCase::Reopen},
+        LimitCase{"real_date_detect_before", 46000.5, EDevDetect, kDetectSilenceLimit - kMs,
+                  LimitCase::None},
+        LimitCase{"real_date_detect_after", 46000.5, EDevDetect, kDetectSilenceLimit + kMs,
+                  LimitCase::Hung},
+        LimitCase{"real_date_work_before", 46000.5, EDevWork, kWorkSilenceLimit - kMs,
+                  LimitCase::None},
+        LimitCase{"real_date_work_after", 46000.5, EDevWork, kWorkSilenceLimit + kMs,
+                  LimitCase::Hung},
+        LimitCase{"real_date_none_before", 46000.5, EDevNone, kReopenSilenceLimit - kMs,
+                  LimitCase::None},
+        LimitCase{"real_date_none_after", 46000.5, EDevNone, kReopenSilenceLimit + kMs,
+                  LimitCase::Reopen}),
+    [](const ::testing::TestParamInfo<LimitCase>& i) { return std::string(i.param.name); });
+
+TEST_P(SilenceLimits, FireOnlyWhenStrictlyExceeded) {
+    const LimitCase& c = GetParam();
+    CycleRig rig(c.base, true);
+    rig.cycle.eDeviceState = c.state;
+    rig.tl.clock.Set(c.base + c.silence);
+    rig.cycle.TimerTimer();
+
+    const auto texts = rig.tl.Texts();
+    const bool detect = c.state == EDevDetect;
+    if (c.effect == LimitCase::Hung) {
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0], HungText(detect).toStdString());
+        EXPECT_EQ(texts[1], HungTimesText(c.base + c.silence, c.base, c.silence,
+                                          detect ? kDetectSilenceLimit : kWorkSilenceLimit)
+                                .toStdString());
+    } else {
+        EXPECT_TRUE(texts.empty());
+    }
+    EXPECT_EQ(rig.cycle.eDeviceState, c.effect == LimitCase::None ? c.state : EDevNone);
+    EXPECT_EQ(rig.cycle.PacketTime, c.effect == LimitCase::None ? c.base : c.base + c.silence);
+    EXPECT_EQ(rig.hooks.Count("ResetDetectorDisplay"), c.effect == LimitCase::None ? 0 : 1);
+    EXPECT_EQ(rig.hooks.Count("ReopenPort"), c.effect == LimitCase::Reopen ? 1 : 0);
+    EXPECT_EQ(rig.channel.readCalls, c.effect == LimitCase::None ? 1 : 0)
+        << "a handled silence reads nothing in its tick";
+}
+
+TEST(PollCycleTest, LostInWorkLogsResetsAndReopensLater) {
+    CycleRig rig(46000.5, true);
+    rig.BringToWork(); // last packet at 12:00:00.008
+    rig.cycle.QueueStateCmd(5, 12, 0, 1);
+    rig.cycle.QueueSensCmd(11, 7, 2);
+    rig.Tick({}, 3.9); // within the limit: nothing
+    EXPECT_EQ(rig.cycle.eDeviceState, EDevWork);
+    rig.Tick({}, 0.112);
+
+    EXPECT_TRUE(rig.tl.Contents().endsWith(
+        "12:00:04.020  Hung!!! eDeviceState = EDevNone >void TfmMain::Recv()|"
+        "if(dblPeriod>1./24/60/60*4 && eDeviceState == EDevWork) {\n"
+        "12:00:04.020  Now()=00:04.020 PacketTime=00:00.008 period=00:04.012 const=00:04.000\n"))
+        << rig.tl.Contents().toStdString();
+    EXPECT_EQ(rig.cycle.eDeviceState, EDevNone);
+    for (unsigned t = 0; t < 8; ++t) EXPECT_EQ(rig.cycle.Values.word[t], 0u);
+    EXPECT_EQ(rig.cycle.Values.prev2, 0u);
+    EXPECT_FALSE(rig.cycle.StateCmd.pending || rig.cycle.StateCmd.awaiting);
+    EXPECT_TRUE(rig.cycle.SensCmd.pending && rig.cycle.SensCmd.awaiting);
+    EXPECT_FALSE(rig.cycle.SendPending);
+    EXPECT_DOUBLE_EQ(rig.cycle.PacketTime, rig.tl.clock.Now());
+
+    rig.Tick({}, 1.19);
+    EXPECT_EQ(rig.hooks.Count("ReopenPort"), 0);
+    rig.Tick({}, 0.011);
+    EXPECT_EQ(rig.hooks.Count("ReopenPort"), 1);
+
+    // A detector again: the kept SensCmd goes out as soon as it is recognised.
+    rig.FullCycle(0.01);
+    EXPECT_EQ(rig.cycle.eDeviceState, EDevDetect);
+    ASSERT_EQ(rig.channel.writes.size(), 1u);
+    EXPECT_EQ(rig.channel.writes[0], (Bytes{0x2B, 0xC7, 0xF2}));
+}
+
+TEST(PollCycleTest, PartialCycleBeforeALossDoesNotCountAfterIt) {
+    CycleRig rig;
+    rig.BringToWork();
+    rig.Stream({2, 3, 4, 5});
+    rig.Tick({}, 4.1);
+    ASSERT_EQ(rig.cycle.eDeviceState, EDevNone);
+    rig.Stream({6, 7});
+    EXPECT_EQ(rig.cycle.eDeviceState, EDevNone) << "6 + 7 alone is no complete cycle";
+    rig.FullCycle();
+    EXPECT_EQ(rig.cycle.eDeviceState, EDevDetect);
+}
+
+TEST(PollCycleTest, SilentPortIsReopenedEvery1point2Seconds) {
+    for (bool withHooks : {true, false}) {
+        SCOPED_TRACE(withHooks ? "window hooks" : "empty hooks");
+        CycleRig rig;
+        if (!withHooks) rig.cycle.SetHooks(nullptr);
+        int resets = 0;
+        double last = rig.cycle.PacketTime;
+        for (int i = 0; i < 5000; ++i) {
+            rig.Tick();
+            if (rig.cycle.PacketTime != last) {
+                ++resets;
+                last = rig.cycle.PacketTime;
+                EXPECT_DOUBLE_EQ(last, rig.tl.clock.Now());
+            }
+        }
+        EXPECT_EQ(resets, 4);
+        EXPECT_EQ(rig.hooks.Count("ReopenPort"), withHooks ? 4 : 0);
+    }
+}
+
+TEST(PollCycleTest, DamagedPacketsAreNoSignOfLifeAndSendNothing) {
+    CycleRig rig;
+    rig.BringToWork();
+    rig.cycle.QueueSensCmd(11, 7, 2);
+    const Bytes damaged{0x00, 0x36, 0xBC, 0x00, 0x00, 0x80, 0x80, 0x00};
+    for (int i = 0; i < 40; ++i) EXPECT_FALSE(rig.Tick(damaged, 0.1)) << i;
+    EXPECT_EQ(rig.cycle.eDeviceState, EDevNone) << "4 s of damaged packets is silence";
+    EXPECT_TRUE(rig.channel.writes.empty());
+}
+
+TEST(PollCycleTest, SendFormFollowsTheDetectorsCsBit) {
+    struct Case {
+        bool cs;
+        Bytes wire;
+        int sent;
+        const char* text;
+    } cases[] = {
+        {false, {0x15, 0xAC, 0x15, 0xAC}, 4,
+         "Out:[15 AC 15 AC] send:4 bytes code:0 adr:5 ctrl_pp_mp:1 senspp:12 state:1  "},
+        {true, {0x15, 0xAC, 0xC1}, 3,
+         "Out:[15 AC C1] send:3 bytes code:0 adr:5 ctrl_pp_mp:1 senspp:12 state:1  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cs);
+        CycleRig rig(46000.5, true);
+        rig.det.SetCs(c.cs);
+        rig.BringToWork();
+        rig.cycle.QueueStateCmd(5, 12, 1, 1);
+        EXPECT_TRUE(rig.Tick(rig.det.Bytes({1}), 0.05));
+        ASSERT_EQ(rig.channel.writes.size(), 1u);
+        EXPECT_EQ(rig.channel.writes[0], c.wire);
+        EXPECT_EQ(rig.cycle.SentCount, c.sent);
+        EXPECT_EQ(rig.tl.Texts().back(), c.text);
+        EXPECT_FALSE(rig.cycle.StateCmd.pending);
+        EXPECT_TRUE(rig.cycle.StateCmd.awaiting);
+        EXPECT_FALSE(rig.cycle.SendPending);
+    }
+}
+
+TEST(PollCycleTest, SendWaitsFiftyMillisecondsAfterThePreviousOne) {
+    struct Case {
+        double at; // days since the previous send
+        bool sent;
+    } cases[] = {
+        {SecondsToDays(0.049), false}, {kSendSpacing, true}, {SecondsToDays(0.051), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at * kSecondsPerDay);
+        CycleRig rig(0.0); // creation counts as the previous send
+        rig.cycle.eDeviceState = EDevWork;
+        rig.cycle.QueueRangeCmd(1, 2, 9, 3);
+        rig.tl.clock.Set(c.at);
+        rig.channel.QueueRead(rig.det.Bytes({1}));
+        rig.cycle.TimerTimer();
+        EXPECT_EQ(rig.channel.writes.size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(rig.cycle.RangeCmd.pending, !c.sent);
+    }
+}
+
+TEST(PollCycleTest, QueuedSlotsGoOutOneAtATimeInSlotOrder) {
+    CycleRig rig;
+    rig.BringToWork();
+    rig.cycle.QueueRangeCmd(1, 2, 9, 3);
+    rig.cycle.QueueSensCmd(11, 7, 2);
+    rig.cycle.QueueStateCmd(5, 12, 0, 1);
+    std::vector<double> times;
+    for (int i = 0; i < 300; ++i)
+        if (rig.Tick(rig.det.Bytes({1}))) times.push_back(rig.tl.clock.Now());
+    ASSERT_EQ(rig.channel.writes.size(), 3u);
+    EXPECT_EQ(rig.channel.writes[0][0] >> 5, 0);
+    EXPECT_EQ(rig.channel.writes[1][0] >> 5, 1);
+    EXPECT_EQ(rig.channel.writes[2][0] >> 5, 2);
+    for (size_t i = 1; i < times.size(); ++i) {
+        const double gap = (times[i] - times[i - 1]) * kSecondsPerDay;
+        EXPECT_GE(gap, 0.05 - 1e-6);
+        EXPECT_LT(gap, 0.0515) << "sent at the first tick allowed";
+    }
+    EXPECT_FALSE(rig.cycle.SendPending);
+}
+
+TEST(PollCycleTest, NothingIsSentWithoutADetector) {
+    CycleRig rig;
+    rig.cycle.QueueSensCmd(11, 7, 2);
+    for (int i = 0; i < 100; ++i) rig.Stream({1, 2, 4, 5, 6, 7}, 0.01);
+    EXPECT_TRUE(rig.channel.writes.empty());
+    EXPECT_TRUE(rig.cycle.SendPending);
+}
+
+TEST(PollCycleTest, UnconfirmedCommandIsRepeatedOncePerCompleteCycleInWork) {
+    CycleRig rig;
+    rig.BringToWork();
+    rig.cycle.QueueSensCmd(11, 7, 2); // the detector keeps reporting sensmp 10
+    int sends = 0;
+    for (int i = 0; i < 5; ++i) sends += rig.FullCycle(0.01);
+    EXPECT_EQ(sends, 1 + 5);
+    sends = rig.Stream({1, 2, 4, 5, 6, 7}, 0.01); // incomplete: no re-arm
+    EXPECT_EQ(sends, 0);
+    rig.det.word[3] = 0x6C2B; // now it takes it
+    for (int i = 0; i < 3; ++i) sends += rig.FullCycle(0.01);
+    EXPECT_EQ(sends, 1) << "the re-arm of the cycle that confirmed it";
+    EXPECT_FALSE(rig.cycle.SensCmd.awaiting || rig.cycle.SensCmd.pending);
+}
+
+TEST(PollCycleTest, NoRearmWhileOnlyDetected) {
+    CycleRig rig;
+    rig.FullCycle();
+    ASSERT_EQ(rig.cycle.eDeviceState, EDevDetect);
+    rig.cycle.QueueSensCmd(11, 7, 2);
+    int sends = 0;
+    for (int i = 0; i < 4; ++i) sends += rig.Stream({2, 3, 4, 5, 6, 7}, 0.01); // complete, no type 1
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(rig.cycle.eDeviceState, EDevDetect);
+}
+
+TEST(PollCycleTest, ShortWriteIsLoggedAndWaitsForTheRearm) {
+    CycleRig rig(46000.5, true);
+    rig.channel.writeLimit = 1;
+    rig.BringToWork();
+    rig.cycle.QueueStateCmd(5, 12, 0, 1);
+    EXPECT_EQ(rig.Stream({1, 2, 3}, 0.06), 1);
+    EXPECT_EQ(rig.cycle.SentCount, 1);
+    EXPECT_EQ(rig.tl.TextsStartingWith("Out:").back(),
+              "Out:[15 8C A1] send:1 bytes code:0 adr:5 ctrl_pp_mp:1 senspp:12 state:0  ");
+    EXPECT_EQ(rig.Stream({4, 5, 6, 7}, 0.06), 1) << "re-armed by the complete cycle";
+}
+
+TEST(PollCycleTest, OneTickLogsReadThenCandidatesThenSend) {
+    CycleRig rig(46000.5, true);
+    rig.BringToWork();
+    rig.cycle.QueueStateCmd(5, 12, 0, 1); // the detector reports Calibration: not confirmed
+    Bytes bytes = rig.det.Bytes({2, 3});
+    bytes.insert(bytes.begin() + 4, 0x55);
+    rig.Tick(bytes, 0.1);
+    auto texts = rig.tl.Texts();
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 4, texts.end()),
+              (std::vector<std::string>{
+                  "Recv: 9",
+                  "Inp:[00 48 00 48] chsum:Ok code:2 aver:0 state:2",
+                  "Inp:[00 6C 2A 96] chsum:Ok code:3 sensmp:10 senspp:12 ctrl_pp_mp:1",
+                  "Out:[15 8C A1] send:3 bytes code:0 adr:5 ctrl_pp_mp:1 senspp:12 state:0  ",
+              }));
+    EXPECT_EQ(rig.cycle.RecvCount, 9);
+    for (uint8_t b : rig.cycle.RecvBuf) ASSERT_EQ(b, 0);
+}
+
+TEST(PollCycleTest, BacklogIsReadAHundredBytesATimeWithoutLosingPackets) {
+    CycleRig rig;
+    rig.BringToWork();
+    Bytes backlog{0x55, 0x66};
+    for (int i = 0; i < 9; ++i) {
+        const Bytes c = rig.det.Bytes({1, 2, 3, 4, 5, 6, 7});
+        backlog.insert(backlog.end(), c.begin(), c.end());
+    }
+    rig.channel.QueueRead(backlog); // 254 bytes arrived while the tick was held up
+    const int before = rig.hooks.Count("ShowSignal");
+    std::vector<int> counts;
+    for (int i = 0; i < 4; ++i) {
+        rig.Tick({}, i == 0 ? 3.0 : 0.001);
+        counts.push_back(rig.cycle.RecvCount);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{100, 100, 54, 0}));
+    EXPECT_EQ(rig.hooks.Count("ShowSignal") - before, 9);
+    EXPECT_EQ(rig.hooks.Count("ShowPowerAndOutput"), 1 + 9);
+}
+
+TEST(PollCycleTest, ExceptionInATickIsShownAndPollingGoesOn) {
+    struct Case {
+        std::function<void()> raise;
+        std::string shown;
+    } cases[] = {
+        {[] { throw std::runtime_error("settings file refused"); },
+         "ShowException:settings file refused"},
+        {[] { throw 42; }, "ShowException:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CycleRig rig;
+        rig.hooks.onCall = [&](const std::string& name) {
+            if (name == "StoreDetectedPort") c.raise();
+        };
+        EXPECT_NO_THROW(rig.FullCycle());
+        EXPECT_EQ(rig.hooks.Count(c.shown), 1);
+        EXPECT_EQ(rig.cycle.eDeviceState, EDevDetect);
+        rig.hooks.onCall = nullptr;
+        rig.Tick(rig.det.Bytes({1}));
+        EXPECT_EQ(rig.cycle.eDeviceState, EDevWork) << "the next tick runs normally";
+    }
+}
+
+TEST(PollCycleTest, TickDoesNotReenterFromANestedLoop) {
+    CycleRig rig;
+    rig.hooks.onCall = [&](const std::string& name) {
+        if (name == "ShowSignal") rig.cycle.TimerTimer();
+    };
+    rig.channel.QueueRead(rig.det.Bytes({1}));
+    rig.channel.QueueRead(rig.det.Bytes({1}));
+    rig.cycle.TimerTimer();
+    EXPECT_EQ(rig.channel.readCalls, 1);
+    EXPECT_EQ(rig.hooks.Count("ShowSignal"), 1);
+}
+
+TEST(PollCycleTest, ResetDetectorDisplayDoesTheProtocolSideFirst) {
+    CycleRig rig;
+    rig.BringToWork();
+    rig.Stream({2, 3});
+    rig.Tick({0x00, 0x36}); // a partial packet
+    rig.cycle.QueueStateCmd(5, 12, 0, 1);
+    rig.cycle.QueueSensCmd(11, 7, 2);
+    rig.cycle.QueueRangeCmd(1, 2, 9, 3);
+    bool cleanAtHook = false;
+    rig.hooks.onCall = [&](const std::string& name) {
+        if (name != "ResetDetectorDisplay") return;
+        const auto& v = rig.cycle.Values;
+        cleanAtHook = v.word[1] == 0 && v.word[3] == 0 && v.prev2 == 0 && !rig.cycle.SendPending;
+    };
+    rig.cycle.eDeviceState = EDevNone;
+    rig.cycle.ResetDetectorDisplay();
+    EXPECT_TRUE(cleanAtHook);
+    EXPECT_FALSE(rig.cycle.StateCmd.pending || rig.cycle.StateCmd.awaiting);
+    EXPECT_TRUE(rig.cycle.SensCmd.pending && rig.cycle.SensCmd.awaiting);
+    EXPECT_TRUE(rig.cycle.RangeCmd.pending && rig.cycle.RangeCmd.awaiting);
+    EXPECT_EQ(rig.cycle.Scanner().TailLength(), 0);
+    EXPECT_EQ(rig.cycle.CycleSum, 0);
+    rig.Tick({0xBC, 0xF2});
+    EXPECT_EQ(rig.cycle.Values.word[1], 0u) << "the old partial packet is not completed";
+}
+
+} // namespace
