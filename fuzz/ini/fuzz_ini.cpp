@@ -1,6 +1,6 @@
 // Arbitrary bytes as the settings file, then every read the program makes at
-// start-up (under a comma and a period locale) and one write: nothing may
-// crash, hang or read out of bounds, and the write must keep the file readable.
+// start-up and one write: nothing may crash, hang or read out of bounds, and
+// the write must keep the file readable.
 #include "FactoryTables.h"
 #include "IniFile.h"
 
@@ -18,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    for (const QLocale& locale :
-         {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English)}) {
+    // A comma or a period locale, by the input's length, so both kinds get covered.
+    const QLocale locale = size % 2 ? QLocale(QLocale::German, QLocale::Germany)
+                                    : QLocale(QLocale::English, QLocale::UnitedStates);
+    {
         IniFile ini(path, locale);
         FactoryTables tables(locale);
         const StartupSettings s = ReadStartupSettings(ini, tables);

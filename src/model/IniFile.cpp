@@ -176,7 +176,7 @@ void IniFile::WriteFloat(const QString& section, const QString& key, double valu
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     // A line break, or a bracket or "=" in a name, would change the file's structure.
     if (section.isEmpty() || key.isEmpty() || HasLineBreak(section) || HasLineBreak(key) ||
-        HasLineBreak(value) || section.contains(u']') || key.contains(u'='))
+        HasLineBreak(value) || section.contains(u']') || key.contains(u'=') || key.startsWith(u'['))
         throw std::invalid_argument("settings file: section or key name or value not writable");
 
     // Write through a symbolic link to its target rather than replacing the link.

@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
-enum MessageId {
+enum MessageId : int {
     MsgClear,
     MsgSelectPort,
     MsgWaiting,

@@ -42,7 +42,6 @@ protected:
 
 TEST_P(FactoryTablesTest, WithoutSettingsFileTheTablesHoldTheirDefaults) {
     FactoryTables t(loc());
-    RangeLists lists;
     const IniFile ini(path, loc());
     const StartupSettings s = ReadStartupSettings(ini, t);
 
@@ -54,8 +53,8 @@ TEST_P(FactoryTablesTest, WithoutSettingsFileTheTablesHoldTheirDefaults) {
     EXPECT_EQ(t.SenseTable[1].mid(0, 4),
               (QStringList{"  PL", N("10.9375"), N("12.5"), N("14.0625")}));
     EXPECT_EQ(t.SenseTable[1][32], N("59.375"));
-    EXPECT_EQ(t.SenseTable[2],
-              t.SenseTable[1].mid(0, 1).replaceInStrings("PL", "LL") + t.SenseTable[1].mid(1));
+    EXPECT_EQ(t.SenseTable[2][0], "  LL");
+    EXPECT_EQ(t.SenseTable[2].mid(1), t.SenseTable[1].mid(1));
     EXPECT_EQ(t.SenseTable[3][0], "  HL");
     EXPECT_EQ(t.SenseTable[3][1], N("23.4375"));
     EXPECT_EQ(t.SenseTable[3][32], N("71.875"));

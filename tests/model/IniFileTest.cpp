@@ -394,6 +394,7 @@ TEST_F(IniFileTest, NamesOrValuesThatWouldBreakTheFileAreRejected) {
     EXPECT_THROW(ini.WriteString("A]", "k", "1"), std::invalid_argument);
     EXPECT_THROW(ini.WriteString("A", "k=x", "1"), std::invalid_argument);
     EXPECT_THROW(ini.WriteString("A", "", "1"), std::invalid_argument);
+    EXPECT_THROW(ini.WriteString("A", "[k", "1"), std::invalid_argument);
     EXPECT_FALSE(QFile::exists(path));
 }
 
