@@ -7,6 +7,7 @@ void DetectorValues::Store(unsigned type, uint8_t h, uint8_t l) {
 }
 
 void DetectorValues::Clear() {
-    for (auto& w : word) w = 0;
+    for (auto& w : word)
+        w = 0;
     prev2 = 0;
 }

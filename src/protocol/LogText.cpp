@@ -17,7 +17,9 @@ void AppendField(QString& s, const char* key, unsigned value) {
 
 } // namespace
 
-QString RecvText(int count) { return QStringLiteral("Recv: ") + QString::number(count); }
+QString RecvText(int count) {
+    return QStringLiteral("Recv: ") + QString::number(count);
+}
 
 QString CandidateText(const uint8_t b[4]) {
     QString s;

@@ -120,8 +120,8 @@ void PollCycle::Send() {
 
     SentCount = 0;
     const bool withCheck = Values.cs() == 1;
-    CommandSlot* slot = StateCmd.pending  ? &StateCmd
-                        : SensCmd.pending ? &SensCmd
+    CommandSlot* slot = StateCmd.pending   ? &StateCmd
+                        : SensCmd.pending  ? &SensCmd
                         : RangeCmd.pending ? &RangeCmd
                                            : nullptr;
     if (!slot) {
@@ -148,8 +148,7 @@ void PollCycle::Send() {
     SendPending = AnyPending();
 }
 
-void PollCycle::QueueStateCmd(unsigned adr, unsigned senspp, unsigned state,
-                              unsigned ctrl_pp_mp) {
+void PollCycle::QueueStateCmd(unsigned adr, unsigned senspp, unsigned state, unsigned ctrl_pp_mp) {
     StateCmd.SetState(adr, senspp, state, ctrl_pp_mp);
     StateCmd.pending = StateCmd.awaiting = true;
     SendPending = true;
@@ -202,7 +201,8 @@ void Confirm(CommandSlot& slot, bool matches) {
 void PollCycle::CheckState() {
     if (!StateCmd.awaiting) return;
     const unsigned reported = Values.state() == 2 ? 1u : 0u;
-    Confirm(StateCmd, reported == StateCmd.state() && Values.ctrl_pp_mp() == StateCmd.ctrl_pp_mp() &&
+    Confirm(StateCmd, reported == StateCmd.state() &&
+                          Values.ctrl_pp_mp() == StateCmd.ctrl_pp_mp() &&
                           Values.senspp() == StateCmd.senspp() && Values.adr() == StateCmd.adr());
 }
 
@@ -220,6 +220,7 @@ void PollCycle::CheckRange() {
 }
 
 void PollCycle::Rearm() {
-    for (CommandSlot* s : {&StateCmd, &SensCmd, &RangeCmd}) s->pending = s->awaiting;
+    for (CommandSlot* s : {&StateCmd, &SensCmd, &RangeCmd})
+        s->pending = s->awaiting;
     SendPending = AnyPending();
 }

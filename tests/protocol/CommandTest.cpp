@@ -5,7 +5,9 @@ using proto_test::Bytes;
 
 namespace {
 
-Bytes FrameOf(const CommandSlot& s) { return Bytes(s.frame, s.frame + 3); }
+Bytes FrameOf(const CommandSlot& s) {
+    return Bytes(s.frame, s.frame + 3);
+}
 
 TEST(CommandTest, QueueOperationsBuildMaskedFrames) {
     struct Case {
@@ -14,21 +16,35 @@ TEST(CommandTest, QueueOperationsBuildMaskedFrames) {
         CommandSlot PollCycle::*slot;
         Bytes frame;
     } cases[] = {
-        {"state", [](PollCycle& c) { c.QueueStateCmd(5, 12, 1, 1); }, &PollCycle::StateCmd,
+        {"state",
+         [](PollCycle& c) { c.QueueStateCmd(5, 12, 1, 1); },
+         &PollCycle::StateCmd,
          {0x15, 0xAC, 0xC1}},
-        {"sens", [](PollCycle& c) { c.QueueSensCmd(10, 7, 2); }, &PollCycle::SensCmd,
+        {"sens",
+         [](PollCycle& c) { c.QueueSensCmd(10, 7, 2); },
+         &PollCycle::SensCmd,
          {0x2A, 0xC7, 0xF1}},
-        {"range", [](PollCycle& c) { c.QueueRangeCmd(1, 2, 9, 2); }, &PollCycle::RangeCmd,
+        {"range",
+         [](PollCycle& c) { c.QueueRangeCmd(1, 2, 9, 2); },
+         &PollCycle::RangeCmd,
          {0x49, 0xC9, 0x92}},
-        {"state adr 21 is cut to 5", [](PollCycle& c) { c.QueueStateCmd(21, 12, 1, 1); },
-         &PollCycle::StateCmd, {0x15, 0xAC, 0xC1}},
+        {"state adr 21 is cut to 5",
+         [](PollCycle& c) { c.QueueStateCmd(21, 12, 1, 1); },
+         &PollCycle::StateCmd,
+         {0x15, 0xAC, 0xC1}},
         // All-ones arguments must not reach the code bits or bit 7 of byte 0.
-        {"state all ones", [](PollCycle& c) { c.QueueStateCmd(~0u, ~0u, ~0u, ~0u); },
-         &PollCycle::StateCmd, {0x1F, 0xFF, 0x9E}},
-        {"sens all ones", [](PollCycle& c) { c.QueueSensCmd(~0u, ~0u, ~0u); }, &PollCycle::SensCmd,
+        {"state all ones",
+         [](PollCycle& c) { c.QueueStateCmd(~0u, ~0u, ~0u, ~0u); },
+         &PollCycle::StateCmd,
+         {0x1F, 0xFF, 0x9E}},
+        {"sens all ones",
+         [](PollCycle& c) { c.QueueSensCmd(~0u, ~0u, ~0u); },
+         &PollCycle::SensCmd,
          {0x3F, 0xFF, 0xBE}},
-        {"range all ones", [](PollCycle& c) { c.QueueRangeCmd(~0u, ~0u, ~0u, ~0u); },
-         &PollCycle::RangeCmd, {0x4F, 0xFF, 0xCE}},
+        {"range all ones",
+         [](PollCycle& c) { c.QueueRangeCmd(~0u, ~0u, ~0u, ~0u); },
+         &PollCycle::RangeCmd,
+         {0x4F, 0xFF, 0xCE}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -38,7 +54,8 @@ TEST(CommandTest, QueueOperationsBuildMaskedFrames) {
         EXPECT_EQ(FrameOf(s), c.frame);
         EXPECT_TRUE(s.pending && s.awaiting && rig.cycle.SendPending);
         int busy = 0;
-        for (auto* other : {&PollCycle::StateCmd, &PollCycle::SensCmd, &PollCycle::RangeCmd})
+        for (CommandSlot PollCycle::*other :
+             {&PollCycle::StateCmd, &PollCycle::SensCmd, &PollCycle::RangeCmd})
             busy += (rig.cycle.*other).pending || (rig.cycle.*other).awaiting;
         EXPECT_EQ(busy, 1) << "only the queued slot changes";
     }
@@ -55,30 +72,48 @@ TEST(CommandTest, RequestStateAndRegulation) {
         Bytes frame;
     } cases[] = {
         // The detector already reports Calibration: queued all the same.
-        {"state idle: reported fields, requested state", {},
-         [](PollCycle& c) { c.RequestState(1); }, &PollCycle::StateCmd, true, {0x15, 0xAC, 0xC1}},
+        {"state idle: reported fields, requested state",
+         {},
+         [](PollCycle& c) { c.RequestState(1); },
+         &PollCycle::StateCmd,
+         true,
+         {0x15, 0xAC, 0xC1}},
         {"state awaiting the same state: nothing",
-         [](PollCycle& c) { c.QueueStateCmd(3, 4, 0, 0); }, [](PollCycle& c) { c.RequestState(0); },
-         &PollCycle::StateCmd, false, {0x03, 0x84, 0x87}},
+         [](PollCycle& c) { c.QueueStateCmd(3, 4, 0, 0); },
+         [](PollCycle& c) { c.RequestState(0); },
+         &PollCycle::StateCmd,
+         false,
+         {0x03, 0x84, 0x87}},
         {"state awaiting another state: its own fields, new state",
-         [](PollCycle& c) { c.QueueStateCmd(3, 4, 1, 0); }, [](PollCycle& c) { c.RequestState(0); },
-         &PollCycle::StateCmd, true, {0x03, 0x84, 0x87}},
-        {"regulation idle: reported speeds and dist", {},
-         [](PollCycle& c) { c.RequestRegulation(2); }, &PollCycle::RangeCmd, true,
+         [](PollCycle& c) { c.QueueStateCmd(3, 4, 1, 0); },
+         [](PollCycle& c) { c.RequestState(0); },
+         &PollCycle::StateCmd,
+         true,
+         {0x03, 0x84, 0x87}},
+        {"regulation idle: reported speeds and dist",
+         {},
+         [](PollCycle& c) { c.RequestRegulation(2); },
+         &PollCycle::RangeCmd,
+         true,
          {0x49, 0xC9, 0x92}},
         {"regulation awaiting the same reg: nothing",
          [](PollCycle& c) { c.QueueRangeCmd(3, 1, 4, 2); },
-         [](PollCycle& c) { c.RequestRegulation(2); }, &PollCycle::RangeCmd, false,
+         [](PollCycle& c) { c.RequestRegulation(2); },
+         &PollCycle::RangeCmd,
+         false,
          {0x47, 0xC4, 0x8B}},
         {"regulation awaiting another reg: its own values, new reg",
          [](PollCycle& c) { c.QueueRangeCmd(3, 1, 4, 0); },
-         [](PollCycle& c) { c.RequestRegulation(2); }, &PollCycle::RangeCmd, true,
+         [](PollCycle& c) { c.RequestRegulation(2); },
+         &PollCycle::RangeCmd,
+         true,
          {0x47, 0xC4, 0x8B}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CycleRig rig;
-        for (unsigned t = 0; t < 8; ++t) rig.cycle.Values.word[t] = rig.det.word[t];
+        for (unsigned t = 0; t < 8; ++t)
+            rig.cycle.Values.word[t] = rig.det.word[t];
         if (c.before) {
             c.before(rig.cycle);
             (rig.cycle.*c.slot).pending = false;
@@ -100,21 +135,27 @@ TEST(CommandTest, ConfirmationByPacketType) {
         std::function<void(PollCycle&)> queue;
         CommandSlot PollCycle::*slot;
         std::vector<unsigned> confirmingTypes;
-    } slots[] = {
-        {"StateCmd", [](PollCycle& c) { c.QueueStateCmd(5, 12, 1, 1); }, &PollCycle::StateCmd,
+    } kinds[] = {
+        {"StateCmd",
+         [](PollCycle& c) { c.QueueStateCmd(5, 12, 1, 1); },
+         &PollCycle::StateCmd,
          {2, 3, 6}},
         {"SensCmd", [](PollCycle& c) { c.QueueSensCmd(10, 7, 2); }, &PollCycle::SensCmd, {3, 4, 6}},
-        {"RangeCmd", [](PollCycle& c) { c.QueueRangeCmd(1, 2, 9, 2); }, &PollCycle::RangeCmd,
+        {"RangeCmd",
+         [](PollCycle& c) { c.QueueRangeCmd(1, 2, 9, 2); },
+         &PollCycle::RangeCmd,
          {4, 5}},
     };
-    for (const auto& s : slots) {
+    for (const auto& s : kinds) {
         for (unsigned t = 0; t < 8; ++t) {
             SCOPED_TRACE(::testing::Message() << s.name << " after type " << t);
             CycleRig rig;
-            for (unsigned w = 0; w < 8; ++w) rig.cycle.Values.word[w] = rig.det.word[w];
+            for (unsigned w = 0; w < 8; ++w)
+                rig.cycle.Values.word[w] = rig.det.word[w];
             s.queue(rig.cycle);
             rig.Tick(rig.det.Bytes({t}));
-            const bool confirmed = std::count(s.confirmingTypes.begin(), s.confirmingTypes.end(), t);
+            const bool confirmed =
+                std::count(s.confirmingTypes.begin(), s.confirmingTypes.end(), t);
             const CommandSlot& slot = rig.cycle.*s.slot;
             EXPECT_EQ(slot.awaiting, !confirmed);
             EXPECT_EQ(slot.pending, !confirmed);
@@ -164,7 +205,8 @@ TEST(CommandTest, ConfirmationComparesEveryField) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CycleRig rig;
-        for (unsigned w = 0; w < 8; ++w) rig.cycle.Values.word[w] = rig.det.word[w];
+        for (unsigned w = 0; w < 8; ++w)
+            rig.cycle.Values.word[w] = rig.det.word[w];
         c.queue(rig.cycle);
         rig.det.word[c.type] = c.word;
         rig.Tick(rig.det.Bytes({c.type}));

@@ -5,8 +5,8 @@
 #include "PollCycle.h"
 #include "TempLog.h"
 #include "TestSupport.h"
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -41,7 +41,8 @@ public:
     }
     int Count(const std::string& name) const {
         int n = 0;
-        for (auto& c : calls) n += c == name;
+        for (auto& c : calls)
+            n += c == name;
         return n;
     }
 
@@ -74,7 +75,8 @@ struct FakeDetector {
     }
     proto_test::Bytes Bytes(std::initializer_list<unsigned> types) const {
         proto_test::Bytes b;
-        for (unsigned t : types) proto_test::Append(b, Packet(t));
+        for (unsigned t : types)
+            proto_test::Append(b, Packet(t));
         return b;
     }
 };
@@ -97,7 +99,8 @@ public:
     // Each packet of `types` in its own tick.
     int Stream(std::initializer_list<unsigned> types, double seconds = 0.001) {
         int sends = 0;
-        for (unsigned t : types) sends += Tick(det.Bytes({t}), seconds);
+        for (unsigned t : types)
+            sends += Tick(det.Bytes({t}), seconds);
         return sends;
     }
     int FullCycle(double seconds = 0.001) { return Stream({1, 2, 3, 4, 5, 6, 7}, seconds); }

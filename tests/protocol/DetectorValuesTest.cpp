@@ -43,7 +43,8 @@ const FieldDef kFields[] = {
 
 unsigned LowBit(uint16_t m) {
     unsigned b = 0;
-    while (!(m & 1u)) m >>= 1, ++b;
+    while (!(m & 1u))
+        m >>= 1, ++b;
     return b;
 }
 
@@ -57,9 +58,12 @@ TEST(DetectorValuesTest, EachFieldReadsExactlyItsBits) {
         v.word[f.type] = f.mask;
         EXPECT_EQ((v.*f.read)(), unsigned(f.mask >> LowBit(f.mask)));
         for (const FieldDef& g : kFields)
-            if (g.type == f.type && g.read != f.read) EXPECT_EQ((v.*g.read)(), 0u) << g.name;
+            if (g.type == f.type && g.read != f.read) {
+                EXPECT_EQ((v.*g.read)(), 0u) << g.name;
+            }
 
-        for (auto& w : v.word) w = 0xFFFF;
+        for (auto& w : v.word)
+            w = 0xFFFF;
         v.word[f.type] = uint16_t(~f.mask);
         EXPECT_EQ((v.*f.read)(), 0u);
     }
@@ -72,13 +76,15 @@ struct PacketCase {
 
 TEST(DetectorValuesTest, PacketVectorsDecode) {
     const PacketCase cases[] = {
-        {0x36, 0xBC,
+        {0x36,
+         0xBC,
          {{&DetectorValues::sig, 700},
           {&DetectorValues::pp, 1},
           {&DetectorValues::mp, 0},
           {&DetectorValues::bp, 1}}},
         {0x4A, 0x00, {{&DetectorValues::aver, 512}, {&DetectorValues::state, 2}}},
-        {0xD5, 0x8B,
+        {0xD5,
+         0x8B,
          {{&DetectorValues::dev, 3},
           {&DetectorValues::prog, 1},
           {&DetectorValues::letter, 2},
@@ -91,7 +97,8 @@ TEST(DetectorValuesTest, PacketVectorsDecode) {
         DetectorValues v;
         v.Store(c.h >> 5, c.h, c.l);
         EXPECT_EQ(v.word[c.h >> 5], (c.h << 8) | c.l);
-        for (const auto& [read, value] : c.expect) EXPECT_EQ((v.*read)(), value);
+        for (const auto& [read, value] : c.expect)
+            EXPECT_EQ((v.*read)(), value);
     }
 }
 
@@ -103,11 +110,13 @@ TEST(DetectorValuesTest, OnlyTypeTwoKeepsItsPreviousWord) {
     EXPECT_EQ(v.state(), 2u);
     EXPECT_EQ(v.prev_state(), 1u);
     EXPECT_EQ(v.prev2, 0x4410);
-    for (unsigned t : {0u, 1u, 3u, 4u, 5u, 6u, 7u}) v.Store(t, uint8_t(t << 5 | 0x1F), 0xFF);
+    for (unsigned t : {0u, 1u, 3u, 4u, 5u, 6u, 7u})
+        v.Store(t, uint8_t(t << 5 | 0x1F), 0xFF);
     EXPECT_EQ(v.prev2, 0x4410) << "other types must not move prev2";
 
     v.Clear();
-    for (unsigned t = 0; t < 8; ++t) EXPECT_EQ(v.word[t], 0u);
+    for (unsigned t = 0; t < 8; ++t)
+        EXPECT_EQ(v.word[t], 0u);
     EXPECT_EQ(v.prev2, 0u);
 }
 

@@ -1,10 +1,10 @@
-#include "LogText.h"
 #include "PacketScanner.h"
+#include "LogText.h"
 #include "TempLog.h"
 #include "TestSupport.h"
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
+#include <gtest/gtest.h>
 
 using namespace proto_test;
 
@@ -19,7 +19,7 @@ public:
     bool Read(const uint8_t* bytes, size_t n) {
         EXPECT_LE(n, sizeof buf_);
         std::fill(std::begin(buf_), std::end(buf_), 0xEE);
-        std::memcpy(buf_, bytes, n);
+        if (n) std::memcpy(buf_, bytes, n);
         const bool found = scanner.Scan(buf_, int(n), values, log_, [this](unsigned t) {
             EXPECT_LT(t, 8u);
             packets.push_back({t, values.word[t]});
@@ -78,7 +78,9 @@ const ScanCase kScanCases[] = {
      {{7, 0xE523}, {2, 0x4A00}}},
     {"empty read", {{}}, {false}, {}},
     {"type 0 counts as valid", {{0x00, 0x01, 0x02, 0x03}}, {true}, {{0, 0x0102}}},
-    {"damaged packet then good", {{0x00, 0x36, 0xBC, 0x00, 0x00, 0x4A, 0x00, 0x4A}}, {true},
+    {"damaged packet then good",
+     {{0x00, 0x36, 0xBC, 0x00, 0x00, 0x4A, 0x00, 0x4A}},
+     {true},
      {{2, 0x4A00}}},
     // A packet straddling two reads is completed by the second one.
     {"check byte in next read", {{0x55, 0x00, 0x36, 0xBC}, {0xF2}}, {false, true}, {{1, 0x36BC}}},
@@ -101,7 +103,8 @@ TEST(PacketScannerTest, Examples) {
     for (const ScanCase& c : kScanCases) {
         SCOPED_TRACE(c.name);
         ScanDriver d;
-        for (size_t i = 0; i < c.reads.size(); ++i) EXPECT_EQ(d.Read(c.reads[i]), c.results[i]) << i;
+        for (size_t i = 0; i < c.reads.size(); ++i)
+            EXPECT_EQ(d.Read(c.reads[i]), c.results[i]) << i;
         EXPECT_EQ(d.packets, c.packets);
     }
 }
@@ -135,7 +138,9 @@ TEST(PacketScannerTest, OversizedCountIsScannedWhole) {
     DetectorValues v;
     std::vector<Decoded> got;
     Bytes buf = stream;
-    s.Scan(buf.data(), int(buf.size()), v, nullptr, [&](unsigned t) { got.push_back({t, v.word[t]}); });
+    s.Scan(buf.data(), int(buf.size()), v, nullptr, [&](unsigned t) {
+        got.push_back({t, v.word[t]});
+    });
     EXPECT_EQ(got, ReferenceScan(stream).packets);
     EXPECT_TRUE(std::all_of(buf.begin(), buf.end(), [](uint8_t b) { return b == 0; }));
 }
@@ -165,9 +170,10 @@ TEST(PacketScannerTest, EachCandidateLoggedOnceWhenComplete) {
     EXPECT_TRUE(tl.TextsStartingWith("Inp:").empty()) << "nothing to log before the 4th byte";
     d.Read({0xBC});
     d.Read({0xF2, 0x00, 0x80, 0x80, 0x00, 0x00});
-    EXPECT_EQ(tl.TextsStartingWith("Inp:"),
-              (std::vector<std::string>{"Inp:[00 36 BC F2] chsum:Ok code:1 sig:700 pp:1 mp:0 bp:1",
-                                        "Inp:[00 80 80 00] chsum:Ok code:4 dist:0 reg:0 sensbp:0"}));
+    EXPECT_EQ(
+        tl.TextsStartingWith("Inp:"),
+        (std::vector<std::string>{"Inp:[00 36 BC F2] chsum:Ok code:1 sig:700 pp:1 mp:0 bp:1",
+                                  "Inp:[00 80 80 00] chsum:Ok code:4 dist:0 reg:0 sensbp:0"}));
 }
 
 // Random streams of valid cycles with garbage between them.
@@ -202,7 +208,9 @@ TEST(PacketScannerProperty, AnyCutDecodesLikeOneScanOfTheWholeStream) {
     std::mt19937 rng(2024);
     for (const Stream& s : RandomStreams(1, 40)) {
         const Reference ref = ReferenceScan(s.bytes);
-        if (s.clean) ASSERT_EQ(ref.packets, s.sent) << "generator or reference broken";
+        if (s.clean) {
+            ASSERT_EQ(ref.packets, s.sent) << "generator or reference broken";
+        }
 
         // Every single cut point.
         for (size_t k = 0; k <= s.bytes.size(); ++k) {
@@ -229,7 +237,8 @@ TEST(PacketScannerProperty, AnyCutLogsEveryCompleteCandidateOnce) {
     for (const Stream& s : RandomStreams(3, 8)) {
         const Reference ref = ReferenceScan(s.bytes);
         std::vector<std::string> expected;
-        for (const auto& c : ref.candidates) expected.push_back(CandidateText(c.data()).toStdString());
+        for (const auto& c : ref.candidates)
+            expected.push_back(CandidateText(c.data()).toStdString());
         for (int trial = 0; trial < 4; ++trial) {
             TempLog tl;
             ScanDriver d(&tl.log);

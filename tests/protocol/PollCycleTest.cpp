@@ -11,8 +11,14 @@ const double kMs = SecondsToDays(0.001);
 
 TEST(PollCycleTest, DisplayHookPerTypeRunsAfterTheWordIsStored) {
     const std::vector<std::string> expected[8] = {
-        {}, {"ShowSignal"}, {"ShowState"}, {}, {"ShowSetupMethod"},
-        {"ShowSpeedRange", "ShowAverage"}, {"ShowIdentity"}, {"ShowPowerAndOutput"},
+        {},
+        {"ShowSignal"},
+        {"ShowState"},
+        {},
+        {"ShowSetupMethod"},
+        {"ShowSpeedRange", "ShowAverage"},
+        {"ShowIdentity"},
+        {"ShowPowerAndOutput"},
     };
     for (unsigned t = 0; t < 8; ++t) {
         SCOPED_TRACE(t);
@@ -34,7 +40,9 @@ TEST(PollCycleTest, CycleSumsDecideDetection) {
         EDeviceState after;
     } cases[] = {
         {"start mid-cycle", {4, 5, 6, 7}, {22}, EDevNone},
-        {"start mid-cycle, then a complete cycle", {4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7}, {22, 28},
+        {"start mid-cycle, then a complete cycle",
+         {4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7},
+         {22, 28},
          EDevDetect},
         {"complete cycle", {1, 2, 3, 4, 5, 6, 7}, {28}, EDevDetect},
         {"type 1 lost", {2, 3, 4, 5, 6, 7}, {27}, EDevDetect},
@@ -53,7 +61,8 @@ TEST(PollCycleTest, CycleSumsDecideDetection) {
         rig.hooks.onCall = [&](const std::string& name) {
             if (name == "ShowPowerAndOutput") sums.push_back(rig.cycle.CycleSum);
         };
-        for (unsigned t : c.types) rig.Tick(rig.det.Bytes({t}));
+        for (unsigned t : c.types)
+            rig.Tick(rig.det.Bytes({t}));
         EXPECT_EQ(sums, c.sumsAtType7);
         EXPECT_EQ(rig.cycle.eDeviceState, c.after);
         EXPECT_EQ(rig.hooks.Count("OnDetectorFound"), c.after == EDevNone ? 0 : 1);
@@ -67,7 +76,8 @@ TEST(PollCycleTest, DetectionRunsItsHooksOnceInOrder) {
         if (name == "OnDetectorFound" || name == "StoreDetectedPort")
             states.push_back(rig.cycle.eDeviceState);
     };
-    for (int i = 0; i < 5; ++i) rig.FullCycle();
+    for (int i = 0; i < 5; ++i)
+        rig.FullCycle();
     std::vector<std::string> link;
     for (auto& c : rig.hooks.calls)
         if (c == "OnDetectorFound" || c == "StoreDetectedPort") link.push_back(c);
@@ -79,7 +89,8 @@ TEST(PollCycleTest, DetectionRunsItsHooksOnceInOrder) {
 
 TEST(PollCycleTest, IncompleteCyclesKeepTheLinkAliveWithoutDetecting) {
     CycleRig rig;
-    for (int i = 0; i < 300; ++i) rig.Stream({1, 2, 4, 5, 6, 7}, 0.005); // 9 s
+    for (int i = 0; i < 300; ++i)
+        rig.Stream({1, 2, 4, 5, 6, 7}, 0.005); // 9 s
     EXPECT_EQ(rig.cycle.eDeviceState, EDevNone);
     EXPECT_EQ(rig.hooks.Count("ReopenPort"), 0);
 }
@@ -164,7 +175,8 @@ TEST(PollCycleTest, LostInWorkLogsResetsAndReopensLater) {
         "12:00:04.020  Now()=00:04.020 PacketTime=00:00.008 period=00:04.012 const=00:04.000\n"))
         << rig.tl.Contents().toStdString();
     EXPECT_EQ(rig.cycle.eDeviceState, EDevNone);
-    for (unsigned t = 0; t < 8; ++t) EXPECT_EQ(rig.cycle.Values.word[t], 0u);
+    for (unsigned t = 0; t < 8; ++t)
+        EXPECT_EQ(rig.cycle.Values.word[t], 0u);
     EXPECT_EQ(rig.cycle.Values.prev2, 0u);
     EXPECT_FALSE(rig.cycle.StateCmd.pending || rig.cycle.StateCmd.awaiting);
     EXPECT_TRUE(rig.cycle.SensCmd.pending && rig.cycle.SensCmd.awaiting);
@@ -219,8 +231,9 @@ TEST(PollCycleTest, DamagedPacketsAreNoSignOfLifeAndSendNothing) {
     CycleRig rig;
     rig.BringToWork();
     rig.cycle.QueueSensCmd(11, 7, 2);
-    const Bytes damaged{0x00, 0x36, 0xBC, 0x00, 0x00, 0x80, 0x80, 0x00};
-    for (int i = 0; i < 40; ++i) EXPECT_FALSE(rig.Tick(damaged, 0.1)) << i;
+    const Bytes damaged{0x00, 0x36, 0xBC, 0x00, 0x55, 0x00, 0x80, 0x80, 0x00, 0x55};
+    for (int i = 0; i < 40; ++i)
+        EXPECT_FALSE(rig.Tick(damaged, 0.1)) << i;
     EXPECT_EQ(rig.cycle.eDeviceState, EDevNone) << "4 s of damaged packets is silence";
     EXPECT_TRUE(rig.channel.writes.empty());
 }
@@ -232,9 +245,13 @@ TEST(PollCycleTest, SendFormFollowsTheDetectorsCsBit) {
         int sent;
         const char* text;
     } cases[] = {
-        {false, {0x15, 0xAC, 0x15, 0xAC}, 4,
+        {false,
+         {0x15, 0xAC, 0x15, 0xAC},
+         4,
          "Out:[15 AC 15 AC] send:4 bytes code:0 adr:5 ctrl_pp_mp:1 senspp:12 state:1  "},
-        {true, {0x15, 0xAC, 0xC1}, 3,
+        {true,
+         {0x15, 0xAC, 0xC1},
+         3,
          "Out:[15 AC C1] send:3 bytes code:0 adr:5 ctrl_pp_mp:1 senspp:12 state:1  "},
     };
     for (const auto& c : cases) {
@@ -258,8 +275,7 @@ TEST(PollCycleTest, SendWaitsFiftyMillisecondsAfterThePreviousOne) {
     struct Case {
         double at; // days since the previous send
         bool sent;
-    } cases[] = {
-        {SecondsToDays(0.049), false}, {kSendSpacing, true}, {SecondsToDays(0.051), true}};
+    } cases[] = {{SecondsToDays(0.049), false}, {kSendSpacing, true}, {SecondsToDays(0.051), true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.at * kSecondsPerDay);
         CycleRig rig(0.0); // creation counts as the previous send
@@ -297,7 +313,8 @@ TEST(PollCycleTest, QueuedSlotsGoOutOneAtATimeInSlotOrder) {
 TEST(PollCycleTest, NothingIsSentWithoutADetector) {
     CycleRig rig;
     rig.cycle.QueueSensCmd(11, 7, 2);
-    for (int i = 0; i < 100; ++i) rig.Stream({1, 2, 4, 5, 6, 7}, 0.01);
+    for (int i = 0; i < 100; ++i)
+        rig.Stream({1, 2, 4, 5, 6, 7}, 0.01);
     EXPECT_TRUE(rig.channel.writes.empty());
     EXPECT_TRUE(rig.cycle.SendPending);
 }
@@ -307,13 +324,15 @@ TEST(PollCycleTest, UnconfirmedCommandIsRepeatedOncePerCompleteCycleInWork) {
     rig.BringToWork();
     rig.cycle.QueueSensCmd(11, 7, 2); // the detector keeps reporting sensmp 10
     int sends = 0;
-    for (int i = 0; i < 5; ++i) sends += rig.FullCycle(0.01);
+    for (int i = 0; i < 5; ++i)
+        sends += rig.FullCycle(0.01);
     EXPECT_EQ(sends, 1 + 5);
     sends = rig.Stream({1, 2, 4, 5, 6, 7}, 0.01); // incomplete: no re-arm
     EXPECT_EQ(sends, 0);
-    rig.det.word[3] = 0x6C2B; // now it takes it
-    for (int i = 0; i < 3; ++i) sends += rig.FullCycle(0.01);
-    EXPECT_EQ(sends, 1) << "the re-arm of the cycle that confirmed it";
+    rig.det.word[3] = 0x6C2B; // now it takes it, confirmed before the cycle's re-arm
+    for (int i = 0; i < 3; ++i)
+        sends += rig.FullCycle(0.01);
+    EXPECT_EQ(sends, 0);
     EXPECT_FALSE(rig.cycle.SensCmd.awaiting || rig.cycle.SensCmd.pending);
 }
 
@@ -323,7 +342,8 @@ TEST(PollCycleTest, NoRearmWhileOnlyDetected) {
     ASSERT_EQ(rig.cycle.eDeviceState, EDevDetect);
     rig.cycle.QueueSensCmd(11, 7, 2);
     int sends = 0;
-    for (int i = 0; i < 4; ++i) sends += rig.Stream({2, 3, 4, 5, 6, 7}, 0.01); // complete, no type 1
+    for (int i = 0; i < 4; ++i)
+        sends += rig.Stream({2, 3, 4, 5, 6, 7}, 0.01); // complete, no type 1
     EXPECT_EQ(sends, 1);
     EXPECT_EQ(rig.cycle.eDeviceState, EDevDetect);
 }
@@ -357,7 +377,8 @@ TEST(PollCycleTest, OneTickLogsReadThenCandidatesThenSend) {
                   "Out:[15 8C A1] send:3 bytes code:0 adr:5 ctrl_pp_mp:1 senspp:12 state:0  ",
               }));
     EXPECT_EQ(rig.cycle.RecvCount, 9);
-    for (uint8_t b : rig.cycle.RecvBuf) ASSERT_EQ(b, 0);
+    for (uint8_t b : rig.cycle.RecvBuf)
+        ASSERT_EQ(b, 0);
 }
 
 TEST(PollCycleTest, BacklogIsReadAHundredBytesATimeWithoutLosingPackets) {

@@ -58,7 +58,9 @@ inline Reference ReferenceScan(const uint8_t* s, size_t n) {
     }
     return r;
 }
-inline Reference ReferenceScan(const Bytes& s) { return ReferenceScan(s.data(), s.size()); }
+inline Reference ReferenceScan(const Bytes& s) {
+    return ReferenceScan(s.data(), s.size());
+}
 
 // A random packet of the given type whose check byte is not 0.
 inline std::array<uint8_t, 4> RandomPacket(std::mt19937& rng, unsigned type) {

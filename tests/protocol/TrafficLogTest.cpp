@@ -19,11 +19,13 @@ TEST(LogTextTest, CandidateLines) {
     } cases[] = {
         {{0x00, 0x36, 0xBC, 0xF2}, "Inp:[00 36 BC F2] chsum:Ok code:1 sig:700 pp:1 mp:0 bp:1"},
         {{0x00, 0x4A, 0x00, 0x4A}, "Inp:[00 4A 00 4A] chsum:Ok code:2 aver:512 state:2"},
-        {{0x00, 0x6C, 0x2A, 0x96}, "Inp:[00 6C 2A 96] chsum:Ok code:3 sensmp:10 senspp:12 ctrl_pp_mp:1"},
+        {{0x00, 0x6C, 0x2A, 0x96},
+         "Inp:[00 6C 2A 96] chsum:Ok code:3 sensmp:10 senspp:12 ctrl_pp_mp:1"},
         {{0x00, 0x87, 0x49, 0xD0}, "Inp:[00 87 49 D0] chsum:Ok code:4 dist:9 reg:2 sensbp:7"},
         {{0x00, 0xBE, 0x09, 0xC7},
          "Inp:[00 BE 09 C7] chsum:Ok code:5 vel_min:1 vel_max:2 amplif:2 ref:1 dis:3"},
-        {{0x00, 0xD5, 0x8B, 0x60}, "Inp:[00 D5 8B 60] chsum:Ok code:6 dev:3 prog:1 letter:2 adr:5 cs:1"},
+        {{0x00, 0xD5, 0x8B, 0x60},
+         "Inp:[00 D5 8B 60] chsum:Ok code:6 dev:3 prog:1 letter:2 adr:5 cs:1"},
         {{0x00, 0xE5, 0x23, 0x08}, "Inp:[00 E5 23 08] chsum:Ok code:7 pwr:291 out:1"},
         // Damaged and type 0: no fields, the line ends in one blank.
         {{0x00, 0x36, 0xBC, 0x00}, "Inp:[00 36 BC 00] chsum:!!!Err!!! code:1 "},
@@ -31,7 +33,8 @@ TEST(LogTextTest, CandidateLines) {
         // The log compares the sum only; the decoder also rejects a 0 check byte.
         {{0x00, 0x80, 0x80, 0x00}, "Inp:[00 80 80 00] chsum:Ok code:4 dist:0 reg:0 sensbp:0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CandidateText(c.b).toStdString(), c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(CandidateText(c.b).toStdString(), c.text);
 }
 
 TEST(LogTextTest, SendLines) {
@@ -46,9 +49,12 @@ TEST(LogTextTest, SendLines) {
         const CommandSlot& slot;
         const char* text;
     } cases[] = {
-        {twice, 4, 4, state, "Out:[15 AC 15 AC] send:4 bytes code:0 adr:5 ctrl_pp_mp:1 senspp:12 state:1  "},
-        {state.frame, 3, 3, state, "Out:[15 AC C1] send:3 bytes code:0 adr:5 ctrl_pp_mp:1 senspp:12 state:1  "},
-        {sens.frame, 3, 3, sens, "Out:[2A C7 F1] send:3 bytes code:1 sensmp:10 sensbp:7 letter:2  "},
+        {twice, 4, 4, state,
+         "Out:[15 AC 15 AC] send:4 bytes code:0 adr:5 ctrl_pp_mp:1 senspp:12 state:1  "},
+        {state.frame, 3, 3, state,
+         "Out:[15 AC C1] send:3 bytes code:0 adr:5 ctrl_pp_mp:1 senspp:12 state:1  "},
+        {sens.frame, 3, 3, sens,
+         "Out:[2A C7 F1] send:3 bytes code:1 sensmp:10 sensbp:7 letter:2  "},
         {range.frame, 3, 0, range,
          "Out:[49 C9 92] send:0 bytes code:2 vel_min:1 vel_max:2 dist:9 reg:2  "},
     };
@@ -63,9 +69,10 @@ TEST(LogTextTest, HungLines) {
     EXPECT_EQ(HungText(false).toStdString(),
               "Hung!!! eDeviceState = EDevNone >void TfmMain::Recv()|if(dblPeriod>1./24/60/60*4 "
               "&& eDeviceState == EDevWork) {");
-    EXPECT_EQ(HungTimesText(At(9, 41, 7, 12), At(9, 41, 3, 0), SecondsToDays(4.012), SecondsToDays(4))
-                  .toStdString(),
-              "Now()=41:07.012 PacketTime=41:03.000 period=00:04.012 const=00:04.000");
+    EXPECT_EQ(
+        HungTimesText(At(9, 41, 7, 12), At(9, 41, 3, 0), SecondsToDays(4.012), SecondsToDays(4))
+            .toStdString(),
+        "Now()=41:07.012 PacketTime=41:03.000 period=00:04.012 const=00:04.000");
 }
 
 TEST(LogTextTest, TimeFormats) {
