@@ -53,7 +53,6 @@ CalibrationPage::CalibrationPage(Shell& shell, QWidget* parent) : QWidget(parent
 
     btnTuneUpClear = new QPushButton(tr("Reset maximum <F8>"));
     btnTuneUpClear->setObjectName("btnTuneUpClear");
-    btnTuneUpClear->setFocusPolicy(Qt::NoFocus);
     connect(btnTuneUpClear, &QPushButton::clicked, this, [this] { btnTuneUpClearClick(); });
 
     auto* top = new QHBoxLayout;

@@ -285,6 +285,8 @@ void ParamsPage::btnApplayParamsClick() {
         Apply();
     } catch (const IniWriteError& e) {
         ErrorBox(e.Message());
+    } catch (const std::exception& e) {
+        ErrorBox(QString::fromLocal8Bit(e.what()));
     }
 }
 

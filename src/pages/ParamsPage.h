@@ -63,7 +63,8 @@ public:
 
     void LoadStartupSettings(const StartupSettings& s);
     void tsParamsShow();
-    // Runs Apply; a refused write is reported through ErrorBox.
+    // Runs Apply; a refused write (or any other error) is reported through
+    // ErrorBox, so nothing escapes into the event loop.
     void btnApplayParamsClick();
     // The apply steps in order; throws IniWriteError at the first refused
     // write, with the steps before it in effect.

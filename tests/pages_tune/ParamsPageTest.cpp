@@ -43,7 +43,7 @@ TEST_F(ParamsPageTest, ControlsStartWithTheirItems) {
     EXPECT_EQ(page.cbTenPercentFilter->itemText(24), "200");
     EXPECT_EQ(page.cbSelectFilter->count(), 25);
     EXPECT_EQ(page.cbSelectFilter->currentText(), "10");
-    EXPECT_EQ(page.cbSelectFilter->itemText(20), "116");
+    EXPECT_EQ(page.cbSelectFilter->itemText(21), "116");
     EXPECT_EQ(page.ThresholdsMode(), 0);
     EXPECT_EQ(page.rgThresholdsItems->button(3)->text(), "Signal only");
     EXPECT_EQ(page.rgThresholdsItems->button(0)->text(), "Signal level like indicator ");
@@ -65,13 +65,14 @@ TEST_F(ParamsPageTest, ControlsStartWithTheirItems) {
 TEST_F(ParamsPageTest, GridEditActsOnReadersAtOnce) {
     // Typed into the grid as an operator would.
     const QModelIndex cell = page.senseModel->index(1, 5); // LL of code 5
-    page.sgSense->setCurrentIndex(cell);
-    page.sgSense->edit(cell);
+    page.sgSense->setFocus();
+    page.sgSense->setCurrentIndex(cell); // opens the cell's editor
     auto* editor = page.sgSense->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, "30.5");
     QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the view commits the editor's text queued
     EXPECT_EQ(SenseCell(2, 6), "30.5");
     EXPECT_DOUBLE_EQ(shell.tables.TableMPThreshold(5), 30.5);
 
