@@ -87,7 +87,8 @@ void LogoView::paintEvent(QPaintEvent*) {
     Post(p, 393, 70, 125, 12);
     // Fence posts along the perimeter.
     p.setBrush(QColor(0x9A, 0xA5, 0xB1));
-    for (int x = 90; x < 360; x += 45) p.drawRect(QRectF(x, 100, 4, 20));
+    for (int x = 90; x < 360; x += 45)
+        p.drawRect(QRectF(x, 100, 4, 20));
 
     QFont big;
     big.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),

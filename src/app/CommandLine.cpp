@@ -22,15 +22,22 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addOption(help);
 
     CommandLine cl;
+    // Without an application object the help cannot know the program's name.
+    const QString program = QFileInfo(arguments.value(0, QString::fromLatin1(BaseName))).fileName();
+    const auto helpText = [&] {
+        const QString text = parser.helpText();
+        return QStringLiteral("Usage: ") + program + QStringLiteral(" [options]") +
+               text.mid(text.indexOf(QLatin1Char('\n')));
+    };
     if (!parser.parse(arguments)) {
         cl.exit = true;
         cl.exitCode = 2;
-        cl.output = parser.errorText() + QLatin1Char('\n') + parser.helpText();
+        cl.output = parser.errorText() + QLatin1Char('\n') + helpText();
         return cl;
     }
     if (parser.isSet(help)) {
         cl.exit = true;
-        cl.output = parser.helpText();
+        cl.output = helpText();
         return cl;
     }
     if (parser.isSet(version)) {
@@ -43,7 +50,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         cl.exit = true;
         cl.exitCode = 2;
         cl.output = QStringLiteral("Unexpected argument: ") + parser.positionalArguments().first() +
-                    QLatin1Char('\n') + parser.helpText();
+                    QLatin1Char('\n') + helpText();
         return cl;
     }
     if (parser.isSet(port)) {
@@ -51,7 +58,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (cl.port.isEmpty()) {
             cl.exit = true;
             cl.exitCode = 2;
-            cl.output = QStringLiteral("--port needs a port path\n") + parser.helpText();
+            cl.output = QStringLiteral("--port needs a port path\n") + helpText();
         }
     }
     return cl;

@@ -5,10 +5,10 @@
 #include <QStringList>
 
 struct CommandLine {
-    QString port;     // --port, empty when not given
+    QString port;      // --port, empty when not given
     bool exit = false; // print `output` and end with `exitCode`
     int exitCode = 0;
-    QString output;    // for stdout when exitCode is 0, else for stderr
+    QString output; // for stdout when exitCode is 0, else for stderr
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, program first.

@@ -10,8 +10,7 @@ QString CurrentExceptionText() {
     }
 }
 
-bool RunGuarded(const std::function<void()>& f,
-                const std::function<void(const QString&)>& report) {
+bool RunGuarded(const std::function<void()>& f, const std::function<void(const QString&)>& report) {
     try {
         f();
         return true;

@@ -7,8 +7,7 @@
 
 // Runs f; an exception is handed to `report` with its message (empty for one
 // that is not a std::exception). True when f returned normally.
-bool RunGuarded(const std::function<void()>& f,
-                const std::function<void(const QString&)>& report);
+bool RunGuarded(const std::function<void()>& f, const std::function<void(const QString&)>& report);
 
 // The message of the exception being handled; call inside a catch block.
 QString CurrentExceptionText();

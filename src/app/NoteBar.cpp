@@ -41,6 +41,10 @@ void NoteBar::ShowNote(MessageId message) {
     memoNote->setPalette(pal);
 }
 
-QString NoteBar::Text() const { return memoNote->text(); }
+QString NoteBar::Text() const {
+    return memoNote->text();
+}
 
-QColor NoteBar::TextColor() const { return memoNote->palette().color(QPalette::Text); }
+QColor NoteBar::TextColor() const {
+    return memoNote->palette().color(QPalette::Text);
+}

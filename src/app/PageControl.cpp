@@ -123,7 +123,8 @@ void PageControl::RebuildTabs() {
     const auto v = VisibleTabs();
     // Keep the tab objects where the captions already match, so that the
     // row does not flicker on every update.
-    while (bar_->count() > int(v.size())) bar_->removeTab(bar_->count() - 1);
+    while (bar_->count() > int(v.size()))
+        bar_->removeTab(bar_->count() - 1);
     for (size_t t = 0; t < v.size(); ++t) {
         const QString& caption = pages_[size_t(v[t])].caption;
         if (int(t) < bar_->count())

@@ -7,17 +7,21 @@ void PortComboBox::showPopup() {
     // Port paths are longer than the box; let the open list show them whole.
     int w = width();
     const QFontMetrics fm(view()->font());
-    for (int i = 0; i < count(); ++i) w = std::max(w, fm.horizontalAdvance(itemText(i)) + 24);
+    for (int i = 0; i < count(); ++i)
+        w = std::max(w, fm.horizontalAdvance(itemText(i)) + 24);
     view()->setMinimumWidth(w);
     QComboBox::showPopup();
 }
 
 namespace {
 constexpr int kCaptionX = 4, kCaptionW = 72, kValueX = 76, kValueW = 68, kRowH = 13;
+// The design's rows start right under a caption drawn on the frame line; this
+// style draws the caption above the frame, so the rows move down a little.
+constexpr int kTop = 4;
 
 QLabel* Caption(QWidget* parent, const char* text, int y) {
     auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setGeometry(kCaptionX, y, kCaptionW, kRowH);
+    l->setGeometry(kCaptionX, kTop + y, kCaptionW, kRowH);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
@@ -25,7 +29,7 @@ QLabel* Caption(QWidget* parent, const char* text, int y) {
 QLabel* Value(QWidget* parent, const char* name, int y, int h = kRowH) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(kValueX, y, kValueW, h);
+    l->setGeometry(kValueX, kTop + y, kValueW, h);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
@@ -64,13 +68,13 @@ StatusPanel::StatusPanel(QWidget* parent) : QGroupBox(QStringLiteral("Parameters
     lPower = Value(this, "lPower", 208);
 
     lConnection = new QLabel(QStringLiteral("Connection <F4>"), this);
-    lConnection->setGeometry(kCaptionX, 228, 141, kRowH);
+    lConnection->setGeometry(kCaptionX, kTop + 228, 141, kRowH);
     cbComPort = new PortComboBox(this);
     cbComPort->setObjectName(QStringLiteral("cbComPort"));
     cbComPort->setEditable(false);
     // Wider than the design's 65 pixels: port names here are device paths,
     // not "COM3".
-    cbComPort->setGeometry(kCaptionX, 244, 141, 21);
+    cbComPort->setGeometry(kCaptionX, kTop + 244, 141, 21);
     lConnection->setBuddy(cbComPort);
 }
 

@@ -6,9 +6,11 @@
 #include "Guard.h"
 #include "NoteBar.h"
 #include "NoteChoice.h"
+#include "OscillogramControls.h"
 #include "PageControl.h"
 #include "ParamsPage.h"
 #include "PortList.h"
+#include "RangePage.h"
 #include "SerialGate.h"
 #include "StatusPanel.h"
 #include "StatusTexts.h"
@@ -16,6 +18,7 @@
 #include "Version.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,47 +28,34 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#if __has_include("RangePage.h")
-#include "RangePage.h"
-#else
-// Stands in for the Settings page until it exists.
-class RangePage : public QWidget {
-public:
-    explicit RangePage(Shell&) {}
-    QWidget* OscillogramControls() { return nullptr; }
-    void InitOscillogramFrame() {}
-    void tsRangeShow() {}
-    void tsRangeHide() {}
-    void UpdateOscillogram() {}
-    void LoadThresholdLists(const RangeLists&) {}
-    void ShowIdentityControls(bool, bool) {}
-    void CountAlarm() {}
-    void btnApplyRangeClick() {}
-    void actSaveTrvExecute() {}
-    void actPlayChangeExecute() {}
-    void actClearExecute() {}
-    void actAutoYScaleExecute() {}
-    void sbBottomAxisSlowClick() {}
-    void sbBottomAxisFastClick() {}
-    void sbLeftAxisUpClick() {}
-    void sbLeftAxisDownClick() {}
-};
-#endif
-
 namespace {
 constexpr int kBaud = 57600;
 constexpr double kCloseWaitLimit = SecondsToDays(10);
 
-int PageIndex(PageId p) { return int(p); }
-PageId PageOf(int index) { return PageId(index); }
+int PageIndex(PageId p) {
+    return int(p);
+}
+PageId PageOf(int index) {
+    return PageId(index);
+}
 
 QFont DesignFont() {
-    // Tahoma 8 point at the design's 96 dpi: 11 pixels. Narrow faces first
-    // where Tahoma is missing, so the panel's fixed columns fit.
+    // Tahoma 8 point at the design's 96 dpi: 11 pixels. Where neither it nor a
+    // face of the same width exists, a condensed face keeps the texts within
+    // the panel's fixed columns.
+    const QStringList narrow = {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Arial")};
     QFont f;
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    f.setFamilies(narrow);
     f.setPixelSize(11);
+    const QString got = QFontInfo(f).family();
+    const bool found = std::any_of(narrow.begin(), narrow.end(), [&](const QString& n) {
+        return got.startsWith(n, Qt::CaseInsensitive);
+    });
+    if (!found) {
+        f.setFamilies({QStringLiteral("DejaVu Sans"), got});
+        f.setStretch(QFont::Condensed);
+    }
     return f;
 }
 } // namespace
@@ -78,16 +68,15 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
       ownGate_(options_.channel ? nullptr : new SerialGate),
       Gate(options_.channel ? *options_.channel : *ownGate_), Traffic(*clock_, LogPath),
       // 3, 5. The link and send members start zeroed, with now as the times.
-      Cycle(Gate, *clock_, Traffic),
-      IniFile_(new ::IniFile(QString::fromLatin1(IniPath))) {
+      Cycle(Gate, *clock_, Traffic), IniFile_(new ::IniFile(QString::fromLatin1(IniPath))) {
     // 1. The window from its design.
     BuildWindow();
     BuildActions();
     Cycle.SetHooks(this);
 
     // 4. The traffic log, only when its file is already there.
-    Traffic.Start(TrafficLog::StartLine(clock_->Now(), QString::fromLatin1(BaseName),
-                                        FileVersionText()));
+    Traffic.Start(
+        TrafficLog::StartLine(clock_->Now(), QString::fromLatin1(BaseName), FileVersionText()));
 
     // 6.
     AccessMode_ = AccessNormal;
@@ -112,7 +101,7 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     LoadThresholdLists(settings.Lists);
 
     // 11. The oscillogram's frame.
-    tsRange->InitOscillogramFrame();
+    tsRange->InitOscillogram();
 
     // 12. The remembered port, unless the command line names one.
     ComPortNumber = options_.startPort.isEmpty()
@@ -136,7 +125,12 @@ TfmMain::~TfmMain() {
     Timer.stop();
     qApp->removeEventFilter(this);
     Cycle.SetHooks(nullptr);
+    // The port first, then the controls: the pages hold this window as their
+    // Shell, so they go while the core objects they may use still exist.
     Gate.ClosePort();
+    pcMain->disconnect(this);
+    delete frmPassword;
+    delete takeCentralWidget();
 }
 
 // --- Window ---------------------------------------------------------------
@@ -146,11 +140,6 @@ void TfmMain::BuildWindow() {
     setWindowTitle(QString::fromLatin1(DesignCaption));
     setWindowIcon(AppIcon());
     setFont(DesignFont());
-    resize(790, 455);
-    setMinimumSize(786, 455);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -211,13 +200,27 @@ void TfmMain::BuildWindow() {
 
     // The oscillogram controls belong to the Settings page but stand in the
     // left column, hidden until that page is shown.
-    gbOscillogram = tsRange->OscillogramControls();
+    gbOscillogram = tsRange->Controls();
     if (gbOscillogram) {
         gbOscillogram->setParent(pLeft);
         gbOscillogram->hide();
         pLeftLayout->addWidget(gbOscillogram);
     }
     pLeftLayout->addStretch(1);
+    // The left column must hold both groups. With the platform's fonts the
+    // oscillogram controls may need more height than the design gave them;
+    // then the window grows rather than letting the groups overlap.
+    int need = 455;
+    if (gbOscillogram) {
+        const QMargins m = pLeftLayout->contentsMargins();
+        need = std::max(need, m.top() + gbInfo->height() + pLeftLayout->spacing() +
+                                  gbOscillogram->minimumSizeHint().height() + m.bottom() +
+                                  pNote->height());
+    }
+    setMinimumSize(786, need);
+    resize(790, need);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     connect(gbInfo->cbComPort, &PortComboBox::DropDown, this,
             [this] { Guarded([this] { cbComPortDropDown(); }); });
@@ -229,16 +232,13 @@ void TfmMain::BuildWindow() {
     frmPassword = new TfrmPassword(this, codes);
 }
 
-QAction* TfmMain::AddAction(const char* name, const QKeySequence& key,
-                            void (TfmMain::*handler)()) {
+QAction* TfmMain::AddAction(const char* name, const QKeySequence& key, void (TfmMain::*handler)()) {
     auto* a = new QAction(QString::fromLatin1(name), this);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(key);
     a->setShortcutContext(Qt::WindowShortcut);
-    a->setAutoRepeat(false);
-    connect(a, &QAction::triggered, this, [this, handler] { Guarded([this, handler] {
-                (this->*handler)();
-            }); });
+    connect(a, &QAction::triggered, this,
+            [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     addAction(a);
     ActionList.append(a);
     return a;
@@ -305,15 +305,25 @@ void TfmMain::showEvent(QShowEvent* event) {
 
 // --- Note bar -------------------------------------------------------------
 
-void TfmMain::ShowNote(MessageId message) { pNote->ShowNote(message); }
+void TfmMain::ShowNote(MessageId message) {
+    pNote->ShowNote(message);
+}
 
 void TfmMain::UpdateNote() {
     NotePage page = NotePage::Other;
     switch (ActivePage()) {
-    case PageId::About: page = NotePage::About; break;
-    case PageId::TuneUp: page = NotePage::Calibration; break;
-    case PageId::Range: page = NotePage::Settings; break;
-    case PageId::Params: page = NotePage::Other; break;
+    case PageId::About:
+        page = NotePage::About;
+        break;
+    case PageId::TuneUp:
+        page = NotePage::Calibration;
+        break;
+    case PageId::Range:
+        page = NotePage::Settings;
+        break;
+    case PageId::Params:
+        page = NotePage::Other;
+        break;
     }
     const DetectorValues& v = Cycle.Values;
     if (const auto m = ChooseNote(page, v.state(), v.dis(), v.reg())) ShowNote(*m);
@@ -321,18 +331,28 @@ void TfmMain::UpdateNote() {
 
 // --- Pages ----------------------------------------------------------------
 
-PageId TfmMain::ActivePage() const { return PageOf(std::max(0, pcMain->ActiveIndex())); }
+PageId TfmMain::ActivePage() const {
+    return PageOf(std::max(0, pcMain->ActiveIndex()));
+}
 
-void TfmMain::ActivatePage(PageId page) { pcMain->Activate(PageIndex(page)); }
+void TfmMain::ActivatePage(PageId page) {
+    pcMain->Activate(PageIndex(page));
+}
 
 void TfmMain::SetPageTabVisible(PageId page, bool visible) {
     pcMain->SetTabVisible(PageIndex(page), visible);
 }
 
-bool TfmMain::PageTabVisible(PageId page) const { return pcMain->TabVisible(PageIndex(page)); }
+bool TfmMain::PageTabVisible(PageId page) const {
+    return pcMain->TabVisible(PageIndex(page));
+}
 
 void TfmMain::UpdatePageTabs() {
     const bool present = DetectorPresent();
+    // Without a detector only About stays. Go there directly rather than
+    // through the pages whose tabs slide into place one by one: a Settings
+    // page shown on the way would load and apply values of no detector.
+    if (!present && ActivePage() != PageId::About) ActivatePage(PageId::About);
     SetPageTabVisible(PageId::TuneUp, present);
     if (AccessMode_ == AccessDeveloper) {
         SetPageTabVisible(PageId::Params, present);
@@ -350,10 +370,18 @@ void TfmMain::UpdatePageTabs() {
 void TfmMain::OnPageShown(int index) {
     Guarded([this, index] {
         switch (PageOf(index)) {
-        case PageId::About: tsAboutShow(); break;
-        case PageId::TuneUp: tsTuneUp->tsTuneUpShow(); break;
-        case PageId::Range: tsRange->tsRangeShow(); break;
-        case PageId::Params: tsParams->tsParamsShow(); break;
+        case PageId::About:
+            tsAboutShow();
+            break;
+        case PageId::TuneUp:
+            tsTuneUp->tsTuneUpShow();
+            break;
+        case PageId::Range:
+            tsRange->tsRangeShow();
+            break;
+        case PageId::Params:
+            tsParams->tsParamsShow();
+            break;
         }
     });
 }
@@ -361,20 +389,28 @@ void TfmMain::OnPageShown(int index) {
 void TfmMain::OnPageHidden(int index) {
     Guarded([this, index] {
         switch (PageOf(index)) {
-        case PageId::TuneUp: tsTuneUp->tsTuneUpHide(); break;
-        case PageId::Range: tsRange->tsRangeHide(); break;
-        default: break;
+        case PageId::TuneUp:
+            tsTuneUp->tsTuneUpHide();
+            break;
+        case PageId::Range:
+            tsRange->tsRangeHide();
+            break;
+        default:
+            break;
         }
     });
 }
 
-void TfmMain::tsAboutShow() { ShowNote(DetectorPresent() ? MsgClear : MsgWaiting); }
+void TfmMain::tsAboutShow() {
+    ShowNote(DetectorPresent() ? MsgClear : MsgWaiting);
+}
 
 // --- Keys -----------------------------------------------------------------
 
 void TfmMain::SetActionsEnabled(bool enabled) {
     actionsEnabled_ = enabled;
-    for (QAction* a : std::as_const(ActionList)) a->setEnabled(enabled);
+    for (QAction* a : std::as_const(ActionList))
+        a->setEnabled(enabled);
 }
 
 void TfmMain::actAboutSelectExecute() {
@@ -382,9 +418,13 @@ void TfmMain::actAboutSelectExecute() {
     ShowNote(MsgSelectMode);
 }
 
-void TfmMain::actTuneUpSelectExecute() { ActivatePage(PageId::TuneUp); }
+void TfmMain::actTuneUpSelectExecute() {
+    ActivatePage(PageId::TuneUp);
+}
 
-void TfmMain::actSetupSelectExecute() { ActivatePage(PageId::Range); }
+void TfmMain::actSetupSelectExecute() {
+    ActivatePage(PageId::Range);
+}
 
 void TfmMain::actApplyExecute() {
     // Whether or not the page's own Apply button is enabled.
@@ -398,7 +438,9 @@ void TfmMain::actSaveTrvExecute() {
     if (ActivePage() == PageId::Range) tsRange->actSaveTrvExecute();
 }
 
-void TfmMain::actPlayChangeExecute() { tsRange->actPlayChangeExecute(); }
+void TfmMain::actPlayChangeExecute() {
+    tsRange->actPlayChangeExecute();
+}
 
 void TfmMain::actClearExecute() {
     if (ActivePage() == PageId::TuneUp)
@@ -411,14 +453,26 @@ void TfmMain::actParamsSelectExecute() {
     if (AccessMode_ == AccessDeveloper) ActivatePage(PageId::Params);
 }
 
-void TfmMain::actEnterPasswordExecute() { ::actEnterPasswordExecute(*this, *frmPassword); }
+void TfmMain::actEnterPasswordExecute() {
+    ::actEnterPasswordExecute(*this, *frmPassword);
+}
 
-void TfmMain::actAutoYScaleExecute() { tsRange->actAutoYScaleExecute(); }
+void TfmMain::actAutoYScaleExecute() {
+    tsRange->actAutoYScaleExecute();
+}
 
-void TfmMain::sbBottomAxisSlowClick() { tsRange->sbBottomAxisSlowClick(); }
-void TfmMain::sbBottomAxisFastClick() { tsRange->sbBottomAxisFastClick(); }
-void TfmMain::sbLeftAxisUpClick() { tsRange->sbLeftAxisUpClick(); }
-void TfmMain::sbLeftAxisDownClick() { tsRange->sbLeftAxisDownClick(); }
+void TfmMain::sbBottomAxisSlowClick() {
+    tsRange->sbBottomAxisSlowClick();
+}
+void TfmMain::sbBottomAxisFastClick() {
+    tsRange->sbBottomAxisFastClick();
+}
+void TfmMain::sbLeftAxisUpClick() {
+    tsRange->sbLeftAxisUpClick();
+}
+void TfmMain::sbLeftAxisDownClick() {
+    tsRange->sbLeftAxisDownClick();
+}
 
 void TfmMain::MoveFocusPastPortList() {
     // The control after the port list in tab order that can take the focus.
@@ -435,23 +489,38 @@ void TfmMain::MoveFocusPastPortList() {
 
 // --- Forwarding to the pages ----------------------------------------------
 
-void TfmMain::UpdateOscillogram() { tsRange->UpdateOscillogram(); }
+void TfmMain::UpdateOscillogram() {
+    tsRange->UpdateOscillogram();
+}
 
-void TfmMain::LoadThresholdLists(const RangeLists& lists) { tsRange->LoadThresholdLists(lists); }
+void TfmMain::LoadThresholdLists(const RangeLists& lists) {
+    tsRange->LoadThresholdLists(lists);
+}
 
-QString TfmMain::SelectFilterText() const { return tsParams->SelectFilterText(); }
+QString TfmMain::SelectFilterText() const {
+    return tsParams->SelectFilterText();
+}
 
-int TfmMain::ThresholdsMode() const { return tsParams->ThresholdsMode(); }
+int TfmMain::ThresholdsMode() const {
+    return tsParams->ThresholdsMode();
+}
 
-void TfmMain::BlankAver() { gbInfo->lAver->setText(QLatin1String(NoValue)); }
+void TfmMain::BlankAver() {
+    gbInfo->lAver->setText(QLatin1String(NoValue));
+}
 
 // --- Status panel: the display updates of the poll cycle ------------------
 
 void TfmMain::ShowSignal() {
     switch (ActivePage()) {
-    case PageId::TuneUp: tsTuneUp->OnSignal(); break;
-    case PageId::Range: tsRange->UpdateOscillogram(); break;
-    default: break;
+    case PageId::TuneUp:
+        tsTuneUp->OnSignal();
+        break;
+    case PageId::Range:
+        tsRange->UpdateOscillogram();
+        break;
+    default:
+        break;
     }
 }
 
@@ -472,7 +541,9 @@ void TfmMain::ShowSetupMethod() {
     gbInfo->lDist->setText(DistText(v));
 }
 
-void TfmMain::ShowSpeedRange() { gbInfo->lSpeed->setText(SpeedText(Cycle.Values)); }
+void TfmMain::ShowSpeedRange() {
+    gbInfo->lSpeed->setText(SpeedText(Cycle.Values));
+}
 
 void TfmMain::ShowAverage() {
     gbInfo->lAver->setText(AverText(Cycle.Values, ActivePage() == PageId::TuneUp));
@@ -486,7 +557,7 @@ void TfmMain::ShowIdentity() {
     gbInfo->lAddressLabel->setVisible(t.onBus);
     gbInfo->lAddress->setVisible(t.onBus);
     gbInfo->lAddress->setText(t.address);
-    tsRange->ShowIdentityControls(t.letterControlsEnabled, t.onBus);
+    tsRange->ShowIdentityControls();
 }
 
 void TfmMain::ShowPowerAndOutput() {
@@ -502,8 +573,8 @@ void TfmMain::ResetDetectorDisplay() {
         l->setText(none);
     gbInfo->lAddress->clear();
     gbInfo->SetState(QString(), true, {}, {});
-    for (QLabel* l : {gbInfo->lDist, gbInfo->lAver, gbInfo->lSens, gbInfo->lRegul,
-                      gbInfo->lSpeed, gbInfo->lPower})
+    for (QLabel* l : {gbInfo->lDist, gbInfo->lAver, gbInfo->lSens, gbInfo->lRegul, gbInfo->lSpeed,
+                      gbInfo->lPower})
         l->setText(none);
     ShowNote(MsgWaiting);
     UpdatePageTabs();
@@ -540,7 +611,8 @@ void TfmMain::cbComPortDropDown() {
 
     PortComboBox* cb = gbInfo->cbComPort;
     QStringList items;
-    for (int i = 0; i < cb->count(); ++i) items.append(cb->itemText(i));
+    for (int i = 0; i < cb->count(); ++i)
+        items.append(cb->itemText(i));
     const PortListMerge merge = MergePortList(items, cb->currentIndex(), found, ComPortNumber);
     {
         // The program's own changes are no choice of the operator.

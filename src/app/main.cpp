@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     // --help and --version work without a display.
     {
         QStringList args;
-        for (int i = 0; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
+        for (int i = 0; i < argc; ++i)
+            args.append(QString::fromLocal8Bit(argv[i]));
         const CommandLine cl = ParseCommandLine(args);
         if (cl.exit) {
             std::fputs(cl.output.toLocal8Bit().constData(), cl.exitCode ? stderr : stdout);

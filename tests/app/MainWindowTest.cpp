@@ -1,0 +1,715 @@
+// The main window on a fake channel and a manual clock: start-up, the pages
+// and keys at the main moments, the status panel, the port list, link loss
+// and closing.
+#include "AppTitle.h"
+#include "CalibrationPage.h"
+#include "DetectorStream.h"
+#include "FakeChannel.h"
+#include "NoteBar.h"
+#include "OscillogramControls.h"
+#include "PageControl.h"
+#include "QtPrinters.h"
+#include "RangePage.h"
+#include "StatusPanel.h"
+#include "TfmMain.h"
+#include "TfrmPassword.h"
+#include "Version.h"
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace app_test;
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+// Records the keys that reach a control.
+class KeyRecorder : public QObject {
+public:
+    QList<int> keys;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) keys.append(static_cast<QKeyEvent*>(e)->key());
+        return false;
+    }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        oldCwd = QDir::currentPath();
+        // The settings file and the log live in the working directory.
+        QDir::setCurrent(dir.path());
+    }
+    void TearDown() override {
+        w.reset();
+        QDir::setCurrent(oldCwd);
+    }
+
+    void Make(const QString& startPort = {}) {
+        TfmMainOptions o;
+        o.channel = &chan;
+        o.clock = &clock;
+        o.listPorts = [this](const QString& remembered) {
+            ++listCalls;
+            QStringList l = ports;
+            if (!remembered.isEmpty() && remembered.startsWith('/') && !l.contains(remembered))
+                l.append(remembered);
+            return l;
+        };
+        o.startPort = startPort;
+        o.reportError = [this](const QString& m) { errors.append(m); };
+        o.closeWaitStep = [this] {
+            ++waitSteps;
+            if (closeWaitStep) closeWaitStep();
+        };
+        o.accessCodesPath = dir.filePath("access-codes.ini");
+        w = std::make_unique<TfmMain>(o);
+    }
+    void Show() {
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    // Delivers the bytes through as many ticks as the reads need.
+    void Feed(const Bytes& bytes) {
+        chan.QueueRead(bytes);
+        while (chan.PendingReads() > 0)
+            w->TimerTimer();
+    }
+    // A complete cycle (recognition), then a type-1 packet (normal work).
+    void Detect(const Fields& f) {
+        Feed(Cycle(f));
+        Feed(Packet(1, f));
+    }
+
+    QStringList Tabs() const {
+        QStringList t;
+        for (int i = 0; i < w->pcMain->TabBar()->count(); ++i)
+            t.append(w->pcMain->TabBar()->tabText(i));
+        return t;
+    }
+    QString Note() const { return w->pNote->Text(); }
+    QColor NoteColor() const { return w->pNote->TextColor(); }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
+        QTest::keyClick(target, Qt::Key(key), mods);
+    }
+
+    QTemporaryDir dir;
+    QString oldCwd;
+    FakeChannel chan;
+    ManualClock clock;
+    QStringList ports{"ttyS0", "ttyUSB0"};
+    int listCalls = 0;
+    QStringList errors;
+    int waitSteps = 0;
+    std::function<void()> closeWaitStep;
+    std::unique_ptr<TfmMain> w;
+};
+
+const QStringList kAboutOnly{"About Us <F1>"};
+const QStringList kNormalTabs{"About Us <F1>", "Calibration <F2>", "Settings <F3>"};
+const QStringList kDeveloperTabs{"About Us <F1>", "Calibration <F2>", "Settings <F3>",
+                                 "Properties <F9>"};
+
+TEST_F(MainWindowTest, StartUpWaitsOnTheAboutPageWithKeysInert) {
+    Make();
+    Show();
+    EXPECT_EQ(w->windowTitle(), QString(DesignCaption) + " " + FileVersionText());
+    EXPECT_EQ(w->AppTitle(), w->windowTitle());
+    EXPECT_EQ(Tabs(), kAboutOnly);
+    EXPECT_EQ(w->ActivePage(), PageId::About);
+    EXPECT_EQ(Note(), "Waiting for detector ...");
+    EXPECT_EQ(NoteColor(), kBlue);
+    EXPECT_EQ(w->AccessMode(), AccessNormal);
+    EXPECT_EQ(w->Cycle.eDeviceState, EDevNone);
+    EXPECT_TRUE(w->Timer.isActive());
+    EXPECT_EQ(w->width(), 790);
+    EXPECT_EQ(w->minimumWidth(), 786);
+    EXPECT_GE(w->minimumHeight(), 455);
+    EXPECT_EQ(w->height(), w->minimumHeight());
+    // Nothing remembered: the last port of the list is opened.
+    EXPECT_EQ(chan.lastPort, "ttyUSB0");
+    EXPECT_EQ(chan.lastBaud, 57600);
+    EXPECT_EQ(w->gbInfo->cbComPort->currentText(), "ttyUSB0");
+    EXPECT_EQ(w->gbInfo->lModel->text(), "---");
+
+    EXPECT_FALSE(w->ActionsEnabled());
+    for (int key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7,
+                    Qt::Key_F8, Qt::Key_F9, Qt::Key_F10}) {
+        Key(key);
+        EXPECT_EQ(w->ActivePage(), PageId::About);
+        EXPECT_EQ(Note(), "Waiting for detector ...") << key;
+    }
+    for (int key : {Qt::Key_Z, Qt::Key_Q, Qt::Key_W, Qt::Key_A, Qt::Key_S})
+        Key(key, Qt::ControlModifier);
+    EXPECT_EQ(Tabs(), kAboutOnly);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, SuspendedKeysPassToTheFocusedControl) {
+    Make();
+    Show();
+    KeyRecorder rec;
+    w->gbInfo->cbComPort->installEventFilter(&rec);
+    w->gbInfo->cbComPort->setFocus();
+    QTest::keyClick(w->gbInfo->cbComPort, Qt::Key_F2);
+    EXPECT_EQ(rec.keys, QList<int>{Qt::Key_F2});
+    EXPECT_EQ(w->ActivePage(), PageId::About);
+
+    Detect(Fields{});
+    rec.keys.clear();
+    w->gbInfo->cbComPort->setFocus();
+    QTest::keyClick(w->gbInfo->cbComPort, Qt::Key_F2);
+    EXPECT_TRUE(rec.keys.isEmpty()); // taken by the action
+    EXPECT_EQ(w->ActivePage(), PageId::TuneUp);
+}
+
+TEST_F(MainWindowTest, LeftColumnHoldsBothGroupsAtTheSmallestSize) {
+    Make();
+    Show();
+    Detect(Fields{});
+    ASSERT_EQ(w->ActivePage(), PageId::Range);
+    w->resize(w->minimumSize());
+    QApplication::processEvents();
+    ASSERT_TRUE(w->gbOscillogram);
+    EXPECT_TRUE(w->gbOscillogram->isVisible());
+    EXPECT_EQ(w->gbInfo->size(), QSize(149, 272));
+    EXPECT_GE(w->gbOscillogram->geometry().top(), w->gbInfo->geometry().bottom());
+    EXPECT_LE(w->gbOscillogram->geometry().bottom(), w->pLeft->height());
+    // Leaving the page hides the controls again.
+    Key(Qt::Key_F1);
+    EXPECT_FALSE(w->gbOscillogram->isVisible());
+}
+
+TEST_F(MainWindowTest, PagesAfterRecognition) {
+    struct Case {
+        unsigned access, state;
+        QStringList tabs;
+        PageId active;
+    } cases[] = {
+        {AccessNormal, 0, kNormalTabs, PageId::Range},
+        {AccessNormal, 2, kNormalTabs, PageId::TuneUp},
+        {AccessDeveloper, 0, kDeveloperTabs, PageId::Params},
+        {AccessDeveloper, 2, kDeveloperTabs, PageId::TuneUp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "access " << c.access << " state " << c.state);
+        Make();
+        w->SetAccessMode(c.access);
+        Fields f;
+        f.state = c.state;
+        Feed(Cycle(f));
+        EXPECT_EQ(w->Cycle.eDeviceState, EDevDetect);
+        EXPECT_EQ(Tabs(), c.tabs);
+        EXPECT_EQ(w->ActivePage(), c.active);
+        EXPECT_TRUE(w->ActionsEnabled());
+        w.reset();
+    }
+}
+
+TEST_F(MainWindowTest, PagesAfterTheAccessDialog) {
+    Make();
+    Show();
+    Detect(Fields{});
+    ASSERT_EQ(w->ActivePage(), PageId::Range);
+
+    ApplyAccessResult(*w, TfrmPassword::Yes);
+    EXPECT_EQ(w->AccessMode(), AccessDeveloper);
+    EXPECT_EQ(Tabs(), kDeveloperTabs);
+    EXPECT_EQ(w->ActivePage(), PageId::Params);
+    EXPECT_EQ(w->windowTitle(), w->AppTitle() + " : Developer access");
+    Key(Qt::Key_F9);
+    EXPECT_EQ(w->ActivePage(), PageId::Params);
+
+    // Cancel on the Calibration page: the mode's page again.
+    Key(Qt::Key_F2);
+    ASSERT_EQ(w->ActivePage(), PageId::TuneUp);
+    ApplyAccessResult(*w, TfrmPassword::Cancel);
+    EXPECT_EQ(w->ActivePage(), PageId::Params);
+
+    ApplyAccessResult(*w, TfrmPassword::Ok);
+    EXPECT_EQ(w->AccessMode(), AccessNormal);
+    EXPECT_EQ(Tabs(), kNormalTabs);
+    EXPECT_EQ(w->ActivePage(), PageId::Range);
+    EXPECT_EQ(w->windowTitle(), w->AppTitle());
+    // F9 in normal access does nothing.
+    Key(Qt::Key_F9);
+    EXPECT_EQ(w->ActivePage(), PageId::Range);
+}
+
+TEST_F(MainWindowTest, FunctionKeysWithADetector) {
+    Make();
+    Show();
+    Detect(Fields{});
+    EXPECT_TRUE(w->ActionsEnabled());
+
+    Key(Qt::Key_F2);
+    EXPECT_EQ(w->ActivePage(), PageId::TuneUp);
+    EXPECT_EQ(Note(), "Adjust the detectors in horizontal and vertical axis. Then select "
+                      "'Setup' mode.");
+    Key(Qt::Key_F3);
+    EXPECT_EQ(w->ActivePage(), PageId::Range);
+    // F1 leaves the mode note, also when About is already shown.
+    for (int i = 0; i < 2; ++i) {
+        Key(Qt::Key_F1);
+        EXPECT_EQ(w->ActivePage(), PageId::About);
+        EXPECT_EQ(Note(), "Select 'Calibration' or 'Settings' mode.");
+    }
+    // Esc does nothing.
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(w->ActivePage(), PageId::About);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, KeysReachThePageOfTheMoment) {
+    Make();
+    Show();
+    Detect(Fields{});
+    ASSERT_EQ(w->ActivePage(), PageId::Range);
+    const auto counting = [&] { return w->tsRange->chbSaveTrvRange->isChecked(); };
+    const auto mode = [&] { return w->tsRange->Oscillogram().Mode; };
+    const auto autoY = [&] { return w->tsRange->Oscillogram().AutoYScale; };
+
+    // F6 toggles counting on the Settings page only.
+    Key(Qt::Key_F6);
+    EXPECT_TRUE(counting());
+    Key(Qt::Key_F2);
+    Key(Qt::Key_F6);
+    EXPECT_TRUE(counting());
+    Key(Qt::Key_F3);
+    Key(Qt::Key_F6);
+    EXPECT_FALSE(counting());
+
+    // F7 steps the oscillogram mode on any page; Ctrl+Z toggles autoscaling.
+    Key(Qt::Key_F1);
+    const OscMode m0 = mode();
+    Key(Qt::Key_F7);
+    EXPECT_NE(mode(), m0);
+    const bool y0 = autoY();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(autoY(), y0);
+
+    // F8 on the Calibration page resets the maximum to the present level.
+    Key(Qt::Key_F2);
+    Fields f;
+    f.state = 2;
+    Feed(Packet(2, f));
+    f.sig = 800;
+    Feed(Packet(1, f));
+    f.sig = 400;
+    Feed(Packet(1, f));
+    ASSERT_GT(w->tsTuneUp->CalMax(), w->tsTuneUp->CalSignal());
+    Key(Qt::Key_F8);
+    EXPECT_DOUBLE_EQ(w->tsTuneUp->CalMax(), w->tsTuneUp->CalSignal());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, AlarmDuringCalibrationWithdrawsTheSettingsTabButF3StillOpensIt) {
+    Make();
+    Show();
+    Fields f;
+    f.state = 2;
+    Detect(f);
+    ASSERT_EQ(w->ActivePage(), PageId::TuneUp);
+    f.state = 1;
+    Feed(Packet(2, f));
+    EXPECT_EQ(Tabs(), (QStringList{"About Us <F1>", "Calibration <F2>"}));
+    EXPECT_EQ(Note(), "No signal! Return the detector to previous position.");
+    EXPECT_EQ(w->gbInfo->lState->text(), "Alarm");
+
+    Key(Qt::Key_F3);
+    EXPECT_EQ(w->ActivePage(), PageId::Range);
+    EXPECT_TRUE(w->pcMain->TabBar()->NoSelection());
+}
+
+TEST_F(MainWindowTest, LinkLostOnTheCalibrationPage) {
+    Make();
+    Show();
+    Fields f;
+    f.state = 2;
+    Detect(f);
+    ASSERT_EQ(w->Cycle.eDeviceState, EDevWork);
+    ASSERT_EQ(w->ActivePage(), PageId::TuneUp);
+    const int opens = chan.openCalls;
+
+    clock.AdvanceSeconds(4.01);
+    w->TimerTimer();
+    EXPECT_EQ(w->Cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(w->ActivePage(), PageId::About);
+    EXPECT_EQ(Tabs(), kAboutOnly);
+    EXPECT_FALSE(w->ActionsEnabled());
+    EXPECT_EQ(Note(), "Waiting for detector ...");
+    for (QLabel* l : {w->gbInfo->lModel, w->gbInfo->lProg, w->gbInfo->lOutType, w->gbInfo->lLetter,
+                      w->gbInfo->lDist, w->gbInfo->lRegul, w->gbInfo->lSens, w->gbInfo->lSpeed,
+                      w->gbInfo->lAver, w->gbInfo->lPower})
+        EXPECT_EQ(l->text(), "---") << l->objectName().toStdString();
+    EXPECT_EQ(w->gbInfo->lState->text(), "");
+    // The Calibration page was left with no detector: nothing asked of it.
+    EXPECT_FALSE(w->Cycle.StateCmd.pending);
+
+    // Still silent: 1.2 s later the port list is refreshed and the port reopened.
+    clock.AdvanceSeconds(1.21);
+    w->TimerTimer();
+    EXPECT_GT(chan.openCalls, opens);
+
+    // Found again: the pages come back.
+    f.state = 0;
+    Detect(f);
+    EXPECT_EQ(Tabs(), kNormalTabs);
+    EXPECT_EQ(w->ActivePage(), PageId::Range);
+}
+
+// Labels by packet, per Part of the detector's words that the row shows.
+TEST_F(MainWindowTest, StatusPanel) {
+    const QString dp = QLocale::system().decimalPoint();
+    const auto num = [&](QString s) { return s.replace('.', dp); };
+    struct Case {
+        const char* what;
+        std::function<void(Fields&)> set;
+        std::function<QLabel*(StatusPanel*)> label;
+        QString text;
+    };
+    const auto model = [](StatusPanel* p) { return p->lModel; };
+    const auto out = [](StatusPanel* p) { return p->lOutType; };
+    const auto prog = [](StatusPanel* p) { return p->lProg; };
+    const auto letter = [](StatusPanel* p) { return p->lLetter; };
+    const auto address = [](StatusPanel* p) { return p->lAddress; };
+    const auto regul = [](StatusPanel* p) { return p->lRegul; };
+    const auto sens = [](StatusPanel* p) { return p->lSens; };
+    const auto dist = [](StatusPanel* p) { return p->lDist; };
+    const auto speed = [](StatusPanel* p) { return p->lSpeed; };
+    const auto aver = [](StatusPanel* p) { return p->lAver; };
+    const auto power = [](StatusPanel* p) { return p->lPower; };
+    const auto state = [](StatusPanel* p) { return p->lState; };
+    const Case cases[] = {
+        {"KVD/M", [](Fields& f) { f.dev = 2, f.out = 0; }, model, "KVD/M"},
+        {"KVD/M is OFDM", [](Fields& f) { f.dev = 2, f.out = 0; }, out, "OFDM"},
+        {"KVD/M address", [](Fields& f) { f.dev = 2, f.adr = 7; }, address, "7"},
+        {"KVD", [](Fields& f) { f.dev = 5; }, model, "KVD"},
+        {"TRSD", [](Fields& f) { f.dev = 0, f.out = 2; }, model, "TRSD"},
+        {"Radio", [](Fields& f) { f.dev = 0, f.out = 2; }, out, "Radio"},
+        {"no bus", [](Fields& f) { f.dev = 0, f.out = 2, f.adr = 3; }, address, ""},
+        {"OFDM bus", [](Fields& f) { f.dev = 4, f.out = 1, f.adr = 12; }, address, "12"},
+        {"type3", [](Fields& f) { f.dev = 5, f.out = 3; }, out, "type3"},
+        {"version", [](Fields& f) { f.cs = 0, f.prog = 7; }, prog, "0.7"},
+        {"letter", [](Fields& f) { f.letter = 3; }, letter, "4"},
+        {"Special 1", [](Fields& f) { f.reg = 1, f.ctrl_pp_mp = 0; }, regul, "Special 1"},
+        {"Special 1 sens", [](Fields& f) { f.reg = 1, f.ctrl_pp_mp = 0; }, sens, "---"},
+        {"Special 2", [](Fields& f) { f.reg = 1, f.ctrl_pp_mp = 1; }, regul, "Special 2"},
+        {"Auto.3", [](Fields& f) { f.reg = 3; }, regul, "Auto.3"},
+        {"Manual sens", [](Fields& f) { f.reg = 0, f.senspp = 25; }, sens, "50  %"},
+        {"zone 300", [](Fields& f) { f.dist = 31; }, dist, "300  m"},
+        {"zone code 1", [](Fields& f) { f.dist = 1; }, dist, "0  m"},
+        {"Auto sens, code 0", [](Fields& f) { f.reg = 2, f.dist = 0; }, sens, "70  %"},
+        {"Auto sens, code 1", [](Fields& f) { f.reg = 2, f.dist = 1; }, sens, "70  %"},
+        {"Auto sens, 100 m", [](Fields& f) { f.reg = 2, f.dist = 11; }, sens, "86  %"},
+        {"speed", [](Fields& f) { f.vel_min = 2, f.vel_max = 1; }, speed, num("0.3...6  m/s")},
+        {"level", [](Fields& f) { f.aver = 1022, f.ref = 0, f.amplif = 3; }, aver,
+         num("499.511  mV")},
+        {"level in alarm", [](Fields& f) { f.state = 1; }, aver, "---"},
+        {"power", [](Fields& f) { f.pwr = 1000; }, power, num("36.5  V")},
+        {"Normal", [](Fields& f) { f.state = 0; }, state, "Normal"},
+        {"Malfunction", [](Fields& f) { f.state = 3; }, state, "Malfunction"},
+        {"state6", [](Fields& f) { f.state = 6; }, state, "state6"},
+    };
+    Make();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fields f;
+        c.set(f);
+        // Twice: some rows read words of later packet types (out for the address).
+        Feed(Cycle(f));
+        Feed(Cycle(f));
+        EXPECT_EQ(c.label(w->gbInfo)->text(), c.text);
+    }
+}
+
+TEST_F(MainWindowTest, StatusPanelVisibilityAndColours) {
+    Make();
+    Show();
+    Fields f;
+    f.dev = 2;
+    Feed(Cycle(f));
+    EXPECT_TRUE(w->gbInfo->lAddressLabel->isVisible());
+    EXPECT_TRUE(w->gbInfo->lAddress->isVisible());
+    f.dev = 0;
+    f.out = 2;
+    Feed(Cycle(f));
+    EXPECT_FALSE(w->gbInfo->lAddressLabel->isVisible());
+    EXPECT_FALSE(w->gbInfo->lAddress->isVisible());
+
+    struct {
+        unsigned state;
+        QColor back, font;
+    } colours[] = {{0, QColor(0, 128, 0), Qt::white},
+                   {1, QColor(255, 0, 0), Qt::white},
+                   {2, QColor(0, 255, 0), Qt::black},
+                   {3, QColor(255, 255, 0), Qt::black},
+                   {5, w->gbInfo->palette().color(QPalette::Window),
+                    w->gbInfo->palette().color(QPalette::WindowText)}};
+    for (const auto& c : colours) {
+        f.state = c.state;
+        Feed(Packet(2, f));
+        const QPalette pal = w->gbInfo->lState->palette();
+        EXPECT_EQ(pal.color(QPalette::Window), c.back) << c.state;
+        EXPECT_EQ(pal.color(QPalette::WindowText), c.font) << c.state;
+    }
+}
+
+TEST_F(MainWindowTest, SignalLevelBlankOnTheCalibrationPage) {
+    Make();
+    Show();
+    Fields f;
+    Detect(f);
+    Feed(Packet(5, f));
+    EXPECT_NE(w->gbInfo->lAver->text(), "---");
+    Key(Qt::Key_F2);
+    EXPECT_EQ(w->gbInfo->lAver->text(), "---");
+    Feed(Packet(5, f));
+    EXPECT_EQ(w->gbInfo->lAver->text(), "---");
+    Key(Qt::Key_F3);
+    Feed(Packet(5, f));
+    EXPECT_NE(w->gbInfo->lAver->text(), "---");
+}
+
+TEST_F(MainWindowTest, UpdateNoteByActivePage) {
+    Make();
+    Show();
+    Fields f;
+    Detect(f);
+    // Warnings reach the Properties page, guidance does not.
+    w->SetAccessMode(AccessDeveloper);
+    w->UpdatePageTabs();
+    ASSERT_EQ(w->ActivePage(), PageId::Params);
+    w->ShowNote(MsgClear);
+    f.dis = 0;
+    f.state = 1;
+    Feed(Packet(5, f));
+    Feed(Packet(2, f));
+    EXPECT_EQ(Note(), "");
+    f.dis = 1;
+    Feed(Packet(5, f));
+    Feed(Packet(2, f));
+    EXPECT_EQ(Note(), "Warning: Too low signal level!");
+    EXPECT_EQ(NoteColor(), kRed);
+    // The warning stays until a rule yields another message.
+    f.dis = 0;
+    f.state = 3;
+    Feed(Packet(5, f));
+    Feed(Packet(2, f));
+    EXPECT_EQ(Note(), "Warning: Too low signal level!");
+    // About: the mode note, also over a warning; alarm shows there.
+    f.state = 0;
+    f.dis = 2;
+    Key(Qt::Key_F1);
+    Feed(Packet(5, f));
+    Feed(Packet(2, f));
+    EXPECT_EQ(Note(), "Select 'Calibration' or 'Settings' mode.");
+    f.state = 1;
+    Feed(Packet(2, f));
+    EXPECT_EQ(Note(), "Warning: Signal level exceeds acceptable value!");
+    f.dis = 0;
+    Feed(Packet(5, f));
+    Feed(Packet(2, f));
+    EXPECT_EQ(Note(), QString::fromUtf8("\u0410ttention! Alarm!"));
+    EXPECT_EQ(NoteColor(), kBlue);
+}
+
+TEST_F(MainWindowTest, RecognitionAsksAuto3DetectorsForAuto) {
+    Make();
+    Fields f;
+    f.reg = 3;
+    Feed(Cycle(f));
+    EXPECT_TRUE(w->Cycle.RangeCmd.pending);
+    EXPECT_EQ(w->Cycle.RangeCmd.reg(), 2u);
+}
+
+TEST_F(MainWindowTest, PortListAndRememberedPort) {
+    // The remembered port is selected when the system lists it.
+    {
+        QFile ini(dir.filePath("BelanorTunerEU.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Connection]\r\nComPort=/dev/ttyUSB1\r\n");
+    }
+    ports = {"ttyS0", "ttyUSB1", "ttyUSB2"};
+    Make();
+    EXPECT_EQ(w->gbInfo->cbComPort->currentText(), "ttyUSB1");
+    EXPECT_EQ(chan.lastPort, "ttyUSB1");
+
+    // Opening the list refreshes it and reopens the port: a port gone, one new.
+    ports = {"ttyS0", "ttyUSB1", "ttyACM0"};
+    const int opens = chan.openCalls;
+    w->gbInfo->cbComPort->showPopup();
+    w->gbInfo->cbComPort->hidePopup();
+    QStringList items;
+    for (int i = 0; i < w->gbInfo->cbComPort->count(); ++i)
+        items.append(w->gbInfo->cbComPort->itemText(i));
+    EXPECT_EQ(items, ports);
+    EXPECT_EQ(chan.openCalls, opens + 1);
+    EXPECT_EQ(w->gbInfo->cbComPort->currentText(), "ttyUSB1");
+}
+
+TEST_F(MainWindowTest, PickingAnotherPortResetsTheLink) {
+    Make();
+    Show();
+    Detect(Fields{});
+    ASSERT_EQ(Tabs(), kNormalTabs);
+    QFile ini(dir.filePath("BelanorTunerEU.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray stored = ini.readAll();
+    ini.close();
+    EXPECT_TRUE(stored.contains("ComPort=/dev/ttyUSB0")) << stored.constData();
+
+    PortComboBox* cb = w->gbInfo->cbComPort;
+    cb->setCurrentIndex(0);
+    emit cb->activated(0); // the operator's choice
+    EXPECT_EQ(w->Cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(Tabs(), kAboutOnly);
+    EXPECT_EQ(w->gbInfo->lModel->text(), "---");
+    EXPECT_EQ(chan.lastPort, "ttyS0");
+    EXPECT_EQ(w->ComPortNumber, "ttyS0");
+    // Remembered only once a detector answers on it.
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), stored);
+    ini.close();
+    Detect(Fields{});
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("ComPort=/dev/ttyS0"));
+}
+
+TEST_F(MainWindowTest, PortThatCannotOpen) {
+    chan.failOpen = true;
+    Make();
+    EXPECT_EQ(Note(), "Cannot open selected COM port !!!");
+    EXPECT_FALSE(w->PortOpened);
+    EXPECT_TRUE(w->Timer.isActive());
+    // No port at all: nothing selected, the open still attempted and failing.
+    ports.clear();
+    chan.failOpen = false;
+    w->cbComPortDropDown();
+    EXPECT_EQ(w->gbInfo->cbComPort->count(), 0);
+    EXPECT_EQ(w->ComPortNumber, "");
+}
+
+TEST_F(MainWindowTest, CommandLinePortIsOpenedAndRememberedOnRecognition) {
+    const QString path = dir.filePath("sim-port");
+    Make(path);
+    EXPECT_EQ(chan.lastPort, path);
+    EXPECT_EQ(w->gbInfo->cbComPort->currentText(), path);
+    EXPECT_FALSE(QFile::exists(dir.filePath("BelanorTunerEU.ini")));
+    Detect(Fields{});
+    QFile ini(dir.filePath("BelanorTunerEU.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains(("ComPort=" + path).toUtf8()));
+}
+
+// Closing while the detector reports Calibration: state 0 is queued and the
+// window waits for it to be sent, but never longer than 10 s.
+TEST_F(MainWindowTest, CloseInCalibrationSendsStateZero) {
+    Make();
+    Show();
+    Fields f;
+    f.state = 2;
+    Detect(f);
+    ASSERT_EQ(w->ActivePage(), PageId::TuneUp);
+    clock.AdvanceSeconds(1);
+    Feed(Packet(2, f)); // the page's own request goes out
+    const size_t before = chan.writes.size();
+    const double start = clock.Now();
+    closeWaitStep = [&] {
+        // The detector keeps talking; ticks run inside the wait.
+        clock.AdvanceSeconds(0.02);
+        chan.QueueRead(Packet(2, f));
+        QThread::msleep(2);
+    };
+    w->close();
+    EXPECT_TRUE(w->Closed());
+    EXPECT_FALSE(w->Cycle.SendPending);
+    EXPECT_LT((clock.Now() - start) * 86400, 10.0);
+    ASSERT_GT(chan.writes.size(), before);
+    CommandSlot sent;
+    std::copy_n(chan.writes.back().begin(), 3, sent.frame);
+    EXPECT_EQ(sent.code(), 0u);
+    EXPECT_EQ(sent.state(), 0u);
+    EXPECT_FALSE(chan.IsOpen());
+}
+
+TEST_F(MainWindowTest, CloseInCalibrationGivesUpAfterTenSeconds) {
+    Make();
+    Show();
+    Fields f;
+    f.state = 2;
+    Detect(f);
+    const size_t before = chan.writes.size();
+    const double start = clock.Now();
+    closeWaitStep = [&] { clock.AdvanceSeconds(0.5); }; // silent from now on
+    w->close();
+    EXPECT_TRUE(w->Closed());
+    const double waited = (clock.Now() - start) * 86400;
+    EXPECT_GT(waited, 9.9);
+    EXPECT_LE(waited, 10.5);
+    EXPECT_EQ(chan.writes.size(), before);
+    EXPECT_FALSE(chan.IsOpen());
+}
+
+TEST_F(MainWindowTest, CloseInAnyOtherStateIsImmediate) {
+    for (unsigned state : {0u, 1u, 3u}) {
+        SCOPED_TRACE(state);
+        Make();
+        Fields f;
+        f.state = state;
+        Detect(f);
+        clock.AdvanceSeconds(1);
+        const size_t before = chan.writes.size();
+        waitSteps = 0;
+        w->close();
+        EXPECT_TRUE(w->Closed());
+        EXPECT_EQ(waitSteps, 0);
+        EXPECT_EQ(chan.writes.size(), before);
+        EXPECT_FALSE(chan.IsOpen());
+        w.reset();
+        chan.ClearReads();
+    }
+}
+
+TEST_F(MainWindowTest, TrafficLogOnlyWhenItsFileExists) {
+    const QString log = dir.filePath("BelanorTunerEU.log");
+    Make();
+    Detect(Fields{});
+    w.reset();
+    EXPECT_FALSE(QFile::exists(log));
+
+    {
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old content\n");
+    }
+    Make();
+    Detect(Fields{});
+    w.reset();
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString first = QString::fromLocal8Bit(f.readLine()).trimmed();
+    const QString rest = QString::fromLocal8Bit(f.readAll());
+    EXPECT_FALSE(first.contains("old content"));
+    EXPECT_FALSE(rest.contains("old content"));
+    const QString date = QLocale::system().toString(
+        QDate(1899, 12, 30).addDays(qint64(ManualClock().Now())), QLocale::ShortFormat);
+    EXPECT_TRUE(first.endsWith(date + " BelanorTunerEU v" + FileVersionText()))
+        << first.toStdString();
+    EXPECT_TRUE(rest.contains("Recv: ")) << rest.toStdString();
+}
+
+} // namespace
