@@ -5,6 +5,8 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
+#ifdef Q_OS_LINUX
 #include <sys/sysmacros.h>
 #endif
 
@@ -104,9 +106,12 @@ PortListMerge MergePortList(const QStringList& items, int selected, const QStrin
 
     m.items = cur;
     int sel = remembered.isEmpty() ? -1 : cur.indexOf(remembered);
+    const bool rememberedListed = sel >= 0;
     if (sel < 0 && !previous.isEmpty()) sel = cur.indexOf(previous);
     if (sel < 0) sel = int(cur.size()) - 1;
     m.selected = sel;
+    m.remembered = rememberedListed || remembered.isEmpty() ? (sel >= 0 ? cur.at(sel) : QString())
+                                                            : remembered;
     return m;
 }
 
@@ -170,8 +175,7 @@ bool IsTerminalDevice(const QString& path) {
 #ifdef Q_OS_UNIX
     if (path.isEmpty()) return false;
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISCHR(st.st_mode))
-        return false;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
 #ifdef Q_OS_LINUX
     QFile drivers(QStringLiteral("/proc/tty/drivers"));
     if (drivers.open(QIODevice::ReadOnly)) {

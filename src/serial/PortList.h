@@ -51,11 +51,16 @@ struct PortListMerge {
     QStringList items;           // exactly `found`, in its order
     int selected = -1;           // index into items, -1 when the list is empty
     QVector<PortListEdit> edits; // applied in order to the old items, give `items`
+    QString remembered;          // the port to prefer at the next refresh
 };
 
 // The merge of the drop-down: the new items are `found` in the system's order.
 // Selected is the remembered port when listed, else the item that was selected
-// when it is still listed, else the last item.
+// when it is still listed, else the last item. A remembered port that is
+// missing stays remembered while another one is opened in its place, so an
+// adapter plugged back in, or a simulator started again at the same path, is
+// taken up again at the next refresh; with nothing remembered, the selected
+// item becomes the remembered one.
 PortListMerge MergePortList(const QStringList& items, int selected, const QStringList& found,
                             const QString& remembered);
 

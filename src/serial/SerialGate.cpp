@@ -32,9 +32,8 @@ QString DescribePortFailure(PortFailure failure, const QString& device, const QS
         Q_UNUSED(group);
         return QStringLiteral("No permission to open %1.").arg(device);
 #else
-        const QString g = group.isEmpty() || group == QLatin1String("root")
-                              ? QStringLiteral("dialout")
-                              : group;
+        const QString g =
+            group.isEmpty() || group == QLatin1String("root") ? QStringLiteral("dialout") : group;
         return QStringLiteral("No permission to open %1. Add your user to the group '%2' "
                               "(sudo usermod -aG %2 $USER), then log out and back in.")
             .arg(device, g);
@@ -62,7 +61,9 @@ SerialGate::SerialGate() {
                      [this](QSerialPort::SerialPortError e) { OnPortError(e); });
 }
 
-SerialGate::~SerialGate() { ClosePort(); }
+SerialGate::~SerialGate() {
+    ClosePort();
+}
 
 void SerialGate::Fail(PortFailure failure, const QString& detail) {
     lastFailure_ = failure;
@@ -189,7 +190,9 @@ void SerialGate::OnPortError(QSerialPort::SerialPortError error) {
     if (!gone && (error == QSerialPort::ReadError || error == QSerialPort::WriteError)) {
         // A hung-up terminal keeps reporting "readable" with nothing to read;
         // only a hang-up or a dead descriptor means the port is gone.
-        struct pollfd p {int(port_.handle()), POLLIN, 0};
+        struct pollfd p {
+            int(port_.handle()), POLLIN, 0
+        };
         gone = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
     }
 #endif

@@ -1,8 +1,8 @@
 #include "PortList.h"
 #include "PtyPair.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -38,10 +38,10 @@ TEST(ComPortNumber, ReadsTheSpoolerNamesRule) {
         const char* name;
         int n;
     } cases[] = {
-        {"COM1", 1},     {"COM1:", 1}, {"COM12:", 12}, {"com7:", 7}, {"Com3", 3},
-        {"COM255", 255}, {"COM1234", 123}, // at most three digits are read
-        {"COM4x", 4},    {"COMx", 0},   {"COM", 0},    {"CO", 0},    {"LPT1:", 0},
-        {"FILE:", 0},    {"", 0},
+        {"COM1", 1},  {"COM1:", 1},    {"COM12:", 12},   {"com7:", 7},
+        {"Com3", 3},  {"COM255", 255}, {"COM1234", 123}, // at most three digits are read
+        {"COM4x", 4}, {"COMx", 0},     {"COM", 0},       {"CO", 0},
+        {"LPT1:", 0}, {"FILE:", 0},    {"", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ComPortNumber(QString::fromLatin1(c.name)), c.n) << c.name;
@@ -91,7 +91,12 @@ struct MergeCase {
     int wantSel;
     int wantInserts;
     int wantRemoves;
+    const char* wantRemembered;
 };
+
+void PrintTo(const MergeCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class MergePortListCases : public ::testing::TestWithParam<MergeCase> {};
 
@@ -104,72 +109,48 @@ TEST_P(MergePortListCases, GivesTheSystemsListAndKeepsWhatIsStillThere) {
     EXPECT_EQ(m.selected, c.wantSel);
     EXPECT_EQ(CountEdits(m.edits, PortListEdit::Insert), c.wantInserts);
     EXPECT_EQ(CountEdits(m.edits, PortListEdit::Remove), c.wantRemoves);
+    EXPECT_EQ(m.remembered, QString::fromLatin1(c.wantRemembered));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MergePortListCases,
-    ::testing::Values(
-        MergeCase{"nothing remembered: the last port", {}, -1, L({"COM1", "COM3", "COM4"}), "", 2,
-                  3, 0},
-        MergeCase{"COM3 remembered and present", {}, -1, L({"COM1", "COM3", "COM4"}), "COM3", 1, 3,
-                  0},
-        MergeCase{"selected COM5 unplugged",
-                  L({"COM1", "COM3", "COM5"}),
-                  2,
-                  L({"COM1", "COM3"}),
-                  "COM5",
-                  1,
-                  0,
-                  1},
-        MergeCase{"a port plugged in before the selected one",
-                  L({"COM1", "COM4"}),
-                  1,
-                  L({"COM1", "COM3", "COM4"}),
-                  "COM4",
-                  2,
-                  1,
-                  0},
-        MergeCase{"unchanged list: nothing recreated",
-                  L({"COM1", "COM3"}),
-                  0,
-                  L({"COM1", "COM3"}),
-                  "COM1",
-                  0,
-                  0,
-                  0},
-        MergeCase{"no port at all", L({"COM2"}), 0, {}, "COM2", -1, 0, 1},
-        MergeCase{"remembered gone, previous selection kept",
-                  L({"ttyS0", "ttyUSB0", "ttyUSB1"}),
-                  0,
-                  L({"ttyS0", "ttyUSB1"}),
-                  "ttyUSB0",
-                  0,
-                  0,
-                  1},
-        MergeCase{"linux adapter plugged in",
-                  L({"ttyS0", "ttyUSB0"}),
-                  1,
-                  L({"ttyS0", "ttyACM0", "ttyUSB0"}),
-                  "ttyUSB0",
-                  2,
-                  1,
-                  0},
-        MergeCase{"remembered pty path added at the end",
-                  L({"ttyS0"}),
-                  0,
-                  L({"ttyS0", "/tmp/q/ttySIM"}),
-                  "/tmp/q/ttySIM",
-                  1,
-                  1,
-                  0},
-        MergeCase{"system reorders its list",
-                  L({"COM4", "COM1", "COM3"}),
-                  2,
-                  L({"COM1", "COM3", "COM4"}),
-                  "",
-                  1,
-                  1,
-                  1}),
+    ::testing::Values(MergeCase{"nothing remembered: the last port",
+                                {},
+                                -1,
+                                L({"COM1", "COM3", "COM4"}),
+                                "",
+                                2,
+                                3,
+                                0,
+                                "COM4"},
+                      MergeCase{"COM3 remembered and present",
+                                {},
+                                -1,
+                                L({"COM1", "COM3", "COM4"}),
+                                "COM3",
+                                1,
+                                3,
+                                0,
+                                "COM3"},
+                      MergeCase{"selected COM5 unplugged", L({"COM1", "COM3", "COM5"}), 2,
+                                L({"COM1", "COM3"}), "COM5", 1, 0, 1, "COM5"},
+                      MergeCase{"a port plugged in before the selected one", L({"COM1", "COM4"}), 1,
+                                L({"COM1", "COM3", "COM4"}), "COM4", 2, 1, 0, "COM4"},
+                      MergeCase{"unchanged list: nothing recreated", L({"COM1", "COM3"}), 0,
+                                L({"COM1", "COM3"}), "COM1", 0, 0, 0, "COM1"},
+                      MergeCase{"no port at all", L({"COM2"}), 0, {}, "COM2", -1, 0, 1, "COM2"},
+                      MergeCase{"remembered gone, previous selection kept",
+                                L({"ttyS0", "ttyUSB0", "ttyUSB1"}), 0, L({"ttyS0", "ttyUSB1"}),
+                                "ttyUSB0", 0, 0, 1, "ttyUSB0"},
+                      MergeCase{"linux adapter plugged in", L({"ttyS0", "ttyUSB0"}), 1,
+                                L({"ttyS0", "ttyACM0", "ttyUSB0"}), "ttyUSB0", 2, 1, 0, "ttyUSB0"},
+                      MergeCase{"remembered pty path added at the end", L({"ttyS0"}), 0,
+                                L({"ttyS0", "/tmp/q/ttySIM"}), "/tmp/q/ttySIM", 1, 1, 0,
+                                "/tmp/q/ttySIM"},
+                      MergeCase{"system reorders its list", L({"COM4", "COM1", "COM3"}), 2,
+                                L({"COM1", "COM3", "COM4"}), "", 1, 1, 1, "COM3"},
+                      MergeCase{"remembered port back after a fallback", L({"COM1", "COM3"}), 1,
+                                L({"COM1", "COM3", "COM5"}), "COM5", 2, 1, 0, "COM5"}),
     [](const auto& info) {
         QString n = QString::fromLatin1(info.param.what);
         for (QChar& ch : n)
@@ -232,23 +213,23 @@ TEST(PortPaths, SettingsThatNameNoPort) {
 }
 
 TEST(TtyDrivers, OnlySerialLinesAndPtySlavesCount) {
-    const QString drivers = QStringLiteral(
-        "/dev/tty             /dev/tty        5       0 system:/dev/tty\n"
-        "/dev/console         /dev/console    5       1 system:console\n"
-        "/dev/ptmx            /dev/ptmx       5       2 system\n"
-        "/dev/vc/0            /dev/vc/0       4       0 system:vtmaster\n"
-        "usbserial            /dev/ttyUSB   188 0-511 serial\n"
-        "acm                  /dev/ttyACM   166 0-255 serial\n"
-        "serial               /dev/ttyS       4 64-111 serial\n"
-        "pty_slave            /dev/pts      136 0-1048575 pty:slave\n"
-        "pty_master           /dev/ptm      128 0-1048575 pty:master\n"
-        "unknown              /dev/tty        4 1-63 console\n");
+    const QString drivers =
+        QStringLiteral("/dev/tty             /dev/tty        5       0 system:/dev/tty\n"
+                       "/dev/console         /dev/console    5       1 system:console\n"
+                       "/dev/ptmx            /dev/ptmx       5       2 system\n"
+                       "/dev/vc/0            /dev/vc/0       4       0 system:vtmaster\n"
+                       "usbserial            /dev/ttyUSB   188 0-511 serial\n"
+                       "acm                  /dev/ttyACM   166 0-255 serial\n"
+                       "serial               /dev/ttyS       4 64-111 serial\n"
+                       "pty_slave            /dev/pts      136 0-1048575 pty:slave\n"
+                       "pty_master           /dev/ptm      128 0-1048575 pty:master\n"
+                       "unknown              /dev/tty        4 1-63 console\n");
     const struct {
         unsigned major, minor;
         bool accepted;
     } cases[] = {
-        {4, 64, true},    {4, 111, true},  {4, 112, false}, {136, 7, true},  {188, 0, true},
-        {166, 255, true}, {5, 0, false},   {5, 1, false},   {5, 2, false},   {4, 0, false},
+        {4, 64, true},    {4, 111, true},  {4, 112, false}, {136, 7, true}, {188, 0, true},
+        {166, 255, true}, {5, 0, false},   {5, 1, false},   {5, 2, false},  {4, 0, false},
         {4, 1, false},    {128, 3, false}, {1, 3, false}, // /dev/null
         {189, 0, false},
     };

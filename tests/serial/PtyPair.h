@@ -50,7 +50,9 @@ public:
         QByteArray got;
         QDeadlineTimer deadline(ms);
         while (got.size() < want && !deadline.hasExpired()) {
-            struct pollfd p {master_, POLLIN, 0};
+            struct pollfd p {
+                master_, POLLIN, 0
+            };
             if (::poll(&p, 1, 10) > 0 && (p.revents & POLLIN)) {
                 char buf[256];
                 const ssize_t n = ::read(master_, buf, sizeof buf);

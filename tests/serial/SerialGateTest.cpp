@@ -1,5 +1,5 @@
-#include "PtyPair.h"
 #include "SerialGate.h"
+#include "PtyPair.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -189,9 +189,9 @@ TEST(DescribePortFailure, GivesTheReasonAndTheFix) {
     EXPECT_TRUE(perm.contains(QStringLiteral("'dialout'")));
     EXPECT_TRUE(perm.contains(QStringLiteral("usermod -aG dialout")));
     // Distributions name the group differently; the device's own group is named.
-    EXPECT_TRUE(DescribePortFailure(PortFailure::PermissionDenied, dev, QStringLiteral("uucp"),
-                                    QString())
-                    .contains(QStringLiteral("usermod -aG uucp")));
+    EXPECT_TRUE(
+        DescribePortFailure(PortFailure::PermissionDenied, dev, QStringLiteral("uucp"), QString())
+            .contains(QStringLiteral("usermod -aG uucp")));
     EXPECT_TRUE(
         DescribePortFailure(PortFailure::PermissionDenied, dev, QStringLiteral("root"), QString())
             .contains(QStringLiteral("'dialout'")));

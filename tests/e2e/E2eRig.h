@@ -1,0 +1,203 @@
+#pragma once
+// The receive path as the program runs it: the real SerialGate, the poll cycle,
+// the wall clock and a 1-ms precise timer in the Qt event loop, against the
+// detector simulator on a real pseudo-terminal. The port routine below is the
+// drop-down's (list, merge, open) over the port-list functions, with an empty
+// system list so that no real serial port of the machine is ever touched.
+#include "Clock.h"
+#include "PollCycle.h"
+#include "PortList.h"
+#include "SerialGate.h"
+#include "TrafficLog.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Runs the event loop until `done` holds; false after `ms`.
+inline bool WaitUntil(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// detector-sim as a child process, its stdout kept line by line.
+class Simulator {
+public:
+    Simulator(QString link, QStringList args) : link_(std::move(link)), args_(std::move(args)) {}
+    ~Simulator() { Kill(); }
+
+    bool Start() {
+        lines.clear();
+        proc_ = std::make_unique<QProcess>();
+        proc_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(proc_.get(), &QProcess::readyReadStandardOutput, proc_.get(), [this] {
+            while (proc_->canReadLine())
+                lines.append(QString::fromLatin1(proc_->readLine()).trimmed());
+        });
+        proc_->start(QStringLiteral(BT_DETECTOR_SIM), QStringList(link_) + args_);
+        return proc_->waitForStarted(10000) && WaitLine(QStringLiteral("^ready "), 10000) >= 0;
+    }
+
+    // Index of the first line from `from` on that matches, waiting up to `ms`.
+    int WaitLine(const QString& pattern, int ms, int from = 0) {
+        const QRegularExpression re(pattern);
+        int found = -1;
+        WaitUntil(
+            [&] {
+                for (int i = from; i < lines.size(); ++i)
+                    if (re.match(lines.at(i)).hasMatch()) {
+                        found = i;
+                        return true;
+                    }
+                return !proc_ || proc_->state() == QProcess::NotRunning;
+            },
+            ms);
+        return found;
+    }
+
+    QStringList Matching(const QString& pattern, int from = 0) const {
+        const QRegularExpression re(pattern);
+        QStringList out;
+        for (int i = from; i < lines.size(); ++i)
+            if (re.match(lines.at(i)).hasMatch()) out.append(lines.at(i));
+        return out;
+    }
+
+    // A line command; waits for its "ok".
+    bool Send(const QString& command) {
+        const int from = int(lines.size());
+        proc_->write((command + QLatin1Char('\n')).toLatin1());
+        return WaitLine(QStringLiteral("^(ok|error)"), 5000, from) >= 0 &&
+               Matching(QStringLiteral("^ok"), from).size() == 1;
+    }
+
+    void Kill() {
+        if (!proc_) return;
+        if (proc_->state() != QProcess::NotRunning) {
+            proc_->kill();
+            proc_->waitForFinished(5000);
+        }
+        proc_.reset();
+    }
+
+    QStringList lines;
+
+private:
+    QString link_;
+    QStringList args_;
+    std::unique_ptr<QProcess> proc_;
+};
+
+class Rig : public LinkHooks {
+public:
+    Rig() : log_(clock_, dir.filePath(QStringLiteral("absent.log"))), cycle(gate, clock_, log_) {
+        cycle.SetHooks(this);
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Tick(); });
+        since_.start();
+    }
+    ~Rig() override {
+        timer_.stop();
+        gate.ClosePort();
+    }
+
+    // Start-up: the remembered port is opened, then the timer runs.
+    void Start(const QString& rememberedPort) {
+        remembered = rememberedPort;
+        DropDown();
+        timer_.start();
+    }
+    void Stop() { timer_.stop(); }
+
+    double Seconds() const { return double(since_.nsecsElapsed()) * 1e-9; }
+
+    bool WaitState(EDeviceState s, int ms) {
+        return WaitUntil([&] { return cycle.eDeviceState == s; }, ms);
+    }
+
+    // The drop-down routine: list, merge, open the selected port.
+    void DropDown() {
+        gate.ClosePort();
+        const PortNaming naming = PortNaming::DeviceNames;
+        const QStringList system = PortItemsFromSystemNames(QStringList(), naming);
+        const bool exists = IsTerminalDevice(PortDevicePath(remembered, naming));
+        const QStringList found = WithRememberedPort(system, remembered, exists, naming);
+        const PortListMerge m = MergePortList(shown, shownIndex, found, remembered);
+        shown = m.items;
+        shownIndex = m.selected;
+        remembered = m.remembered;
+        opened = shownIndex >= 0 ? shown.at(shownIndex) : QString();
+        portOpened = gate.OpenPort(opened, 57600);
+        tooltip = portOpened ? QString() : gate.LastErrorText();
+    }
+
+    // LinkHooks. The display updates mark the time of the latest packet (all
+    // types but 0 and 3, which have none).
+    void ShowSignal() override { lastPacket = Seconds(); }
+    void ShowState() override { lastPacket = Seconds(); }
+    void ShowSetupMethod() override { lastPacket = Seconds(); }
+    void ShowSpeedRange() override { lastPacket = Seconds(); }
+    void ShowIdentity() override { lastPacket = Seconds(); }
+    void ShowPowerAndOutput() override { lastPacket = Seconds(); }
+    void OnDetectorFound() override {
+        ++detections;
+        stateAtDetection = cycle.eDeviceState;
+        states.emplace_back(Seconds(), cycle.eDeviceState);
+    }
+    void StoreDetectedPort() override {
+        stored = PortSettingValue(opened, PortNaming::DeviceNames);
+        remembered = opened;
+    }
+    void ReopenPort() override {
+        reopens.push_back(Seconds());
+        cycle.eDeviceState = EDevNone;
+        cycle.ResetDetectorDisplay();
+        DropDown();
+        reopenedOk.push_back(portOpened);
+    }
+
+    QTemporaryDir dir;
+    SerialGate gate;
+
+private:
+    SystemClock clock_;
+    TrafficLog log_;
+
+public:
+    PollCycle cycle;
+    QString remembered, opened, stored, tooltip;
+    QStringList shown;
+    int shownIndex = -1;
+    bool portOpened = false;
+    int detections = 0;
+    EDeviceState stateAtDetection = EDevNone;
+    std::vector<double> reopens;
+    std::vector<bool> reopenedOk;
+    double lastPacket = 0;
+    // Each change of the link state, with its time.
+    std::vector<std::pair<double, EDeviceState>> states;
+
+private:
+    void Tick() {
+        cycle.TimerTimer();
+        if (states.empty() ? cycle.eDeviceState != EDevNone
+                           : states.back().second != cycle.eDeviceState)
+            states.emplace_back(Seconds(), cycle.eDeviceState);
+    }
+
+    QTimer timer_;
+    QElapsedTimer since_;
+};

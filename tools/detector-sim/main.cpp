@@ -1,0 +1,695 @@
+// detector-sim: a detector on a pseudo-terminal, for tests, benchmarks and a
+// person at a terminal. See --help.
+#include "SimDetector.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
+namespace {
+
+// 57600 baud, 8N1: ten bit times per byte.
+constexpr double kByteTime = 10.0 / 57600.0;
+constexpr double kLinePacketRate = 1.0 / (4 * kByteTime); // 1440 packets/s
+
+volatile std::sig_atomic_t gStop = 0;
+void OnSignal(int) {
+    gStop = 1;
+}
+
+double Mono() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+void Say(const std::string& line) {
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+    std::string s;
+    char b[4];
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        std::snprintf(b, sizeof b, i ? " %02X" : "%02X", bytes[i]);
+        s += b;
+    }
+    return s;
+}
+
+bool ParseUnsigned(const std::string& text, unsigned& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long v = std::strtoul(text.c_str(), &end, 0);
+    if (errno || *end || v > 0xFFFFu) return false;
+    out = unsigned(v);
+    return true;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return *end == 0;
+}
+
+bool ParseTypes(const std::string& text, std::vector<unsigned>& out) {
+    std::vector<unsigned> t;
+    for (char c : text) {
+        if (c < '0' || c > '7') return false;
+        t.push_back(unsigned(c - '0'));
+    }
+    if (t.empty()) return false;
+    out = t;
+    return true;
+}
+
+const char* kCommandHelp =
+    R"(Line commands on standard input (each answered by a line "ok ..." or "error ..."):
+  set FIELD VALUE      report FIELD as VALUE (decimal or 0x hex); see the fields below
+  set FIELD auto       let a modelled field (sig pp mp bp state dis) follow the model again
+  set wordN VALUE      send VALUE as the whole 16-bit word of packet type N; "set wordN auto" ends it
+  silent [on|off]      stop / resume sending (prints "silent" with the counts once the line is quiet)
+  talk                 same as "silent off"
+  ignore [on|off]      receive command frames but do not act on them
+  damage PERCENT       send that share of packets with a wrong check byte
+  garbage PERCENT      put 1-3 stray bytes (never 00) before that share of packets
+  garbage burst N      put N stray bytes on the line now
+  rate CYCLES|max      telemetry cycles per second, or back to back at the line rate
+  chunk N              write the line in random pieces of 1..N bytes (1: byte by byte)
+  types DIGITS         packet types of one cycle, in order (default 1234567)
+  type0 on|off         add a type-0 packet to each cycle
+  walk [SECONDS [PCT]] walk test: an intruder crosses the zone (default 2 s, 60 %)
+  align                calibration: start aligning the units again
+  noise PERCENT        signal noise, in percent of the average (default 1)
+  status               print every field as reported now
+  stats                print the counts of what was sent and received
+  quit                 end the program (the symlink is removed)
+
+Lines printed on standard output, one per event:
+  ready LINK -> DEVICE             the line is up
+  client open | client closed      a program opened or closed the port
+  rx BYTES NAME FIELDS cycle=N: WHAT   a command frame and what was done with it
+                                   (applied, ignored, first copy, bad check byte,
+                                   incomplete frame, stray byte)
+  state N                          the reported state changed
+  silent sent=... | stats sent=...   counts: valid packets per type, damaged, garbage bytes
+)";
+
+class Simulator {
+public:
+    Simulator(uint32_t seed) : det_(seed), rng_(seed ^ 0x5eed) {}
+
+    bool Open(const QString& link);
+    int Run(double seconds);
+    bool Command(const std::string& line, bool echo = true);
+    void Stop();
+
+    sim::Detector det_;
+    double rate_ = 117; // cycles per second; 0: line rate
+    unsigned chunkMax_ = 1;
+    std::vector<unsigned> types_{1, 2, 3, 4, 5, 6, 7};
+    bool silent_ = false;
+    bool ignore_ = false;
+    double damagePct_ = 0;
+    double garbagePct_ = 0;
+
+private:
+    struct Out {
+        uint8_t byte;
+        double done; // when its last bit has left the line
+        int tag;     // 0..7: last byte of a valid packet of that type; 8 damaged; -1 other
+    };
+
+    void Generate(double now);
+    void PushBytes(const uint8_t* b, int n, int lastTag);
+    void Emit(double now);
+    void WriteOut(int n);
+    void ReadFrames(double now);
+    void HandleFrameEvents(const std::vector<sim::FrameEvent>& ev, double now);
+    void ReadStdin();
+    void CheckClient();
+    std::string Counts() const;
+    bool Garbage(double pct) {
+        return pct > 0 && std::uniform_real_distribution<>(0, 100)(rng_) < pct;
+    }
+
+    std::mt19937 rng_;
+    sim::FrameParser parser_;
+    int master_ = -1;
+    QByteArray link_;
+    QByteArray device_;
+    bool client_ = false;
+    bool stdinOpen_ = true;
+    std::string stdinBuf_;
+
+    std::deque<Out> queue_;
+    double lineFree_ = 0;
+    double nextPacket_ = 0;
+    size_t typeIndex_ = 0;
+    unsigned cycle_ = 0;
+    unsigned chunk_ = 1;
+    unsigned lastState_ = 0;
+    bool silentReported_ = true;
+
+    unsigned long long sent_[8] = {};
+    unsigned long long damaged_ = 0, unreadable_ = 0, garbageBytes_ = 0;
+    unsigned long long bytes_ = 0, dropped_ = 0, frames_ = 0;
+    double t0_ = 0;
+};
+
+bool Simulator::Open(const QString& link) {
+    int slave = -1;
+    char name[256] = {};
+    if (::openpty(&master_, &slave, name, nullptr, nullptr) != 0) {
+        std::fprintf(stderr, "detector-sim: openpty: %s\n", std::strerror(errno));
+        return false;
+    }
+    // Raw, so that nothing is echoed or held back by the line discipline
+    // while no program has the port open.
+    termios tio{};
+    ::tcgetattr(slave, &tio);
+    ::cfmakeraw(&tio);
+    ::cfsetispeed(&tio, B57600);
+    ::cfsetospeed(&tio, B57600);
+    ::tcsetattr(slave, TCSANOW, &tio);
+    // Not kept open: with no slave descriptor of ours, the master reports a
+    // hang-up whenever no program holds the port, like a line with nobody on it.
+    ::close(slave);
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+    device_ = name;
+
+    link_ = QFile::encodeName(QFileInfo(link).absoluteFilePath());
+    struct stat st {};
+    if (::lstat(link_.constData(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+        std::fprintf(stderr, "detector-sim: %s exists and is no symlink; not replaced\n",
+                     link_.constData());
+        return false;
+    }
+    // Atomic replacement: a program reopening the path sees the old link or
+    // the new one, never none.
+    const QByteArray tmp = link_ + ".new." + QByteArray::number(::getpid());
+    ::unlink(tmp.constData());
+    if (::symlink(name, tmp.constData()) != 0 ||
+        ::rename(tmp.constData(), link_.constData()) != 0) {
+        std::fprintf(stderr, "detector-sim: cannot make %s: %s\n", link_.constData(),
+                     std::strerror(errno));
+        ::unlink(tmp.constData());
+        return false;
+    }
+    parser_.SetCs(det_.Get("cs"));
+    Say("ready " + link_.toStdString() + " -> " + device_.toStdString());
+    return true;
+}
+
+void Simulator::Stop() {
+    char target[256] = {};
+    const ssize_t n = ::readlink(link_.constData(), target, sizeof target - 1);
+    if (n > 0 && device_ == QByteArray(target, int(n))) ::unlink(link_.constData());
+    if (master_ >= 0) ::close(master_);
+    master_ = -1;
+}
+
+std::string Simulator::Counts() const {
+    unsigned long long total = 0;
+    for (unsigned long long s : sent_)
+        total += s;
+    std::ostringstream o;
+    o << "sent=" << total;
+    for (int t = 0; t < 8; ++t)
+        o << " t" << t << "=" << sent_[t];
+    o << " damaged=" << damaged_ << " unreadable=" << unreadable_ << " garbage=" << garbageBytes_
+      << " bytes=" << bytes_ << " dropped=" << dropped_ << " frames=" << frames_
+      << " cycles=" << cycle_ << " alarms=" << det_.Alarms();
+    return o.str();
+}
+
+void Simulator::PushBytes(const uint8_t* b, int n, int lastTag) {
+    for (int i = 0; i < n; ++i) {
+        lineFree_ += kByteTime;
+        queue_.push_back({b[i], lineFree_, i == n - 1 ? lastTag : -1});
+    }
+}
+
+void Simulator::Generate(double now) {
+    if (silent_) {
+        nextPacket_ = std::max(nextPacket_, now);
+        return;
+    }
+    // Keep just the next packet ahead: a setting changes the very next one.
+    while (queue_.size() < 4) {
+        double start = std::max(nextPacket_, lineFree_);
+        if (start > now) return;
+        if (now - start > 0.25) start = now; // we were stopped: no flood of old packets
+        lineFree_ = std::max(lineFree_, start);
+
+        if (Garbage(garbagePct_)) {
+            uint8_t junk[3];
+            const int n = std::uniform_int_distribution<>(1, 3)(rng_);
+            for (int i = 0; i < n; ++i)
+                junk[i] = uint8_t(std::uniform_int_distribution<>(1, 255)(rng_));
+            PushBytes(junk, n, -1);
+            garbageBytes_ += unsigned(n);
+        }
+
+        const unsigned type = types_[typeIndex_];
+        if (typeIndex_ == 0) ++cycle_;
+        typeIndex_ = (typeIndex_ + 1) % types_.size();
+        uint8_t p[4];
+        det_.MakePacket(type, start - t0_, p);
+        int tag = int(type);
+        if (Garbage(damagePct_)) {
+            p[3] = uint8_t(p[3] + std::uniform_int_distribution<>(1, 255)(rng_));
+            tag = 8;
+        } else if (p[3] == 0) {
+            tag = 9; // a detector can form it, but no receiver accepts it
+        }
+        PushBytes(p, 4, tag);
+
+        const double perSecond = rate_ > 0 ? rate_ * double(types_.size()) : kLinePacketRate;
+        nextPacket_ = start + 1.0 / std::min(perSecond, kLinePacketRate);
+
+        const unsigned st = det_.ReportedState(start - t0_);
+        if (type == 2 && st != lastState_) {
+            lastState_ = st;
+            Say("state " + std::to_string(st));
+        }
+    }
+}
+
+void Simulator::WriteOut(int n) {
+    uint8_t buf[64];
+    n = std::min(n, int(sizeof buf));
+    for (int i = 0; i < n; ++i)
+        buf[i] = queue_[size_t(i)].byte;
+    ssize_t w = -1;
+    if (client_) {
+        do {
+            w = ::write(master_, buf, size_t(n));
+        } while (w < 0 && errno == EINTR);
+    }
+    const int written = w > 0 ? int(w) : 0;
+    for (int i = 0; i < n; ++i) {
+        const Out& o = queue_.front();
+        if (i < written) {
+            ++bytes_;
+            if (o.tag >= 0 && o.tag < 8) ++sent_[o.tag];
+            if (o.tag == 8) ++damaged_;
+            if (o.tag == 9) ++unreadable_;
+        } else {
+            ++dropped_; // nobody listening, or the listener's buffer is full
+        }
+        queue_.pop_front();
+    }
+}
+
+void Simulator::Emit(double now) {
+    for (;;) {
+        size_t ready = 0;
+        while (ready < queue_.size() && queue_[ready].done <= now)
+            ++ready;
+        if (ready == 0) return;
+        // A whole piece, or what is left when the line falls idle (an
+        // adapter hands over its last bytes after a short wait, too).
+        if (ready >= chunk_) {
+            WriteOut(int(chunk_));
+            chunk_ = chunkMax_ <= 1
+                         ? 1
+                         : unsigned(std::uniform_int_distribution<>(1, int(chunkMax_))(rng_));
+        } else if (ready == queue_.size()) {
+            WriteOut(int(ready));
+        } else {
+            return;
+        }
+    }
+}
+
+void Simulator::CheckClient() {
+    pollfd p{master_, POLLIN, 0};
+    const bool hup = ::poll(&p, 1, 0) >= 0 && (p.revents & POLLHUP);
+    if (hup == !client_) return;
+    client_ = !hup;
+    Say(client_ ? "client open" : "client closed");
+}
+
+void Simulator::HandleFrameEvents(const std::vector<sim::FrameEvent>& ev, double now) {
+    for (const sim::FrameEvent& e : ev) {
+        std::string what;
+        std::string name =
+            e.kind == sim::FrameEvent::Stray ? std::string() : " " + e.cmd.Describe();
+        switch (e.kind) {
+        case sim::FrameEvent::Accepted:
+            ++frames_;
+            what = ignore_ ? "ignored" : det_.Apply(e.cmd, now - t0_);
+            break;
+        case sim::FrameEvent::FirstCopy:
+            what = "first copy, waiting for the repeat";
+            break;
+        case sim::FrameEvent::BadCheck: {
+            char s[48];
+            std::snprintf(s, sizeof s, "bad check byte (expected %02X)",
+                          sim::Command::CheckByte(e.cmd.b0, e.cmd.b1));
+            what = s;
+            break;
+        }
+        case sim::FrameEvent::Incomplete:
+            what = "incomplete frame dropped";
+            if (e.bytes.size() < 2) name.clear();
+            break;
+        case sim::FrameEvent::Stray:
+            what = "stray byte";
+            break;
+        }
+        Say("rx " + Hex(e.bytes) + name + " cycle=" + std::to_string(cycle_) + ": " + what);
+    }
+}
+
+void Simulator::ReadFrames(double now) {
+    uint8_t buf[256];
+    for (;;) {
+        const ssize_t n = ::read(master_, buf, sizeof buf);
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n; ++i) {
+            parser_.SetCs(det_.Get("cs"));
+            HandleFrameEvents(parser_.Feed(buf[i], now), now);
+        }
+    }
+}
+
+void Simulator::ReadStdin() {
+    char buf[1024];
+    const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+        stdinOpen_ = false; // keeps running without a console
+        return;
+    }
+    if (n < 0) return;
+    stdinBuf_.append(buf, size_t(n));
+    size_t nl;
+    while ((nl = stdinBuf_.find('\n')) != std::string::npos) {
+        const std::string line = stdinBuf_.substr(0, nl);
+        stdinBuf_.erase(0, nl + 1);
+        Command(line);
+    }
+}
+
+bool Simulator::Command(const std::string& line, bool echo) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;)
+        w.push_back(s);
+    if (w.empty()) return true;
+    const std::string& c = w[0];
+    const std::string a1 = w.size() > 1 ? w[1] : std::string();
+    const std::string a2 = w.size() > 2 ? w[2] : std::string();
+    auto ok = [&](const std::string& what) {
+        if (echo) Say("ok " + what);
+        return true;
+    };
+    auto onOff = [&](bool& flag) {
+        if (a1.empty() || a1 == "on")
+            flag = true;
+        else if (a1 == "off")
+            flag = false;
+        else
+            return false;
+        return true;
+    };
+    const double now = Mono() - t0_;
+    unsigned u = 0;
+    double d = 0;
+
+    if (c == "set" && w.size() == 3) {
+        if (a1.size() == 5 && a1.compare(0, 4, "word") == 0 && a1[4] >= '0' && a1[4] <= '7') {
+            const unsigned type = unsigned(a1[4] - '0');
+            if (a2 == "auto") {
+                det_.ReleaseWord(type);
+                return ok(a1 + " auto");
+            }
+            if (ParseUnsigned(a2, u)) {
+                det_.ForceWord(type, uint16_t(u));
+                return ok(a1 + "=" + std::to_string(u));
+            }
+        } else if (sim::FindField(a1)) {
+            if (a2 == "auto") {
+                det_.Release(a1);
+                return ok(a1 + " auto");
+            }
+            if (ParseUnsigned(a2, u)) {
+                det_.Set(a1, u);
+                if (a1 == "cs") parser_.SetCs(det_.Get("cs"));
+                return ok(a1 + "=" + std::to_string(det_.Get(a1)));
+            }
+        }
+    } else if (c == "silent" && onOff(silent_)) {
+        silentReported_ = !silent_;
+        return ok(silent_ ? "silent" : "talking");
+    } else if (c == "talk" && w.size() == 1) {
+        silent_ = false;
+        return ok("talking");
+    } else if (c == "ignore" && onOff(ignore_)) {
+        return ok(ignore_ ? "ignoring commands" : "obeying commands");
+    } else if (c == "damage" && ParseDouble(a1, d)) {
+        damagePct_ = std::clamp(d, 0.0, 100.0);
+        return ok("damage " + std::to_string(damagePct_));
+    } else if (c == "garbage" && a1 == "burst" && ParseUnsigned(a2, u)) {
+        std::vector<uint8_t> junk(std::min(u, 4096u));
+        for (uint8_t& b : junk)
+            b = uint8_t(std::uniform_int_distribution<>(1, 255)(rng_));
+        lineFree_ = std::max(lineFree_, Mono());
+        PushBytes(junk.data(), int(junk.size()), -1);
+        garbageBytes_ += junk.size();
+        return ok("garbage burst " + std::to_string(junk.size()));
+    } else if (c == "garbage" && ParseDouble(a1, d)) {
+        garbagePct_ = std::clamp(d, 0.0, 100.0);
+        return ok("garbage " + std::to_string(garbagePct_));
+    } else if (c == "rate" && (a1 == "max" || (ParseDouble(a1, d) && d > 0))) {
+        rate_ = a1 == "max" ? 0 : d;
+        return ok("rate " + (rate_ > 0 ? a1 : std::string("max")));
+    } else if (c == "chunk" && ParseUnsigned(a1, u) && u >= 1 && u <= 64) {
+        chunkMax_ = u;
+        chunk_ = 1;
+        return ok("chunk " + a1);
+    } else if (c == "types" && ParseTypes(a1, types_)) {
+        typeIndex_ = 0;
+        return ok("types " + a1);
+    } else if (c == "type0" && (a1 == "on" || a1 == "off")) {
+        types_.erase(std::remove(types_.begin(), types_.end(), 0u), types_.end());
+        if (a1 == "on") types_.push_back(0);
+        typeIndex_ = 0;
+        return ok("type0 " + a1);
+    } else if (c == "walk" && w.size() <= 3) {
+        double secs = 2, depth = 60;
+        if ((a1.empty() || ParseDouble(a1, secs)) && (a2.empty() || ParseDouble(a2, depth))) {
+            det_.StartWalk(now, secs, depth);
+            return ok("walk " + std::to_string(secs) + " s " + std::to_string(depth) + " %");
+        }
+    } else if (c == "align" && w.size() == 1) {
+        det_.RestartAlignment(now);
+        return ok("align");
+    } else if (c == "noise" && ParseDouble(a1, d) && d >= 0) {
+        det_.SetNoise(d);
+        return ok("noise " + a1);
+    } else if (c == "status") {
+        Say(det_.Status(now));
+        return true;
+    } else if (c == "stats") {
+        Say("stats " + Counts());
+        return true;
+    } else if (c == "help") {
+        std::fputs(kCommandHelp, stdout);
+        std::fflush(stdout);
+        return true;
+    } else if (c == "quit" || c == "exit") {
+        gStop = 1;
+        return ok("quit");
+    }
+    if (echo) Say("error: " + line + " (try: help)");
+    return false;
+}
+
+int Simulator::Run(double seconds) {
+    t0_ = Mono();
+    lineFree_ = nextPacket_ = t0_;
+    ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    const double end = seconds > 0 ? t0_ + seconds : 0;
+    while (!gStop) {
+        double now = Mono();
+        if (end > 0 && now >= end) break;
+        CheckClient();
+        Generate(now);
+        Emit(now);
+        HandleFrameEvents(parser_.Idle(now), now);
+        if (silent_ && queue_.empty() && !silentReported_) {
+            silentReported_ = true;
+            Say("silent " + Counts());
+        }
+
+        // Sleep until the next byte is due (or a command arrives).
+        double wake = now + (client_ ? 0.05 : 0.002);
+        if (!queue_.empty()) {
+            const size_t k = std::min<size_t>(chunk_, queue_.size()) - 1;
+            wake = std::min(wake, queue_[k].done);
+        } else if (!silent_) {
+            wake = std::min(wake, std::max(nextPacket_, lineFree_));
+        }
+        if (end > 0) wake = std::min(wake, end);
+        pollfd fds[2];
+        nfds_t nf = 0;
+        if (stdinOpen_) fds[nf++] = {STDIN_FILENO, POLLIN, 0};
+        const nfds_t masterAt = nf;
+        if (client_) fds[nf++] = {master_, POLLIN, 0};
+        const double dt = std::max(0.0, wake - Mono());
+        timespec ts{time_t(dt), long((dt - double(time_t(dt))) * 1e9)};
+        if (::ppoll(fds, nf, &ts, nullptr) > 0) {
+            if (stdinOpen_ && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) ReadStdin();
+            if (client_ && (fds[masterAt].revents & POLLIN)) ReadFrames(Mono());
+        }
+    }
+    Say("stats " + Counts());
+    Stop();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("detector-sim"));
+
+    std::string fields = "Fields for --set and set:\n";
+    for (const sim::FieldDef& f : sim::Fields()) {
+        char line[160];
+        std::snprintf(line, sizeof line, "  %-11s type %u, %u bit%s: %s\n", f.name, f.type, f.width,
+                      f.width > 1 ? "s" : "", f.help);
+        fields += line;
+    }
+
+    QCommandLineParser cli;
+    cli.setApplicationDescription(
+        QString::fromLatin1(
+            "A microwave intrusion detector on a pseudo-terminal. LINK becomes a symlink to the\n"
+            "terminal's device; open LINK as the serial port. Telemetry goes out paced like a\n"
+            "57600-baud line (byte by byte, or in random pieces). Command frames are taken in\n"
+            "the form the cs field asks for: 3 bytes with check byte once (cs=1), or the 2-byte\n"
+            "frame twice (cs=0).\n\n") +
+        QString::fromStdString(std::string(kCommandHelp) + "\n" + fields));
+    cli.addHelpOption();
+    cli.addPositionalArgument(QStringLiteral("LINK"),
+                              QStringLiteral("path of the symlink to create"));
+    const QCommandLineOption rate(QStringLiteral("rate"),
+                                  QStringLiteral("telemetry cycles per second, or \"max\" for back "
+                                                 "to back at the line rate (1440 packets/s); "
+                                                 "default 117"),
+                                  QStringLiteral("cycles"), QStringLiteral("117"));
+    const QCommandLineOption chunk(
+        QStringLiteral("chunk"),
+        QStringLiteral("write in random pieces of 1..N bytes (default 1: "
+                       "byte by byte)"),
+        QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption cs(
+        QStringLiteral("cs"), QStringLiteral("command form: 1 (3 bytes once) or 0 (2 bytes twice)"),
+        QStringLiteral("0|1"));
+    const QCommandLineOption set(QStringLiteral("set"),
+                                 QStringLiteral("start with FIELD reported as VALUE (repeatable)"),
+                                 QStringLiteral("FIELD=VALUE"));
+    const QCommandLineOption types(QStringLiteral("types"),
+                                   QStringLiteral("packet types of one cycle (default 1234567)"),
+                                   QStringLiteral("digits"));
+    const QCommandLineOption type0(QStringLiteral("type0"), QStringLiteral("add a type-0 packet"));
+    const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("start silent"));
+    const QCommandLineOption ignore(QStringLiteral("ignore"),
+                                    QStringLiteral("do not act on command frames"));
+    const QCommandLineOption damage(QStringLiteral("damage"),
+                                    QStringLiteral("percent of packets with a wrong check byte"),
+                                    QStringLiteral("percent"));
+    const QCommandLineOption garbage(QStringLiteral("garbage"),
+                                     QStringLiteral("percent of packets preceded by stray bytes"),
+                                     QStringLiteral("percent"));
+    const QCommandLineOption noise(QStringLiteral("noise"),
+                                   QStringLiteral("signal noise in percent (default 1)"),
+                                   QStringLiteral("percent"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("random seed (default: from the clock)"),
+                                  QStringLiteral("N"));
+    const QCommandLineOption seconds(
+        QStringLiteral("seconds"), QStringLiteral("end after this long (default: run until quit)"),
+        QStringLiteral("s"));
+    cli.addOptions({rate, chunk, cs, set, types, type0, silent, ignore, damage, garbage, noise,
+                    seed, seconds});
+    cli.process(app);
+
+    auto fail = [](const QString& what) {
+        std::fprintf(stderr, "detector-sim: %s (see --help)\n", qPrintable(what));
+        return 2;
+    };
+    const QStringList pos = cli.positionalArguments();
+    if (pos.size() != 1) return fail(QStringLiteral("give exactly one LINK path"));
+
+    unsigned s = unsigned(std::time(nullptr)) ^ unsigned(::getpid());
+    if (cli.isSet(seed) && !ParseUnsigned(cli.value(seed).toStdString(), s))
+        return fail(QStringLiteral("bad --seed"));
+    Simulator simr(s);
+
+    std::vector<std::string> setup;
+    const QString r = cli.value(rate);
+    setup.push_back("rate " + r.toStdString());
+    setup.push_back("chunk " + cli.value(chunk).toStdString());
+    if (cli.isSet(cs)) setup.push_back("set cs " + cli.value(cs).toStdString());
+    for (const QString& kv : cli.values(set)) {
+        const int eq = int(kv.indexOf(QLatin1Char('=')));
+        if (eq <= 0) return fail(QStringLiteral("bad --set ") + kv);
+        setup.push_back("set " + kv.left(eq).toStdString() + " " + kv.mid(eq + 1).toStdString());
+    }
+    if (cli.isSet(types)) setup.push_back("types " + cli.value(types).toStdString());
+    if (cli.isSet(type0)) setup.push_back("type0 on");
+    if (cli.isSet(silent)) setup.push_back("silent on");
+    if (cli.isSet(ignore)) setup.push_back("ignore on");
+    if (cli.isSet(damage)) setup.push_back("damage " + cli.value(damage).toStdString());
+    if (cli.isSet(garbage)) setup.push_back("garbage " + cli.value(garbage).toStdString());
+    if (cli.isSet(noise)) setup.push_back("noise " + cli.value(noise).toStdString());
+    double secs = 0;
+    if (cli.isSet(seconds) && !(ParseDouble(cli.value(seconds).toStdString(), secs) && secs > 0))
+        return fail(QStringLiteral("bad --seconds"));
+
+    // Options are the same commands as on standard input; each must succeed.
+    for (const std::string& c : setup)
+        if (!simr.Command(c, false)) return fail(QString::fromStdString("bad option: " + c));
+
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGHUP, OnSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+#ifdef __linux__
+    // Wake-ups to the microsecond: the bytes are paced 174 us apart.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+#endif
+    if (!simr.Open(pos.first())) return 1;
+    return simr.Run(secs);
+}
