@@ -595,7 +595,9 @@ void TfmMain::OnDetectorFound() {
 }
 
 void TfmMain::StoreDetectedPort() {
-    const QString value = PortSettingValue(ComPortNumber);
+    // The port a detector answered on becomes the remembered one.
+    ComPortNumber = OpenedPort;
+    const QString value = PortSettingValue(OpenedPort);
     if (value.isEmpty()) return;
     IniFile_->WriteString(QString::fromLatin1(IniKeys::Connection),
                           QString::fromLatin1(IniKeys::ComPort), value);
@@ -630,9 +632,13 @@ void TfmMain::cbComPortDropDown() {
         }
         cb->setCurrentIndex(merge.selected);
     }
-    ComPortNumber = cb->currentIndex() >= 0 ? cb->currentText() : QString();
+    // A remembered port that is missing stays remembered, so an adapter
+    // plugged back in (or a simulator restarted at the same path) is taken up
+    // again at a later refresh; the fallback item is only opened meanwhile.
+    ComPortNumber = merge.remembered;
+    OpenedPort = cb->currentIndex() >= 0 ? cb->currentText() : QString();
 
-    PortOpened = Gate.OpenPort(ComPortNumber, kBaud);
+    PortOpened = Gate.OpenPort(OpenedPort, kBaud);
     if (!PortOpened) ShowNote(MsgCannotOpen);
     // Why a port did not open, where the operator can see it without a terminal.
     const auto* gate = dynamic_cast<const SerialGate*>(&Gate);

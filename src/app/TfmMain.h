@@ -136,7 +136,8 @@ public:
     PollCycle Cycle;
     FactoryTables Tables_;
     std::unique_ptr<::IniFile> IniFile_;
-    QString ComPortNumber; // the port item selected or remembered; empty for none
+    QString ComPortNumber; // the port remembered (preferred at each refresh); empty for none
+    QString OpenedPort;    // the item selected and opened by the last refresh
     bool PortOpened = false;
     uint8_t AccessMode_ = AccessNormal;
     QString AppTitle_;

@@ -600,7 +600,26 @@ TEST_F(MainWindowTest, PortThatCannotOpen) {
     chan.failOpen = false;
     w->cbComPortDropDown();
     EXPECT_EQ(w->gbInfo->cbComPort->count(), 0);
-    EXPECT_EQ(w->ComPortNumber, "");
+    EXPECT_EQ(w->OpenedPort, "");
+}
+
+TEST_F(MainWindowTest, RememberedPortThatComesBackIsTakenUpAgain) {
+    ports = {"ttyS0", "ttyUSB0"};
+    Make();
+    w->cbComPortChange(); // nothing remembered yet: the last item is taken
+    ASSERT_EQ(w->OpenedPort, "ttyUSB0");
+    Detect(Fields{});
+    EXPECT_EQ(w->ComPortNumber, "ttyUSB0");
+    // The adapter is unplugged: another port is opened meanwhile ...
+    ports = {"ttyS0"};
+    w->cbComPortDropDown();
+    EXPECT_EQ(w->OpenedPort, "ttyS0");
+    EXPECT_EQ(w->ComPortNumber, "ttyUSB0");
+    // ... and when it is back, the refresh opens it again.
+    ports = {"ttyS0", "ttyUSB0"};
+    w->cbComPortDropDown();
+    EXPECT_EQ(w->OpenedPort, "ttyUSB0");
+    EXPECT_EQ(chan.lastPort, "ttyUSB0");
 }
 
 TEST_F(MainWindowTest, CommandLinePortIsOpenedAndRememberedOnRecognition) {
