@@ -44,11 +44,17 @@ case "$cmd" in
     asan) run_tests asan ;;
     build) build "${1:-debug}" ;;
     bench)
+        # ./do bench [seconds]: the seconds go to the real-time benchmarks only.
         build release
+        secs=${1:-}
         for b in "$ROOT"/build/release/bin/bench_*; do
             [[ -x $b ]] || continue
-            echo "== $(basename "$b")"
-            "$b" "$@"
+            name=$(basename "$b")
+            echo "== $name"
+            case $name in
+                bench_protocol) "$b" ;;
+                *) "$b" ${secs:+--seconds "$secs"} ;;
+            esac
         done ;;
     fuzz)
         build fuzz
@@ -64,6 +70,10 @@ case "$cmd" in
             rm -rf "$work"
         done ;;
     run)
+        if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+            echo "./do run: no display (DISPLAY/WAYLAND_DISPLAY unset); try: xvfb-run -a ./do run" >&2
+            exit 1
+        fi
         build debug
         exec "$ROOT/tools/run-with-sim.sh" "$ROOT/build/debug/bin" "$@" ;;
     format)

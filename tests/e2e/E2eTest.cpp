@@ -54,7 +54,7 @@ TEST_F(E2e, RecognisesTheDetectorAndStoresThePort) {
     EXPECT_EQ(rig.stored, Link());
     // The simulator's defaults arrived through the whole path.
     EXPECT_EQ(rig.cycle.Values.adr(), 5u);
-    EXPECT_EQ(rig.cycle.Values.dev(), 3u);
+    EXPECT_EQ(rig.cycle.Values.dev(), 5u);
     EXPECT_EQ(rig.cycle.Values.cs(), 1u);
     EXPECT_EQ(rig.cycle.Values.aver(), 512u);
     EXPECT_EQ(rig.cycle.Values.pwr(), 300u);

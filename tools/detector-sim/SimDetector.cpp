@@ -178,7 +178,7 @@ Detector::Detector(uint32_t seed) : rng_(seed) {
         unsigned v;
     } defaults[] = {
         {"aver", 512}, {"sig", 512},   {"senspp", 9}, {"sensmp", 9}, {"sensbp", 9},
-        {"dist", 10},  {"vel_max", 3}, {"amplif", 1}, {"dev", 3},    {"prog", 1},
+        {"dist", 10},  {"vel_max", 3}, {"amplif", 1}, {"dev", 5},    {"prog", 1},
         {"adr", 5},    {"cs", 1},      {"pwr", 300},
     };
     for (const auto& d : defaults)
