@@ -7,7 +7,9 @@ void AlarmCounter::SaveClick(bool checked) {
     if (!checked) Text = QStringLiteral("0");
 }
 
-void AlarmCounter::ClearClick() { Text = QStringLiteral("0"); }
+void AlarmCounter::ClearClick() {
+    Text = QStringLiteral("0");
+}
 
 int AlarmCounter::Count() const {
     bool ok = false;

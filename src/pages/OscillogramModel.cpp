@@ -19,8 +19,9 @@ int OscillogramModel::Trunc(double v) {
     return int(v);
 }
 
-void OscillogramModel::Touch() {
+void OscillogramModel::Touch(bool view) {
     ++Revision;
+    if (view) ++ViewRevision;
     if (Changed) Changed();
 }
 
@@ -41,7 +42,7 @@ void OscillogramModel::UpdateOscillogram() {
     if (Mode == OscMode::Pause) return;
 
     const double now = env_.Now();
-    const int cps = env_.CountsPerSec();
+    const int cps = env_.CountsPerSec(); // RecalcMaxPointsPerPage keeps it at 1 or more
     const double period = 1.0 / kSecondsPerDay / (cps > 0 ? cps : 1);
     if (now - env_.OscPointTime() < period) return;
     env_.SetOscPointTime(env_.OscPointTime() + period);
@@ -80,13 +81,15 @@ void OscillogramModel::UpdateOscillogram() {
         series_[SerSignal].push_back({double(OscPointCount), s});
         AddMarks(s);
 
+        const bool grown = s > OscYMax || s < OscYMin;
         if (s > OscYMax) OscYMax = Trunc(s * 1.05 + 1);
         if (s < OscYMin) OscYMin = Trunc(s * 1.05 - 1);
 
-        env_.WriteLog(LogLine(s, env_.PL(int(v.senspp())), v.pp(), env_.LL(int(v.sensmp())), v.mp(),
-                              env_.HL(int(v.sensbp())), v.bp()));
+        if (env_.LogOn())
+            env_.WriteLog(LogLine(s, env_.PL(int(v.senspp())), v.pp(), env_.LL(int(v.sensmp())),
+                                  v.mp(), env_.HL(int(v.sensbp())), v.bp()));
         ++OscPointCount;
-        Touch();
+        Touch(grown);
     }
     env_.UpdateNote();
 }
@@ -94,16 +97,17 @@ void OscillogramModel::UpdateOscillogram() {
 void OscillogramModel::Trim() {
     auto& sig = series_[SerSignal];
     const size_t mpp = size_t(MaxPointsPerPage > 0 ? MaxPointsPerPage : 1);
-    while (sig.size() > mpp) sig.pop_front();
+    while (sig.size() > mpp)
+        sig.pop_front();
     const double x0 = sig.empty() ? 0.0 : sig.front().x;
     for (int i = SerPP; i <= SerAlarm; ++i) {
         auto& s = series_[i];
-        while (!s.empty() && s.front().x < x0) s.pop_front();
+        while (!s.empty() && s.front().x < x0)
+            s.pop_front();
     }
 }
 
-void OscillogramModel::Mark(int plainSeries, double level, bool indicator, bool crossed,
-                            int mode) {
+void OscillogramModel::Mark(int plainSeries, double level, bool indicator, bool crossed, int mode) {
     int which = 0; // 0 plain, 1 crossing, 2 excess
     switch (mode) {
     case 0:
@@ -137,13 +141,13 @@ void OscillogramModel::AddMarks(double s) {
 }
 
 QString OscillogramModel::LogLine(double s, double pl, unsigned pp, double ll, unsigned mp,
-                                  double hl, unsigned bp) {
+                                  double hl, unsigned bp, const QLocale& locale) {
     // Adding 0.0 turns a negated zero threshold into a plain "0".
-    return QStringLiteral("In % : Signal=") + FormatFloat("0.0000", s) + QStringLiteral(" PL=") +
-           FloatToText(pl) + QStringLiteral(" pp=") + QString::number(pp) +
-           QStringLiteral(" LL=") + FloatToText(-ll + 0.0) + QStringLiteral(" mp=") +
-           QString::number(mp) + QStringLiteral(" HL=") + FloatToText(-hl + 0.0) +
-           QStringLiteral(" bp=") + QString::number(bp);
+    return QStringLiteral("In % : Signal=") + FormatFloat("0.0000", s, locale) +
+           QStringLiteral(" PL=") + FloatToText(pl, locale) + QStringLiteral(" pp=") +
+           QString::number(pp) + QStringLiteral(" LL=") + FloatToText(-ll + 0.0, locale) +
+           QStringLiteral(" mp=") + QString::number(mp) + QStringLiteral(" HL=") +
+           FloatToText(-hl + 0.0, locale) + QStringLiteral(" bp=") + QString::number(bp);
 }
 
 void OscillogramModel::AutoYScaleClick() {

@@ -5,6 +5,7 @@
 // Every due point is processed here at once; the chart only draws the latest
 // state when it gets round to it (OscillogramChart), so a slow frame never
 // loses or delays a point.
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 #include <deque>
@@ -35,6 +36,8 @@ public:
     virtual void SetCountsPerSec(int perSecond) = 0;
     // The mismatch-frame rule of the threshold editor, once per signal point.
     virtual void CheckThresholdFrame() = 0;
+    // The traffic log is on: only then is a point's log line worth its text.
+    virtual bool LogOn() const = 0;
     virtual void WriteLog(const QString& text) = 0;
     virtual void UpdateNote() = 0;
 };
@@ -97,9 +100,10 @@ public:
     // actPlayChangeExecute: Show -> Show until alarm -> Pause -> Show.
     void PlayChange();
 
-    // The log line of a point (without the time stamp).
+    // The log line of a point (without the time stamp), with the decimal
+    // separator of `locale`.
     static QString LogLine(double s, double pl, unsigned pp, double ll, unsigned mp, double hl,
-                           unsigned bp);
+                           unsigned bp, const QLocale& locale = QLocale::system());
     // Real to integer toward zero, held within the int range (NaN gives 0).
     static int Trunc(double v);
 
@@ -123,11 +127,13 @@ public:
     bool AutoYScale = true;
     bool LeftAxisUpEnabled = true, LeftAxisDownEnabled = true;
     bool BottomAxisSlowEnabled = true, BottomAxisFastEnabled = true;
-    // Incremented on every change of the picture.
+    // Incremented on every change of the picture; ViewRevision only on those
+    // that are more than new trace points and marks (axes, buttons, bars).
     uint64_t Revision = 0;
+    uint64_t ViewRevision = 0;
 
 private:
-    void Touch();
+    void Touch(bool view = true);
     void AddMarks(double s);
     void Mark(int plainSeries, double level, bool indicator, bool crossed, int mode);
     void Trim();

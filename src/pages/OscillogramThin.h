@@ -1,19 +1,26 @@
 #pragma once
 // What the chart actually draws of a series: a window holds up to 14 960
 // points per series, but only about 600 pixel columns. The trace keeps per
-// column its first, lowest, highest and last point, so the polyline covers the
-// same pixels; a mark series keeps one mark per distinct drawn position (all
-// marks of a series have the same size, so the others would paint the same
-// pixels again); the alarm bars keep one bar per X.
+// column its lowest and highest point in x order, so the line spans the same
+// pixels in every column; a mark series keeps one mark per distinct drawn
+// position (all marks of a series have one size, so the others would paint
+// the same pixels again); the alarm bars keep one bar per X.
 #include "OscillogramModel.h"
 #include <deque>
 #include <vector>
 
-// Data coordinate to device pixel: pixel = scale x value + offset.
+// Data coordinate to device pixel along one axis, computed the way the chart's
+// linear axes do it, so a mark's drawn position is known to the pixel.
 struct PixelMap {
-    double scale = 1;
-    double offset = 0;
-    double operator()(double v) const { return scale * v + offset; }
+    double lower = 0;  // axis range
+    double size = 1;   // upper - lower
+    double length = 1; // pixels of the axis rect along the axis
+    double origin = 0; // left edge, or bottom edge for a vertical axis
+    bool vertical = false;
+    double operator()(double v) const {
+        return vertical ? origin - (v - lower) / size * length
+                        : (v - lower) / size * length + origin;
+    }
 };
 
 // Points in x order; `out` is replaced.

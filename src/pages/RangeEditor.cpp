@@ -134,7 +134,9 @@ void RangeEditor::SensChange() {
     EnableButtons();
 }
 
-void RangeEditor::OtherChange() { EnableButtons(); }
+void RangeEditor::OtherChange() {
+    EnableButtons();
+}
 
 unsigned RangeEditor::MethodReg() const {
     switch (Regul.index) {
@@ -148,7 +150,9 @@ unsigned RangeEditor::MethodReg() const {
     }
 }
 
-unsigned RangeEditor::MethodCtrlPpMp() const { return Regul.index == MethodSpecial2 ? 1u : 0u; }
+unsigned RangeEditor::MethodCtrlPpMp() const {
+    return Regul.index == MethodSpecial2 ? 1u : 0u;
+}
 
 unsigned RangeEditor::ZoneDist(const DetectorValues& v) const {
     return Dist.HasSelection() ? unsigned(Dist.index + 2) : v.dist();
@@ -178,8 +182,8 @@ RangeCommands RangeEditor::Apply(const DetectorValues& v) {
     c.sensmp = unsigned(MP.IndexOr(int(v.sensmp())));
     c.sensbp = unsigned(BP.IndexOr(int(v.sensbp())));
     c.letter = letterUsed ? unsigned(Letter.index) : v.letter();
-    c.sens = (letterUsed && c.letter != v.letter()) || c.sensmp != v.sensmp() ||
-             c.sensbp != v.sensbp();
+    c.sens =
+        (letterUsed && c.letter != v.letter()) || c.sensmp != v.sensmp() || c.sensbp != v.sensbp();
 
     ApplyEnabled = CancelEnabled = false;
     return c;

@@ -3,13 +3,13 @@
 #include "DetectorValues.h"
 
 struct Det {
-    unsigned sig = 512, pp = 0, mp = 0, bp = 0;           // type 1
-    unsigned aver = 512, state = 0, prev_state = 0;       // type 2 (and the one before)
-    unsigned sensmp = 0, ctrl_pp_mp = 0, senspp = 0;      // type 3
-    unsigned dist = 2, reg = 0, sensbp = 0;               // type 4
-    unsigned vel_min = 0, vel_max = 0;                    // type 5
+    unsigned sig = 512, pp = 0, mp = 0, bp = 0;              // type 1
+    unsigned aver = 512, state = 0, prev_state = 0;          // type 2 (and the one before)
+    unsigned sensmp = 0, ctrl_pp_mp = 0, senspp = 0;         // type 3
+    unsigned dist = 2, reg = 0, sensbp = 0;                  // type 4
+    unsigned vel_min = 0, vel_max = 0;                       // type 5
     unsigned dev = 0, prog = 1, letter = 0, adr = 1, cs = 1; // type 6
-    unsigned pwr = 600, out = 0;                          // type 7
+    unsigned pwr = 600, out = 0;                             // type 7
 
     DetectorValues Values() const {
         DetectorValues v;

@@ -1,7 +1,7 @@
+#include "OscillogramModel.h"
 #include "Clock.h"
 #include "Detector.h"
 #include "FactoryTables.h"
-#include "OscillogramModel.h"
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -34,6 +34,8 @@ struct FakeEnv : OscEnv {
     int CountsPerSec() const override { return cps; }
     void SetCountsPerSec(int n) override { cps = n; }
     void CheckThresholdFrame() override { ++frameChecks; }
+    bool logOn = true;
+    bool LogOn() const override { return logOn; }
     void WriteLog(const QString& t) override { log << t; }
     void UpdateNote() override { ++notes; }
 };
@@ -122,7 +124,8 @@ TEST_F(OscTest, AlarmBarsStandAtOneXInShowMode) {
     Det d;
     d.state = 1;
     Report(d);
-    for (int i = 0; i < 3; ++i) DuePoint();
+    for (int i = 0; i < 3; ++i)
+        DuePoint();
     ASSERT_EQ(S(OscillogramModel::SerAlarm).size(), 3u);
     for (const OscPoint& p : S(OscillogramModel::SerAlarm)) {
         EXPECT_EQ(p.x, 2);
@@ -199,10 +202,10 @@ TEST_F(OscTest, MarksByMode) {
         int which; // 0 plain, 1 crossing, 2 excess, -1 none
     };
     const Row rows[] = {
-        {0, false, false, 0}, {0, false, true, 2},   {0, true, false, 2},  {0, true, true, 2},
-        {1, false, false, 0}, {1, false, true, 1},   {1, true, false, 2},  {1, true, true, 2},
-        {2, false, false, 0}, {2, false, true, 0},   {2, true, false, 2},  {2, true, true, 2},
-        {3, false, false, 0}, {3, false, true, 2},   {3, true, false, 0},  {3, true, true, 2},
+        {0, false, false, 0}, {0, false, true, 2},    {0, true, false, 2}, {0, true, true, 2},
+        {1, false, false, 0}, {1, false, true, 1},    {1, true, false, 2}, {1, true, true, 2},
+        {2, false, false, 0}, {2, false, true, 0},    {2, true, false, 2}, {2, true, true, 2},
+        {3, false, false, 0}, {3, false, true, 2},    {3, true, false, 0}, {3, true, true, 2},
         {-1, true, true, -1}, {-1, false, false, -1},
     };
     for (const Th& th : ths) {
@@ -274,9 +277,9 @@ TEST_F(OscTest, YGrowsToKeepThePointInside) {
         int newMax, newMin;
     };
     const Row rows[] = {
-        {true, 43, -57, 819, 63, -57},   // +59.96 % -> trunc(62.96 + 1)
-        {false, 43, -57, 819, 63, -57},  // growth does not depend on autoscaling
-        {true, 43, -57, 100, 43, -85},   // -80.47 % -> trunc(-84.49 - 1)
+        {true, 43, -57, 819, 63, -57},  // +59.96 % -> trunc(62.96 + 1)
+        {false, 43, -57, 819, 63, -57}, // growth does not depend on autoscaling
+        {true, 43, -57, 100, 43, -85},  // -80.47 % -> trunc(-84.49 - 1)
         {true, 400, -100, 1023, 400, -100},
         {true, 13, -26, 1023, 105, -26}, // +99.8 % -> trunc(104.8 + 1)
     };
@@ -415,7 +418,8 @@ TEST_F(OscTest, TimeButtonsThroughTheirLimits) {
 
 TEST_F(OscTest, FasterKeepsTheRightEdgeOnceTheTraceReachedIt) {
     // 576 points per window; run past the right edge.
-    for (int i = 0; i < 700; ++i) DuePoint();
+    for (int i = 0; i < 700; ++i)
+        DuePoint();
     const double right = osc.XMax;
     osc.BottomAxisFastClick(613); // 8 s: 591 / 8 = 73 per second, 584 points
     EXPECT_EQ(osc.MaxPointsPerPage, 584);
@@ -434,13 +438,14 @@ TEST_F(OscTest, RecalcMaxPointsPerPage) {
         {613, 128, "200", 200, 14960, 1},
         {613, 1, "116", 116, 116, 3},
         {613, 16, "abc", 200, 1870, 1}, // not a number: 200 per second
-        {613, 16, "0", 36, 576, 1},     // no rate: as if not a number
-        {1222, 4, "100", 116, 464, 1},  // 1200 / 4 = 300, lowered to 116
+        {613, 16, "0", 200, 1870, 1},   // no rate: as if not a number
+        {1222, 4, "100", 116, 464, 2},  // 1200 / 4 = 300, lowered to 116
         {100, 1, "10", 78, 78, 1},
         {0, 16, "10", 10, 160, 1}, // a chart not laid out yet
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.width << " " << r.seconds << " " << r.filter.toStdString());
+        SCOPED_TRACE(testing::Message()
+                     << r.width << " " << r.seconds << " " << r.filter.toStdString());
         osc.OscSeconds = r.seconds;
         env.filter = r.filter;
         osc.RecalcMaxPointsPerPage(r.width);
@@ -461,27 +466,31 @@ TEST_F(OscTest, WindowFollowsAndSeriesAreTrimmed) {
     }
     const int count = osc.OscPointCount;
     EXPECT_EQ(count, mpp + 49);
-    ASSERT_EQ(S(0).size(), size_t(mpp));
-    EXPECT_EQ(S(0).front().x, count - mpp);
+    // Trimmed to MPP before each new point: one window plus the newest.
+    ASSERT_EQ(S(0).size(), size_t(mpp + 1));
+    EXPECT_EQ(S(0).front().x, count - 1 - mpp);
     EXPECT_DOUBLE_EQ(osc.XMax, count - 1 + 0.01 * mpp);
     EXPECT_DOUBLE_EQ(osc.XMin, count - 1 - mpp);
     const double x0 = S(0).front().x;
     for (int i = 1; i < OscillogramModel::SeriesCount; ++i)
-        for (const OscPoint& p : S(i)) EXPECT_GE(p.x, x0) << "series " << i;
+        for (const OscPoint& p : S(i))
+            EXPECT_GE(p.x, x0) << "series " << i;
     EXPECT_TRUE(S(OscillogramModel::SerAlarm).empty());
     // Marks of the points still shown are all there: one per point and threshold.
-    EXPECT_EQ(S(OscillogramModel::SerPP).size(), size_t(mpp));
-    EXPECT_EQ(S(OscillogramModel::SerBP).size(), size_t(mpp));
+    EXPECT_EQ(S(OscillogramModel::SerPP).size(), size_t(mpp + 1));
+    EXPECT_EQ(S(OscillogramModel::SerBP).size(), size_t(mpp + 1));
 }
 
 TEST_F(OscTest, LogLineText) {
+    // The line follows the system's separator; the texts below are written with a point.
+    const auto sys = [](QString t) { return t.replace('.', QLocale::system().decimalPoint()); };
     Det d;
     d.sig = 504;
     Report(d);
     DuePoint();
     ASSERT_EQ(env.log.size(), 1);
     EXPECT_EQ(env.log[0],
-              "In % : Signal=-1.5625 PL=10.9375 pp=0 LL=-10.9375 mp=0 HL=-23.4375 bp=0");
+              sys("In % : Signal=-1.5625 PL=10.9375 pp=0 LL=-10.9375 mp=0 HL=-23.4375 bp=0"));
 
     d.sig = 1000;
     d.aver = 600;
@@ -491,13 +500,35 @@ TEST_F(OscTest, LogLineText) {
     d.sensbp = 25;
     Report(d);
     DuePoint();
-    EXPECT_EQ(env.log[1], "In % : Signal=66.6667 PL=12.5 pp=1 LL=-25 mp=1 HL=-62.5 bp=1");
+    EXPECT_EQ(env.log[1], sys("In % : Signal=66.6667 PL=12.5 pp=1 LL=-25 mp=1 HL=-62.5 bp=1"));
+}
+
+TEST(OscLogLine, DecimalSeparatorOfTheLocale) {
+    struct Row {
+        QLocale locale;
+        const char* text;
+    };
+    const Row rows[] = {
+        {QLocale::c(), "In % : Signal=-1.5625 PL=10.9375 pp=0 LL=-10.9375 mp=1 HL=-23.4375 bp=0"},
+        {QLocale(QLocale::German),
+         "In % : Signal=-1,5625 PL=10,9375 pp=0 LL=-10,9375 mp=1 HL=-23,4375 bp=0"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(OscillogramModel::LogLine(-1.5625, 10.9375, 0, 10.9375, 1, 23.4375, 0, r.locale),
+                  r.text);
+}
+
+TEST_F(OscTest, NoLogLineWhileTheLogIsOff) {
+    env.logOn = false;
+    DuePoint();
+    EXPECT_TRUE(env.log.isEmpty());
+    EXPECT_EQ(S(0).size(), 1u);
 }
 
 TEST_F(OscTest, LogLineRoundsHalvesAwayFromZeroAndNeverShowsMinusZero) {
-    EXPECT_EQ(OscillogramModel::LogLine(0.03125, 0, 0, 0, 0, 0, 0),
+    EXPECT_EQ(OscillogramModel::LogLine(0.03125, 0, 0, 0, 0, 0, 0, QLocale::c()),
               "In % : Signal=0.0313 PL=0 pp=0 LL=0 mp=0 HL=0 bp=0");
-    EXPECT_EQ(OscillogramModel::LogLine(-0.03125, 1, 1, 2, 0, 3, 1),
+    EXPECT_EQ(OscillogramModel::LogLine(-0.03125, 1, 1, 2, 0, 3, 1, QLocale::c()),
               "In % : Signal=-0.0313 PL=1 pp=1 LL=-2 mp=0 HL=-3 bp=1");
 }
 
@@ -550,15 +581,36 @@ TEST_F(OscTest, ChangedIsCalledForEveryPictureChange) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(OscTest, ViewRevisionSkipsPlainPoints) {
+    const uint64_t view = osc.ViewRevision;
+    DuePoint();
+    DuePoint();
+    EXPECT_EQ(osc.ViewRevision, view);
+    Det d;
+    d.sig = 1023; // +99.8 %: the Y axis grows
+    Report(d);
+    DuePoint();
+    EXPECT_GT(osc.ViewRevision, view);
+    const uint64_t grown = osc.ViewRevision;
+    d.state = 1; // an alarm bar is shown at once
+    Report(d);
+    DuePoint();
+    EXPECT_GT(osc.ViewRevision, grown);
+    const uint64_t bar = osc.ViewRevision;
+    osc.LeftAxisDownClick();
+    EXPECT_GT(osc.ViewRevision, bar);
+}
+
 TEST(OscTrunc, TowardZeroWithinIntRange) {
     struct Row {
         double in;
         int out;
     };
-    const Row rows[] = {{43.97, 43},       {-57.7, -57},         {0.99, 0},
-                        {-0.99, 0},        {1e300, INT_MAX},     {-1e300, INT_MIN},
+    const Row rows[] = {{43.97, 43},       {-57.7, -57},        {0.99, 0},
+                        {-0.99, 0},        {1e300, INT_MAX},    {-1e300, INT_MIN},
                         {std::nan(""), 0}, {HUGE_VAL, INT_MAX}, {-HUGE_VAL, INT_MIN}};
-    for (const Row& r : rows) EXPECT_EQ(OscillogramModel::Trunc(r.in), r.out) << r.in;
+    for (const Row& r : rows)
+        EXPECT_EQ(OscillogramModel::Trunc(r.in), r.out) << r.in;
 }
 
 } // namespace

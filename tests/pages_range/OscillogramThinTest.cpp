@@ -13,30 +13,26 @@ std::deque<OscPoint> Noise(int n, unsigned seed) {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> y(-50, 50);
     std::deque<OscPoint> d;
-    for (int i = 0; i < n; ++i) d.push_back({double(i), y(rng)});
+    for (int i = 0; i < n; ++i)
+        d.push_back({double(i), y(rng)});
     return d;
 }
 
-// Per pixel column: the lowest and highest value, and the first and last point.
+// Per pixel column: the lowest and highest value.
 struct Column {
     double lo = 1e300, hi = -1e300;
-    OscPoint first{}, last{};
-    bool any = false;
 };
 std::map<int, Column> Columns(const std::vector<OscPoint>& pts, PixelMap px) {
     std::map<int, Column> cols;
     for (const OscPoint& p : pts) {
         Column& c = cols[int(std::floor(px(p.x)))];
-        if (!c.any) c.first = p;
-        c.any = true;
-        c.last = p;
         c.lo = std::min(c.lo, p.y);
         c.hi = std::max(c.hi, p.y);
     }
     return cols;
 }
 
-TEST(OscThin, TraceKeepsEachColumnsExtremesAndEnds) {
+TEST(OscThin, TraceKeepsEachColumnsExtremes) {
     struct Row {
         int points;
         double pixels;
@@ -45,7 +41,7 @@ TEST(OscThin, TraceKeepsEachColumnsExtremesAndEnds) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.points);
         const auto in = Noise(r.points, unsigned(r.points));
-        const PixelMap px{r.pixels / r.points, 30.25};
+        const PixelMap px{-3.5, double(r.points), r.pixels, 30.25};
         std::vector<OscPoint> out;
         ThinTrace(in, px, out);
         const std::vector<OscPoint> all(in.begin(), in.end());
@@ -56,24 +52,40 @@ TEST(OscThin, TraceKeepsEachColumnsExtremesAndEnds) {
             const Column& g = got.at(col);
             EXPECT_EQ(g.lo, w.lo);
             EXPECT_EQ(g.hi, w.hi);
-            EXPECT_EQ(g.first.x, w.first.x);
-            EXPECT_EQ(g.last.x, w.last.x);
         }
-        EXPECT_LE(out.size(), 4 * want.size());
+        EXPECT_LE(out.size(), 2 * want.size());
         EXPECT_TRUE(std::is_sorted(out.begin(), out.end(),
                                    [](const OscPoint& a, const OscPoint& b) { return a.x < b.x; }));
-        if (r.points > 4 * r.pixels) EXPECT_LT(out.size(), in.size() / 4);
+        if (r.points >= 10 * r.pixels) {
+            EXPECT_LT(out.size(), in.size() / 4);
+        }
     }
+}
+
+TEST(OscThin, SparseOrFlatColumnsKeepTheirPoints) {
+    // Five pixels per point: nothing to thin. A flat stretch of one column: one point.
+    std::deque<OscPoint> sparse;
+    for (int i = 0; i < 116; ++i)
+        sparse.push_back({double(i), double(i % 7)});
+    std::vector<OscPoint> out;
+    ThinTrace(sparse, PixelMap{0, 116, 580, 0}, out);
+    EXPECT_EQ(out.size(), sparse.size());
+    std::deque<OscPoint> flat;
+    for (int i = 0; i < 100; ++i)
+        flat.push_back({double(i), 0.0});
+    ThinTrace(flat, PixelMap{0, 100, 1, 0}, out);
+    ASSERT_EQ(out.size(), 1u);
 }
 
 TEST(OscThin, MarksKeepEveryDrawnPosition) {
     // Two threshold levels in one series, as when the code changes mid-window,
     // plus an excess series that is sparse.
     std::deque<OscPoint> in;
-    for (int i = 0; i < 14960; ++i) in.push_back({double(i), i < 9000 ? 39.0625 : 23.4375});
+    for (int i = 0; i < 14960; ++i)
+        in.push_back({double(i), i < 9000 ? 39.0625 : 23.4375});
     in.push_back({14960.0, 23.4375});
-    const PixelMap px{591.0 / 15110, 30};
-    const PixelMap py{-2.5, 300};
+    const PixelMap px{0, 15110, 591, 30};
+    const PixelMap py{-57, 100, 250, 300, true};
     for (int halfW : {1, 3}) {
         std::vector<OscPoint> out;
         ThinMarks(in, px, py, halfW, 1, out);
@@ -90,16 +102,19 @@ TEST(OscThin, MarksKeepEveryDrawnPosition) {
 
 TEST(OscThin, MarksAtFewPointsAreAllKept) {
     std::deque<OscPoint> in;
-    for (int i = 0; i < 116; ++i) in.push_back({double(i), 10.0 + (i % 3)});
+    for (int i = 0; i < 116; ++i)
+        in.push_back({double(i), 10.0 + (i % 3)});
     std::vector<OscPoint> out;
-    ThinMarks(in, PixelMap{5.0, 0}, PixelMap{-3, 200}, 3, 5, out);
+    ThinMarks(in, PixelMap{0, 116, 580, 0}, PixelMap{-20, 40, 300, 299, true}, 3, 5, out);
     EXPECT_EQ(out.size(), in.size());
 }
 
 TEST(OscThin, BarsOnePerX) {
     std::deque<OscPoint> in;
-    for (int i = 0; i < 500; ++i) in.push_back({7, 350});
-    for (int i = 0; i < 3; ++i) in.push_back({8, 350});
+    for (int i = 0; i < 500; ++i)
+        in.push_back({7, 350});
+    for (int i = 0; i < 3; ++i)
+        in.push_back({8, 350});
     in.push_back({900, 350});
     std::vector<OscPoint> out;
     ThinBars(in, out);

@@ -1,6 +1,6 @@
+#include "RangeEditor.h"
 #include "Detector.h"
 #include "FactoryTables.h"
-#include "RangeEditor.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,7 +71,7 @@ TEST_F(EditorTest, ZoneListLengthFollowsTheModel) {
         int items, index;
     };
     const Row rows[] = {
-        {0, 31, 30, 29}, {1, 11, 10, 9}, {2, 31, 30, 29}, {3, 6, 5, 4}, {3, 7, 5, -1},
+        {0, 31, 30, 29}, {1, 11, 10, 9}, {2, 31, 30, 29}, {3, 6, 5, 4},  {3, 7, 5, -1},
         {4, 12, 10, -1}, {5, 0, 30, 0},  {6, 21, 20, 19}, {6, 1, 20, 0}, {7, 2, 30, 0},
     };
     for (const Row& r : rows) {
@@ -170,8 +170,8 @@ TEST_F(EditorTest, ApplySendsTheChosenMethod) {
         {0, 1, 1, -1, true, true, 2, 0},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "reg " << r.reg << " ctrl " << r.ctrl << " choose "
-                                        << r.choose);
+        SCOPED_TRACE(testing::Message()
+                     << "reg " << r.reg << " ctrl " << r.ctrl << " choose " << r.choose);
         Det d;
         d.cs = r.cs;
         d.reg = r.reg;
@@ -261,8 +261,7 @@ TEST_F(EditorTest, AutoZoneLengthSelectsTheZoneTableCode) {
         int sens, thresholds;
     };
     const Row rows[] = {
-        {1, "5", 5, 5},
-        {1, "31", 31, 31},
+        {1, "5", 5, 5},    {1, "31", 31, 31},
         {1, "32", 32, 18}, // "---" in the sensitivity list, item 18 in the others
         {0, "25", -1, 18}, // beyond 19 codes
         {0, "x", 5, 5},    // a cell that does not convert: the built-in proposal
@@ -381,8 +380,9 @@ TEST_F(EditorTest, AddressAndLetterFollowTheIdentity) {
         int addrIndex;
     };
     const Row rows[] = {
-        {2, 0, 5, 1, true, false, 4},   {0, 1, 12, 3, true, true, 11}, {1, 0, 5, 2, false, true, -1},
-        {5, 2, 3, 0, false, false, -1}, {2, 1, 0, 0, true, false, -1},
+        {2, 0, 5, 1, true, false, 4},  {0, 1, 12, 3, true, true, 11},
+        {1, 0, 5, 2, false, true, -1}, {5, 2, 3, 0, false, false, -1},
+        {2, 1, 0, 0, true, false, -1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "dev " << r.dev << " out " << r.out);
@@ -420,7 +420,7 @@ TEST_F(EditorTest, AddressRepairSelectsAddressTwo) {
         unsigned dev, out, adr;
         bool repaired;
     };
-    const Row rows[] = {{2, 0, 0, true},  {0, 1, 13, true},  {0, 1, 15, true},
+    const Row rows[] = {{2, 0, 0, true},   {0, 1, 13, true}, {0, 1, 15, true},
                         {2, 0, 12, false}, {2, 0, 1, false}, {0, 0, 0, false}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "dev " << r.dev << " out " << r.out << " adr " << r.adr);
@@ -432,7 +432,9 @@ TEST_F(EditorTest, AddressRepairSelectsAddressTwo) {
         EXPECT_EQ(ed.RepairAddress(v), r.repaired);
         const RangeCommands c = ed.Apply(v);
         EXPECT_EQ(c.state, r.repaired);
-        if (r.repaired) EXPECT_EQ(c.adr, 2u);
+        if (r.repaired) {
+            EXPECT_EQ(c.adr, 2u);
+        }
     }
 }
 
@@ -493,8 +495,8 @@ TEST_F(EditorTest, MismatchFrameConditions) {
         {false, true, true, true, true, false},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.differ << r.editing << r.stateAwait << r.sensAwait
-                                        << r.dropped);
+        SCOPED_TRACE(testing::Message()
+                     << r.differ << r.editing << r.stateAwait << r.sensAwait << r.dropped);
         Det d;
         d.reg = 1;
         d.senspp = 3;

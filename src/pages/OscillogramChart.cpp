@@ -1,0 +1,316 @@
+#include "OscillogramChart.h"
+#include "OscillogramThin.h"
+#include <QLabel>
+#include <QResizeEvent>
+#include <cmath>
+
+namespace {
+const QColor kSeriesColor[OscillogramModel::SeriesCount] = {
+    QColor(0, 0, 0),    QColor(0, 128, 0), QColor(0, 255, 0), QColor(0, 255, 0),
+    QColor(0, 64, 128), QColor(0, 0, 255), QColor(0, 0, 255), QColor(255, 128, 128),
+    QColor(255, 0, 0),  QColor(255, 0, 0), QColor(255, 0, 0)};
+
+// The trace, a 2-pixel line, filled column by column. Where the points stand
+// in neighbouring pixel columns (every dense window) each column becomes one
+// block from its lowest to its highest pixel, reaching halfway to the next
+// column's first point as the segment between them would; Qt's own wide-pen
+// and even its 1-pixel line drawing cost several times more per pixel. Points
+// that are columns apart are joined by two 1-pixel lines side by side.
+class TraceGraph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& points) const override {
+        if (painter->pen().style() == Qt::NoPen || points.isEmpty()) return;
+        const QColor colour = painter->pen().color();
+        rects_.clear();
+        lines_.clear();
+        const int n = int(points.size());
+        int i = 0;
+        double carry = qQNaN(); // the previous column's reach into this one
+        while (i < n) {
+            const int column = int(std::floor(points[i].x()));
+            double lo = points[i].y(), hi = lo;
+            int j = i + 1;
+            for (; j < n && int(std::floor(points[j].x())) == column; ++j) {
+                lo = std::min(lo, points[j].y());
+                hi = std::max(hi, points[j].y());
+            }
+            if (!std::isnan(carry)) {
+                lo = std::min(lo, carry);
+                hi = std::max(hi, carry);
+            }
+            carry = qQNaN();
+            if (j < n) {
+                const QPointF a = points[j - 1], b = points[j];
+                if (int(std::floor(b.x())) == column + 1) {
+                    carry = (a.y() + b.y()) / 2;
+                    lo = std::min(lo, carry);
+                    hi = std::max(hi, carry);
+                } else {
+                    const bool steep = std::abs(b.y() - a.y()) >= std::abs(b.x() - a.x());
+                    const QPointF half = steep ? QPointF(0.5, 0) : QPointF(0, 0.5);
+                    lines_.append(QLineF(a - half, b - half));
+                    lines_.append(QLineF(a + half, b + half));
+                }
+            }
+            const int top = int(std::floor(lo));
+            rects_.append(QRect(column, top, 2, int(std::floor(hi)) - top + 2));
+            i = j;
+        }
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colour);
+        painter->drawRects(rects_.constData(), int(rects_.size()));
+        if (!lines_.isEmpty()) {
+            painter->setPen(QPen(colour, 0)); // cosmetic: the fast 1-pixel path
+            painter->drawLines(lines_);
+        }
+    }
+
+private:
+    mutable QVector<QRect> rects_;
+    mutable QVector<QLineF> lines_;
+};
+
+// A mark series: filled blocks of (2 halfW + 1) x (2 halfH + 1) pixels whose
+// top-left corner is the rounded point minus half the block, the position
+// ThinMarks deduplicates by. Blocks of one row that touch or overlap are
+// filled as one rectangle (a plain mark line is one), the same pixels.
+class MarkGraph : public QCPGraph {
+public:
+    MarkGraph(QCPAxis* key, QCPAxis* value, QColor colour, int halfH)
+        : QCPGraph(key, value), colour_(colour), halfH_(halfH) {
+        setLineStyle(lsNone);
+        setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare)); // drawn below
+    }
+    void SetHalfWidth(int halfW) { halfW_ = halfW; }
+
+protected:
+    void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& points,
+                         const QCPScatterStyle&) const override {
+        const int w = 2 * halfW_ + 1, h = 2 * halfH_ + 1;
+        rects_.clear();
+        for (const QPointF& p : points) {
+            const QRect r(qRound(p.x() - w * 0.5), qRound(p.y() - h * 0.5), w, h);
+            // Points come in X order; a block of the same row as the last
+            // rectangle that starts within or right after it extends it.
+            if (!rects_.isEmpty() && rects_.back().top() == r.top() &&
+                r.left() <= rects_.back().right() + 1) {
+                if (r.right() > rects_.back().right()) rects_.back().setRight(r.right());
+            } else {
+                rects_.append(r);
+            }
+        }
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colour_);
+        painter->drawRects(rects_.constData(), int(rects_.size()));
+    }
+
+private:
+    QColor colour_;
+    int halfH_;
+    int halfW_ = 1;
+    mutable QVector<QRect> rects_;
+};
+
+// The plot's paint buffer, cleared to the chart's white instead of to
+// transparent: an opaque buffer is copied to the window as it is, where a
+// transparent one is blended onto a white fill pixel by pixel.
+class OpaqueBuffer : public QCPPaintBufferPixmap {
+public:
+    using QCPPaintBufferPixmap::QCPPaintBufferPixmap;
+    void clear(const QColor&) override { mBuffer.fill(Qt::white); }
+};
+
+PixelMap MapOf(const QCPAxis* axis) {
+    const QCPAxisRect* r = axis->axisRect();
+    PixelMap m;
+    m.lower = axis->range().lower;
+    m.size = axis->range().size();
+    if (axis->orientation() == Qt::Horizontal) {
+        m.length = r->width();
+        m.origin = r->left();
+    } else {
+        m.length = r->height();
+        m.origin = r->bottom();
+        m.vertical = true;
+    }
+    return m;
+}
+} // namespace
+
+OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* parent)
+    : QCustomPlot(parent), model_(model) {
+    setObjectName(QStringLiteral("chRange"));
+    resize(DesignWidth, DesignHeight);
+    setBackground(Qt::white);
+    setNotAntialiasedElements(QCP::aeAll);
+    setPlottingHint(QCP::phFastPolylines, true);
+    setPlottingHint(QCP::phCacheLabels, true);
+    // Everything in one paint buffer (the overlay layer would get its own).
+    if (QCPLayer* overlay = layer(QStringLiteral("overlay"))) overlay->setMode(QCPLayer::lmLogical);
+    QLocale numbers = QLocale::system();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    setLocale(numbers);
+
+    axisRect()->setAutoMargins(QCP::msLeft);
+    axisRect()->setMargins(QMargins(0, 1, 1, 1));
+    const QPen grid(QColor(128, 128, 128), 0, Qt::DotLine);
+    xAxis->setTicks(false);
+    xAxis->setTickLabels(false);
+    xAxis->setSubTicks(false);
+    xAxis->grid()->setPen(grid);
+    yAxis->setSubTicks(false);
+    yAxis->grid()->setPen(grid);
+    yAxis->grid()->setZeroLinePen(Qt::NoPen);
+    QFont labels(QStringLiteral("Arial"));
+    labels.setPointSize(8);
+    yAxis->setTickLabelFont(labels);
+    yAxis->setTickLabelColor(Qt::black);
+    yAxis->setNumberFormat(QStringLiteral("g"));
+    yAxis->setNumberPrecision(7);
+    // The 1-pixel frame around the plot.
+    for (QCPAxis* a : {xAxis2, yAxis2}) {
+        a->setVisible(true);
+        a->setTicks(false);
+        a->setTickLabels(false);
+        a->grid()->setVisible(false);
+    }
+    barAxis_ = axisRect()->addAxis(QCPAxis::atRight);
+    barAxis_->setVisible(false);
+    barAxis_->grid()->setVisible(false);
+
+    for (int i = 0; i < OscillogramModel::SeriesCount; ++i) {
+        QCPGraph* g = nullptr;
+        if (i == OscillogramModel::SerSignal) {
+            g = new TraceGraph(xAxis, yAxis);
+            g->setLineStyle(QCPGraph::lsLine);
+            g->setPen(QPen(kSeriesColor[i], 2));
+        } else if (i == OscillogramModel::SerAlarm) {
+            g = new QCPGraph(xAxis, barAxis_);
+            g->setLineStyle(QCPGraph::lsImpulse);
+            g->setPen(QPen(kSeriesColor[i], 1));
+        } else {
+            g = new MarkGraph(xAxis, yAxis, kSeriesColor[i], OscillogramModel::VertSize(i));
+        }
+        g->setAdaptiveSampling(false); // the data are thinned already
+        g->setAntialiased(false);
+        g->setAntialiasedScatters(false);
+        graphs_[i] = g;
+    }
+    SetMarkSize(1);
+
+    lPeriod = new QLabel(this);
+    lPeriod->setObjectName(QStringLiteral("lPeriod"));
+    lPeriod->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lPeriod->setAttribute(Qt::WA_TranslucentBackground);
+    lPeriod->setAutoFillBackground(false);
+    lPeriod->setText(model_.PeriodText());
+    PlaceLabel();
+
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (model_.Revision != drawnRevision_) DrawFrame();
+    });
+}
+
+void OscillogramChart::SetMarkSize(int horizSize) {
+    markHorizSize_ = horizSize < 0 ? 0 : horizSize;
+    for (int i = OscillogramModel::SerPP; i <= OscillogramModel::SerBPMin; ++i)
+        static_cast<MarkGraph*>(graphs_[i])->SetHalfWidth(markHorizSize_);
+}
+
+int OscillogramChart::DataFrameIntervalMs() const {
+    // Time the trace takes to move by one pixel column.
+    const int columns = axisRect()->width() > 0 ? axisRect()->width() : 1;
+    const double ms = 1000.0 * 1.01 * model_.OscSeconds / columns;
+    return ms < FrameIntervalMs ? FrameIntervalMs : ms > DataFrameMaxMs ? DataFrameMaxMs : int(ms);
+}
+
+void OscillogramChart::RequestFrame() {
+    const bool view = model_.ViewRevision != drawnViewRevision_;
+    const qint64 interval = view ? FrameIntervalMs : DataFrameIntervalMs();
+    const qint64 since = sinceFrame_.isValid() ? sinceFrame_.elapsed() : interval;
+    const qint64 deadline = since >= interval ? since : interval;
+    if (timer_.isActive() && deadlineMs_ <= deadline) return;
+    deadlineMs_ = deadline;
+    timer_.start(int(deadline - since));
+}
+
+void OscillogramChart::DrawFrame() {
+    QElapsedTimer t;
+    t.start();
+    timer_.stop();
+    sinceFrame_.start();
+    drawnRevision_ = model_.Revision;
+    drawnViewRevision_ = model_.ViewRevision;
+    ++framesDrawn_;
+    if (pendingFrameMs_ >= 0) frameMs_.push_back(pendingFrameMs_); // never painted
+
+    xAxis->setRange(model_.XMin, model_.XMax);
+    const double yLo = model_.OscYMin;
+    const double yHi = model_.OscYMax > model_.OscYMin ? model_.OscYMax : yLo + 1;
+    yAxis->setRange(yLo, yHi);
+    barAxis_->setRange(0, yHi - yLo);
+    if (model_.HorizSize != markHorizSize_) SetMarkSize(model_.HorizSize);
+    if (viewport() != rect()) setViewport(rect()); // sized before it was first shown
+    updateLayout(); // the axis rect for this frame's ranges, before mapping
+    if (mPaintBuffers.size() == 1 && !dynamic_cast<OpaqueBuffer*>(mPaintBuffers[0].data()))
+        mPaintBuffers[0].reset(new OpaqueBuffer(viewport().size(), bufferDevicePixelRatio()));
+
+    const PixelMap px = MapOf(xAxis);
+    const PixelMap py = MapOf(yAxis);
+    auto fill = [this](QCPGraph* g, double yShift) {
+        buf_.resize(int(thin_.size()));
+        for (size_t k = 0; k < thin_.size(); ++k)
+            buf_[int(k)] = QCPGraphData(thin_[k].x, thin_[k].y + yShift);
+        g->data()->set(buf_, true);
+    };
+    ThinTrace(model_.Data(OscillogramModel::SerSignal), px, thin_);
+    fill(graphs_[OscillogramModel::SerSignal], 0);
+    for (int i = OscillogramModel::SerPP; i <= OscillogramModel::SerBPMin; ++i) {
+        ThinMarks(model_.Data(i), px, py, markHorizSize_, OscillogramModel::VertSize(i), thin_);
+        fill(graphs_[i], 0);
+    }
+    // Bars rise from the bottom of the plot to their value.
+    ThinBars(model_.Data(OscillogramModel::SerAlarm), thin_);
+    fill(graphs_[OscillogramModel::SerAlarm], -yLo);
+    const double pointPx = px.length / px.size;
+    graphs_[OscillogramModel::SerAlarm]->setPen(
+        QPen(kSeriesColor[OscillogramModel::SerAlarm], pointPx > 1 ? std::round(pointPx) : 1));
+
+    lPeriod->setText(model_.PeriodText());
+    replot(rpQueuedRefresh);
+    pendingFrameMs_ = double(t.nsecsElapsed()) / 1e6;
+}
+
+void OscillogramChart::paintEvent(QPaintEvent* event) {
+    QElapsedTimer t;
+    t.start();
+    if (mPaintBuffers.size() == 1 && dynamic_cast<OpaqueBuffer*>(mPaintBuffers[0].data())) {
+        // The one opaque buffer covers the whole chart: no background fill.
+        QCPPainter painter(this);
+        if (painter.isActive()) mPaintBuffers[0]->draw(&painter);
+    } else {
+        QCustomPlot::paintEvent(event);
+    }
+    if (pendingFrameMs_ >= 0) {
+        frameMs_.push_back(pendingFrameMs_ + double(t.nsecsElapsed()) / 1e6);
+        pendingFrameMs_ = -1;
+    }
+}
+
+void OscillogramChart::PlaceLabel() {
+    const QSize s = lPeriod->sizeHint();
+    lPeriod->setGeometry(width() - s.width() - 24, height() - s.height() - 4, s.width() + 20,
+                         s.height());
+}
+
+void OscillogramChart::resizeEvent(QResizeEvent* event) {
+    QCustomPlot::resizeEvent(event);
+    PlaceLabel();
+    emit Resized(event->size().width());
+    drawnRevision_ = drawnViewRevision_ = ~uint64_t(0);
+    RequestFrame();
+}

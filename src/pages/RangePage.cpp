@@ -1,0 +1,499 @@
+#include "RangePage.h"
+#include "FactoryTables.h"
+#include "OscillogramChart.h"
+#include "OscillogramControls.h"
+#include "PollCycle.h"
+#include "Shell.h"
+#include "TrafficLog.h"
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+void DropList::showPopup() {
+    dropped_ = true;
+    QComboBox::showPopup();
+}
+
+void DropList::hidePopup() {
+    QComboBox::hidePopup();
+    dropped_ = false;
+}
+
+// The oscillogram's view of the window.
+class RangePage::Env : public OscEnv {
+public:
+    explicit Env(RangePage& page) : page_(page), shell_(page.shell_) {}
+    double Now() const override { return shell_.Now(); }
+    DetectorValues& Values() override { return shell_.Poll().Values; }
+    double PL(int c) const override { return shell_.Tables().TablePPThreshold(c); }
+    double LL(int c) const override { return shell_.Tables().TableMPThreshold(c); }
+    double HL(int c) const override { return shell_.Tables().TableBPThreshold(c); }
+    int MarkMode() const override { return shell_.ThresholdsMode(); }
+    bool Special2Selected() const override { return page_.editor_.Special2Selected(); }
+    QString SelectFilterText() const override { return shell_.SelectFilterText(); }
+    double OscPointTime() const override { return shell_.OscPointTime(); }
+    void SetOscPointTime(double d) override { shell_.SetOscPointTime(d); }
+    int CountsPerSec() const override { return shell_.CountsPerSec(); }
+    void SetCountsPerSec(int n) override { shell_.SetCountsPerSec(n); }
+    void CheckThresholdFrame() override { page_.CheckThresholdFrame(); }
+    bool LogOn() const override { return shell_.Log().LogEnabled; }
+    void WriteLog(const QString& text) override { shell_.Log().WriteLog(text); }
+    void UpdateNote() override { shell_.UpdateNote(); }
+
+private:
+    RangePage& page_;
+    Shell& shell_;
+};
+
+namespace {
+QLabel* Label(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    if (name) l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QLabel* ThresholdLabel(QWidget* parent, const char* name, const QString& text,
+                       const QColor& colour) {
+    QLabel* l = Label(parent, name, text);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    return l;
+}
+
+template <class Combo = QComboBox>
+Combo* List(QWidget* parent, const char* name, const QStringList& items = {}) {
+    auto* c = new Combo(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setEditable(false);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return c;
+}
+
+const QStringList kMethods = {QStringLiteral("Auto"), QStringLiteral("Manual"),
+                              QStringLiteral("Special 1-PL,LL,HL"), QStringLiteral("Special 2-HL")};
+
+void Show(QWidget* w, bool visible) {
+    if (w->isHidden() == visible) w->setVisible(visible);
+}
+} // namespace
+
+RangePage::RangePage(Shell& shell, QWidget* parent)
+    : QWidget(parent), shell_(shell), env_(std::make_unique<Env>(*this)),
+      editor_([this](int d) { return shell_.Tables().TableZoneSens(d); }), osc_(*env_) {
+    setObjectName(QStringLiteral("tsRange"));
+    BuildEditor();
+    BuildCounter();
+    chRange = new OscillogramChart(osc_, this);
+    controls_ = new OscillogramControls;
+    controls_->hide();
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(gbRange);
+    top->addWidget(gbTrv, 0, Qt::AlignTop);
+    top->addStretch(1);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(2, 2, 2, 2);
+    page->addLayout(top);
+    page->addWidget(chRange, 1);
+
+    ConnectControls();
+    osc_.Changed = [this] { chRange->RequestFrame(); };
+    connect(chRange, &OscillogramChart::Resized, this, [this](int) { RecalcMaxPointsPerPage(); });
+    RenderEditor();
+    RenderCounter();
+    RenderControls();
+}
+
+RangePage::~RangePage() {
+    osc_.Changed = nullptr;
+    delete chRange; // it draws osc_, which goes before the children
+    chRange = nullptr;
+    if (controls_ && !controls_->parent()) delete controls_.data();
+}
+
+void RangePage::BuildEditor() {
+    gbRange = new QGroupBox(QStringLiteral("Thresholds"), this);
+    gbRange->setObjectName(QStringLiteral("gbRange"));
+    auto* g = new QGridLayout(gbRange);
+    g->setContentsMargins(4, 2, 4, 4);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(1);
+
+    cbDistRange = List(gbRange, "cbDistRange");
+    cbRegulRange = List(gbRange, "cbRegulRange");
+    cbRangeSens = List(gbRange, "cbRangeSens");
+    lRangeSens = Label(gbRange, "lRangeSens", QStringLiteral("Sensitivity:"));
+    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Zone length, m:")), 0, 0);
+    g->addWidget(cbDistRange, 1, 0);
+    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Setup method:")), 0, 1);
+    g->addWidget(cbRegulRange, 1, 1);
+    g->addWidget(lRangeSens, 0, 2);
+    g->addWidget(cbRangeSens, 1, 2);
+
+    // The three threshold lists stand on the mismatch frame.
+    thresholdsBox_ = new QWidget(gbRange);
+    shWrongThresholds = new QFrame(thresholdsBox_);
+    shWrongThresholds->setObjectName(QStringLiteral("shWrongThresholds"));
+    shWrongThresholds->setStyleSheet(QStringLiteral(
+        "#shWrongThresholds { border: 3px solid #FF0000; background-color: palette(button); }"));
+    shWrongThresholds->hide();
+    auto* th = new QGridLayout(thresholdsBox_);
+    th->setContentsMargins(4, 0, 4, 3);
+    th->setHorizontalSpacing(4);
+    th->setVerticalSpacing(1);
+    lRangePP = ThresholdLabel(thresholdsBox_, "lRangePP", QStringLiteral("PL:"), QColor(0, 128, 0));
+    lRangeMP = ThresholdLabel(thresholdsBox_, "lRangeMP", QStringLiteral("LL:"), QColor(0, 0, 255));
+    lRangeBP = ThresholdLabel(thresholdsBox_, "lRangeBP", QStringLiteral("HL:"), QColor(255, 0, 0));
+    cbRangePP = List<DropList>(thresholdsBox_, "cbRangePP");
+    cbRangeMP = List<DropList>(thresholdsBox_, "cbRangeMP");
+    cbRangeBP = List<DropList>(thresholdsBox_, "cbRangeBP");
+    th->addWidget(lRangePP, 0, 0);
+    th->addWidget(cbRangePP, 1, 0);
+    th->addWidget(lRangeMP, 0, 1);
+    th->addWidget(cbRangeMP, 1, 1);
+    th->addWidget(lRangeBP, 0, 2);
+    th->addWidget(cbRangeBP, 1, 2);
+    shWrongThresholds->lower();
+    thresholdsBox_->installEventFilter(this);
+    g->addWidget(thresholdsBox_, 0, 3, 2, 1);
+
+    cbNewMinSpeed = List(gbRange, "cbNewMinSpeed",
+                         {QStringLiteral("0,1"), QStringLiteral("0,2"), QStringLiteral("0,3"),
+                          QStringLiteral("0,4")});
+    cbNewMaxSpeed =
+        List(gbRange, "cbNewMaxSpeed",
+             {QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10")});
+    QStringList addresses;
+    for (int a = 1; a <= RangeEditor::AddressCount; ++a)
+        addresses << QString::number(a);
+    cbNewAddress = List(gbRange, "cbNewAddress", addresses);
+    cbNewLetter =
+        List(gbRange, "cbNewLetter",
+             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    lNewAddress = Label(gbRange, "lNewAddress", QStringLiteral("Addr:"));
+    lNewLetter = Label(gbRange, "lNewLetter", QStringLiteral("Unit ID:"));
+    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Vmin:")), 0, 4);
+    g->addWidget(cbNewMinSpeed, 1, 4);
+    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Vmax:")), 0, 5);
+    g->addWidget(cbNewMaxSpeed, 1, 5);
+    g->addWidget(lNewAddress, 0, 6);
+    g->addWidget(cbNewAddress, 1, 6);
+    g->addWidget(lNewLetter, 0, 7);
+    g->addWidget(cbNewLetter, 1, 7);
+
+    btnApplyRange = new QPushButton(QStringLiteral("Apply <F5>"), gbRange);
+    btnApplyRange->setObjectName(QStringLiteral("btnApplyRange"));
+    btnCancelRange = new QPushButton(QStringLiteral("Cancel <Esc>"), gbRange);
+    btnCancelRange->setObjectName(QStringLiteral("btnCancelRange"));
+    for (QPushButton* b : {btnApplyRange, btnCancelRange})
+        b->setAutoDefault(false);
+    g->addWidget(btnApplyRange, 0, 8);
+    g->addWidget(btnCancelRange, 1, 8);
+}
+
+void RangePage::BuildCounter() {
+    gbTrv = new QGroupBox(QStringLiteral("Alarms  "), this);
+    gbTrv->setObjectName(QStringLiteral("gbTrv"));
+    gbTrv->hide();
+    auto* v = new QVBoxLayout(gbTrv);
+    v->setContentsMargins(4, 2, 4, 4);
+    chbSaveTrvRange = new QCheckBox(QStringLiteral("Save <F6>"), gbTrv);
+    chbSaveTrvRange->setObjectName(QStringLiteral("chbSaveTrvRange"));
+    btnClearTrvRange = new QPushButton(QStringLiteral("Reset <F8>"), gbTrv);
+    btnClearTrvRange->setObjectName(QStringLiteral("btnClearTrvRange"));
+    btnClearTrvRange->setAutoDefault(false);
+    v->addWidget(chbSaveTrvRange);
+    v->addWidget(btnClearTrvRange);
+    // The count stands on the caption line, right after "Alarms  ".
+    lTrvNumberRange = new QLabel(QStringLiteral("0"), gbTrv);
+    lTrvNumberRange->setObjectName(QStringLiteral("lTrvNumberRange"));
+    lTrvNumberRange->setAlignment(Qt::AlignCenter);
+    const int captionEnd = gbTrv->fontMetrics().horizontalAdvance(gbTrv->title()) + 8;
+    lTrvNumberRange->setGeometry(captionEnd, 0, 16 + 8, gbTrv->fontMetrics().height());
+}
+
+void RangePage::ConnectControls() {
+    // Operator choices only: `activated` is not emitted when the program sets a selection.
+    connect(cbRegulRange, &QComboBox::activated, this, [this](int i) {
+        editor_.Regul.index = i;
+        cbRegulRangeChange();
+    });
+    connect(cbDistRange, &QComboBox::activated, this, [this](int i) {
+        editor_.Dist.index = i;
+        cbDistRangeChange();
+    });
+    connect(cbRangeSens, &QComboBox::activated, this, [this](int i) {
+        editor_.Sens.index = i;
+        cbRangeSensChange();
+    });
+    const std::pair<QComboBox*, EditorList*> others[] = {
+        {cbRangePP, &editor_.PP},           {cbRangeMP, &editor_.MP},
+        {cbRangeBP, &editor_.BP},           {cbNewMinSpeed, &editor_.MinSpeed},
+        {cbNewMaxSpeed, &editor_.MaxSpeed}, {cbNewAddress, &editor_.Address},
+        {cbNewLetter, &editor_.Letter}};
+    for (const auto& [cb, list] : others) {
+        EditorList* l = list;
+        connect(cb, &QComboBox::activated, this, [this, l](int i) { Choose(*l, i); });
+    }
+    connect(btnApplyRange, &QPushButton::clicked, this, [this] { btnApplyRangeClick(); });
+    connect(btnCancelRange, &QPushButton::clicked, this, [this] { btnCancelRangeClick(); });
+
+    connect(chbSaveTrvRange, &QCheckBox::clicked, this, [this] { chbSaveTrvRangeClick(); });
+    connect(btnClearTrvRange, &QPushButton::clicked, this, [this] { btnClearTrvRangeClick(); });
+
+    OscillogramControls* c = controls_;
+    connect(c, &OscillogramControls::LeftAxisUpClicked, this, [this] { sbLeftAxisUpClick(); });
+    connect(c, &OscillogramControls::LeftAxisDownClicked, this, [this] { sbLeftAxisDownClick(); });
+    connect(c, &OscillogramControls::BottomAxisSlowClicked, this,
+            [this] { sbBottomAxisSlowClick(); });
+    connect(c, &OscillogramControls::BottomAxisFastClicked, this,
+            [this] { sbBottomAxisFastClick(); });
+    connect(c, &OscillogramControls::ModeClicked, this, [this](OscMode m) {
+        osc_.SetMode(m);
+        RenderControls();
+    });
+    connect(c, &OscillogramControls::AutoYScaleClicked, this, [this](bool checked) {
+        osc_.SetAutoYScale(checked);
+        chbAutoYScaleClick();
+    });
+}
+
+bool RangePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == thresholdsBox_ && event->type() == QEvent::Resize)
+        shWrongThresholds->setGeometry(thresholdsBox_->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- Rendering of the rules' state ---------------------------------------
+
+void RangePage::RenderEditor() {
+    auto items = [](QComboBox* cb, int count, const std::function<QString(int)>& text) {
+        if (cb->count() == count) return;
+        cb->clear();
+        for (int i = 0; i < count; ++i)
+            cb->addItem(text(i));
+    };
+    items(cbDistRange, editor_.Dist.count, [](int i) { return QString::number((i + 1) * 10); });
+    items(cbRegulRange, editor_.Regul.count, [](int i) { return kMethods.value(i); });
+
+    auto render = [](QComboBox* cb, QLabel* label, const EditorList& l) {
+        const int index = l.HasSelection() && l.index < cb->count() ? l.index : -1;
+        if (cb->currentIndex() != index) cb->setCurrentIndex(index);
+        if (cb->testAttribute(Qt::WA_Disabled) == l.enabled) cb->setEnabled(l.enabled);
+        Show(cb, l.visible);
+        if (label) Show(label, l.visible);
+    };
+    render(cbDistRange, nullptr, editor_.Dist);
+    render(cbRegulRange, nullptr, editor_.Regul);
+    render(cbRangeSens, lRangeSens, editor_.Sens);
+    render(cbRangePP, lRangePP, editor_.PP);
+    render(cbRangeMP, lRangeMP, editor_.MP);
+    render(cbRangeBP, lRangeBP, editor_.BP);
+    render(cbNewMinSpeed, nullptr, editor_.MinSpeed);
+    render(cbNewMaxSpeed, nullptr, editor_.MaxSpeed);
+    render(cbNewAddress, lNewAddress, editor_.Address);
+    render(cbNewLetter, lNewLetter, editor_.Letter);
+    lNewLetter->setEnabled(editor_.Letter.enabled);
+    btnApplyRange->setEnabled(editor_.ApplyEnabled);
+    btnCancelRange->setEnabled(editor_.CancelEnabled);
+}
+
+void RangePage::RenderCounter() {
+    if (lTrvNumberRange->text() != counter_.Text) lTrvNumberRange->setText(counter_.Text);
+    lTrvNumberRange->setEnabled(counter_.LabelEnabled);
+    btnClearTrvRange->setEnabled(counter_.ClearEnabled);
+    if (chbSaveTrvRange->isChecked() != counter_.Checked)
+        chbSaveTrvRange->setChecked(counter_.Checked);
+}
+
+void RangePage::RenderControls() {
+    controls_->Render(osc_);
+}
+
+// --- Hooks ---------------------------------------------------------------
+
+void RangePage::InitOscillogram() {
+    osc_.InitialState(chRange->width());
+    RenderControls();
+}
+
+void RangePage::LoadThresholdLists(const RangeLists& lists) {
+    const std::pair<QComboBox*, const QStringList*> all[] = {{cbRangeSens, &lists.Sens},
+                                                             {cbRangePP, &lists.PP},
+                                                             {cbRangeMP, &lists.MP},
+                                                             {cbRangeBP, &lists.BP}};
+    for (const auto& [cb, items] : all) {
+        cb->clear();
+        cb->addItems(*items);
+    }
+    editor_.Sens.SetCount(int(lists.Sens.size()));
+    editor_.PP.SetCount(int(lists.PP.size()));
+    editor_.MP.SetCount(int(lists.MP.size()));
+    editor_.BP.SetCount(int(lists.BP.size()));
+    RenderEditor();
+}
+
+void RangePage::ShowIdentityControls() {
+    // Every type-6 packet runs this; the widgets change only with the identity.
+    const DetectorValues& v = shell_.Poll().Values;
+    const bool letter = editor_.Letter.enabled, address = editor_.Address.visible;
+    editor_.ShowIdentity(v.dev(), v.out());
+    if (letter != editor_.Letter.enabled || address != editor_.Address.visible) RenderEditor();
+}
+
+void RangePage::tsRangeShow() {
+    shell_.SetOscPointTime(shell_.Now());
+    gbTrv->show();
+    controls_->show();
+    editor_.SelectFromDetector(shell_.Poll().Values);
+    shell_.Poll().RequestState(0);
+    btnCancelRangeClick();
+    UpdateOscillogram();
+    if (editor_.RepairAddress(shell_.Poll().Values)) {
+        RenderEditor();
+        btnApplyRangeClick();
+    }
+    chbAutoYScaleClick();
+    RecalcMaxPointsPerPage();
+}
+
+void RangePage::tsRangeHide() {
+    gbTrv->hide();
+    controls_->hide();
+}
+
+void RangePage::UpdateOscillogram() {
+    osc_.UpdateOscillogram();
+    RenderControls(); // "Show until alarm" may have pressed Pause
+}
+
+void RangePage::CheckThresholdFrame() {
+    const PollCycle& p = shell_.Poll();
+    const bool dropped =
+        cbRangePP->DroppedDown() || cbRangeMP->DroppedDown() || cbRangeBP->DroppedDown();
+    Show(shWrongThresholds,
+         editor_.MismatchFrameVisible(p.Values, p.StateCmd.awaiting, p.SensCmd.awaiting, dropped));
+}
+
+void RangePage::CountAlarm() {
+    const DetectorValues& v = shell_.Poll().Values;
+    if (counter_.CountAlarm(v.prev_state(), v.state(), shell_.ActivePage() == PageId::Range))
+        RenderCounter();
+}
+
+// --- gbRange -------------------------------------------------------------
+
+void RangePage::Choose(EditorList& list, int index) {
+    list.index = index;
+    editor_.OtherChange();
+    RenderEditor();
+}
+
+void RangePage::cbRegulRangeChange() {
+    editor_.RegulChange(shell_.Poll().Values);
+    RenderEditor();
+}
+
+void RangePage::cbDistRangeChange() {
+    editor_.DistChange(shell_.Poll().Values);
+    RenderEditor();
+}
+
+void RangePage::cbRangeSensChange() {
+    editor_.SensChange();
+    RenderEditor();
+}
+
+void RangePage::btnCancelRangeClick() {
+    // Cancel discards every edit, the speeds' and the address's too.
+    editor_.SelectFromDetector(shell_.Poll().Values);
+    editor_.Load(shell_.Poll().Values);
+    RenderEditor();
+}
+
+void RangePage::btnApplyRangeClick() {
+    PollCycle& p = shell_.Poll();
+    const RangeCommands c = editor_.Apply(p.Values);
+    if (c.range) p.QueueRangeCmd(c.vel_min, c.vel_max, c.dist, c.reg);
+    if (c.state) p.QueueStateCmd(c.adr, c.senspp, 0, c.ctrl_pp_mp);
+    if (c.sens) p.QueueSensCmd(c.sensmp, c.sensbp, c.letter);
+    chbAutoYScaleClick();
+    RenderEditor();
+}
+
+// --- gbTrv ---------------------------------------------------------------
+
+void RangePage::chbSaveTrvRangeClick() {
+    counter_.SaveClick(chbSaveTrvRange->isChecked());
+    RenderCounter();
+}
+
+void RangePage::btnClearTrvRangeClick() {
+    counter_.ClearClick();
+    RenderCounter();
+}
+
+void RangePage::actSaveTrvExecute() {
+    if (shell_.ActivePage() != PageId::Range) return;
+    chbSaveTrvRange->setChecked(!chbSaveTrvRange->isChecked());
+    chbSaveTrvRangeClick();
+}
+
+void RangePage::actClearExecute() {
+    if (shell_.ActivePage() != PageId::Range || !counter_.ClearEnabled) return;
+    btnClearTrvRangeClick();
+}
+
+// --- Oscillogram ---------------------------------------------------------
+
+void RangePage::chbAutoYScaleClick() {
+    osc_.AutoYScaleClick();
+    RenderControls();
+}
+
+void RangePage::actAutoYScaleExecute() {
+    osc_.ToggleAutoYScale();
+    RenderControls();
+}
+
+void RangePage::actPlayChangeExecute() {
+    osc_.PlayChange();
+    RenderControls();
+}
+
+void RangePage::sbLeftAxisUpClick() {
+    osc_.LeftAxisUpClick();
+    RenderControls();
+}
+
+void RangePage::sbLeftAxisDownClick() {
+    osc_.LeftAxisDownClick();
+    RenderControls();
+}
+
+void RangePage::sbBottomAxisSlowClick() {
+    osc_.BottomAxisSlowClick(chRange->width());
+    RenderControls();
+}
+
+void RangePage::sbBottomAxisFastClick() {
+    osc_.BottomAxisFastClick(chRange->width());
+    RenderControls();
+}
+
+void RangePage::RecalcMaxPointsPerPage() {
+    osc_.RecalcMaxPointsPerPage(chRange->width());
+}

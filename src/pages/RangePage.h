@@ -1,0 +1,159 @@
+#pragma once
+// The Settings page tsRange ("Settings <F3>"): the threshold editor gbRange
+// along the top, the alarm counter gbTrv beside it, the oscillogram chRange
+// below, and the oscillogram controls gbOscillogram that TfmMain places in its
+// left panel. The rules live in RangeEditor, OscillogramModel and
+// AlarmCounter; this class owns the widgets and connects them to the Shell.
+//
+// Hooks TfmMain calls (all on the window thread):
+//   InitOscillogram()       window creation, after the settings file is read:
+//                           Y 96/-96, RecalcMaxPointsPerPage, X 0 .. 1.01 MPP
+//   tsRangeShow()           the page became the active page
+//   tsRangeHide()           the page stopped being the active page
+//   UpdateOscillogram()     ShowSignal after a type-1 packet while this page is
+//                           active; Shell::UpdateOscillogram (access dialog)
+//   LoadThresholdLists(l)   Shell::LoadThresholdLists: start-up, Properties
+//                           apply, and OnDetectorFound with
+//                           Tables().RangeListsFromTable(OfferedSensCodes(cs))
+//   ShowIdentityControls()  ShowIdentity after a type-6 packet: cbNewLetter
+//                           enabled for dev 0/1, cbNewAddress and lNewAddress
+//                           visible for out = 1 or dev = 2
+//   CountAlarm()            ShowState after a type-2 packet, on any page (it
+//                           counts only while this page is active)
+//   btnApplyRangeClick()    actApply (F5) while this page is active, whether
+//                           or not the button is enabled
+//   actSaveTrvExecute()     F6 on any page (acts only while this page is active)
+//   actClearExecute()       F8 while this page is active (acts only while
+//                           "Reset <F8>" is enabled)
+//   actPlayChangeExecute()  F7, any page
+//   actAutoYScaleExecute()  Ctrl+Z, any page
+//   sbLeftAxisUpClick()     Ctrl+A    sbLeftAxisDownClick()    Ctrl+S
+//   sbBottomAxisSlowClick() Ctrl+Q    sbBottomAxisFastClick()  Ctrl+W
+//   Controls()              gbOscillogram, to be put into the left panel; the
+//                           page shows it in tsRangeShow and hides it in
+//                           tsRangeHide (deleted with the page if never placed)
+// Esc does nothing on this page; Cancel is reached by its button only.
+#include "AlarmCounter.h"
+#include "OscillogramModel.h"
+#include "RangeEditor.h"
+#include <QComboBox>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class OscillogramChart;
+class OscillogramControls;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class Shell;
+struct RangeLists;
+
+// A drop-down list that knows whether its list is open (the mismatch frame
+// stays hidden meanwhile).
+class DropList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool DroppedDown() const { return dropped_; }
+    void showPopup() override;
+    void hidePopup() override;
+
+private:
+    bool dropped_ = false;
+};
+
+class RangePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit RangePage(Shell& shell, QWidget* parent = nullptr);
+    ~RangePage() override;
+
+    void InitOscillogram();
+    void tsRangeShow();
+    void tsRangeHide();
+    void UpdateOscillogram();
+    void LoadThresholdLists(const RangeLists& lists);
+    void ShowIdentityControls();
+    void CountAlarm();
+
+    // gbRange
+    void btnApplyRangeClick();
+    void btnCancelRangeClick();
+    void cbRegulRangeChange();
+    void cbDistRangeChange();
+    void cbRangeSensChange();
+
+    // gbTrv
+    void chbSaveTrvRangeClick();
+    void btnClearTrvRangeClick();
+    void actSaveTrvExecute();
+    void actClearExecute();
+
+    // Oscillogram
+    void chbAutoYScaleClick();
+    void actAutoYScaleExecute();
+    void actPlayChangeExecute();
+    void sbLeftAxisUpClick();
+    void sbLeftAxisDownClick();
+    void sbBottomAxisSlowClick();
+    void sbBottomAxisFastClick();
+    void RecalcMaxPointsPerPage();
+
+    OscillogramControls* Controls() const { return controls_; }
+    const RangeEditor& Editor() const { return editor_; }
+    const OscillogramModel& Oscillogram() const { return osc_; }
+    const AlarmCounter& Counter() const { return counter_; }
+
+    // gbRange
+    QGroupBox* gbRange = nullptr;
+    QComboBox* cbDistRange = nullptr;
+    QComboBox* cbRegulRange = nullptr;
+    QComboBox* cbRangeSens = nullptr;
+    DropList* cbRangePP = nullptr;
+    DropList* cbRangeMP = nullptr;
+    DropList* cbRangeBP = nullptr;
+    QComboBox* cbNewMinSpeed = nullptr;
+    QComboBox* cbNewMaxSpeed = nullptr;
+    QComboBox* cbNewAddress = nullptr;
+    QComboBox* cbNewLetter = nullptr;
+    QLabel* lRangeSens = nullptr;
+    QLabel* lRangePP = nullptr;
+    QLabel* lRangeMP = nullptr;
+    QLabel* lRangeBP = nullptr;
+    QLabel* lNewAddress = nullptr;
+    QLabel* lNewLetter = nullptr;
+    QPushButton* btnApplyRange = nullptr;
+    QPushButton* btnCancelRange = nullptr;
+    QFrame* shWrongThresholds = nullptr;
+    // gbTrv
+    QGroupBox* gbTrv = nullptr;
+    QLabel* lTrvNumberRange = nullptr;
+    QCheckBox* chbSaveTrvRange = nullptr;
+    QPushButton* btnClearTrvRange = nullptr;
+    // the oscillogram
+    OscillogramChart* chRange = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Env;
+    void BuildEditor();
+    void BuildCounter();
+    void ConnectControls();
+    void RenderEditor();
+    void RenderCounter();
+    void RenderControls();
+    void CheckThresholdFrame();
+    void Choose(EditorList& list, int index);
+
+    Shell& shell_;
+    std::unique_ptr<Env> env_;
+    RangeEditor editor_;
+    OscillogramModel osc_;
+    AlarmCounter counter_;
+    QPointer<OscillogramControls> controls_;
+    QWidget* thresholdsBox_ = nullptr;
+};

@@ -1,0 +1,492 @@
+#include "Detector.h"
+#include "FakeChannel.h"
+#include "OscillogramChart.h"
+#include "OscillogramControls.h"
+#include "RangeShell.h"
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class PageTest : public ::testing::Test {
+protected:
+    ManualClock clock;
+    FakeChannel channel;
+    RangeShell shell{clock, channel};
+    std::unique_ptr<RangePage> page;
+
+    void SetUp() override {
+        page = std::make_unique<RangePage>(shell);
+        shell.page = page.get();
+        page->InitOscillogram();
+    }
+    void TearDown() override {
+        shell.page = nullptr;
+        page.reset();
+    }
+    PollCycle& Poll() { return shell.Poll(); }
+    // Recognition as the window does it, then the page shown.
+    void Detect(const Det& d) {
+        Poll().Values = d.Values();
+        Poll().eDeviceState = EDevWork;
+        page->LoadThresholdLists(shell.Tables().RangeListsFromTable(OfferedSensCodes(d.cs)));
+        page->ShowIdentityControls();
+    }
+    void DetectAndShow(const Det& d) {
+        Detect(d);
+        shell.active = PageId::Range;
+        page->tsRangeShow();
+    }
+    // An operator's choice in a list (the program's own selections emit no `activated`).
+    static void Choose(QComboBox* cb, int i) {
+        cb->setCurrentIndex(i);
+        emit cb->activated(i);
+    }
+    // The detector confirmed everything queued so far.
+    void Confirm() {
+        for (CommandSlot* s : {&Poll().StateCmd, &Poll().SensCmd, &Poll().RangeCmd})
+            s->pending = s->awaiting = false;
+        Poll().SendPending = false;
+    }
+    void Point() {
+        clock.AdvanceSeconds(1);
+        page->UpdateOscillogram();
+    }
+    bool FrameShown() const { return !page->shWrongThresholds->isHidden(); }
+};
+
+TEST_F(PageTest, ProgramSelectionsRunNoChoiceHandlers) {
+    Det d;
+    d.reg = 0;
+    d.senspp = d.sensmp = d.sensbp = 4;
+    DetectAndShow(d);
+    EXPECT_FALSE(page->btnApplyRange->isEnabled());
+    EXPECT_FALSE(page->btnCancelRange->isEnabled());
+    EXPECT_EQ(page->cbRangePP->currentIndex(), 4);
+
+    // A refill and a reload set selections without enabling anything.
+    page->LoadThresholdLists(shell.Tables().RangeListsFromTable(32));
+    page->btnCancelRangeClick();
+    EXPECT_FALSE(page->btnApplyRange->isEnabled());
+
+    Choose(page->cbNewMaxSpeed, 2);
+    EXPECT_TRUE(page->btnApplyRange->isEnabled());
+    EXPECT_TRUE(page->btnCancelRange->isEnabled());
+    page->btnCancelRange->click(); // discards the speed edit too
+    EXPECT_FALSE(page->btnApplyRange->isEnabled());
+    EXPECT_EQ(page->cbNewMaxSpeed->currentIndex(), 0);
+    Confirm();
+    page->btnApplyRangeClick();
+    EXPECT_FALSE(Poll().RangeCmd.pending);
+}
+
+TEST_F(PageTest, ListsFollowTheDetector) {
+    struct Row {
+        unsigned cs, dev;
+        int methods, sensItems, codes, zones;
+        QString lastZone;
+    };
+    const Row rows[] = {
+        {1, 0, 4, 33, 32, 30, "300"}, {0, 3, 3, 20, 19, 5, "50"}, {1, 6, 4, 33, 32, 20, "200"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.dev);
+        Det d;
+        d.cs = r.cs;
+        d.dev = r.dev;
+        DetectAndShow(d);
+        EXPECT_EQ(page->cbRegulRange->count(), r.methods);
+        EXPECT_EQ(page->cbRegulRange->itemText(r.methods - 1),
+                  r.methods == 4 ? "Special 2-HL" : "Special 1-PL,LL,HL");
+        EXPECT_EQ(page->cbRangeSens->count(), r.sensItems);
+        EXPECT_EQ(page->cbRangeSens->itemText(r.sensItems - 1), "---");
+        EXPECT_EQ(page->cbRangeSens->itemText(1), "98");
+        EXPECT_EQ(page->cbRangePP->count(), r.codes);
+        EXPECT_EQ(page->cbRangePP->itemText(1), "13"); // 12.5 rounds away from zero
+        EXPECT_EQ(page->cbRangeBP->itemText(9), "38"); // 37.5
+        EXPECT_EQ(page->cbDistRange->count(), r.zones);
+        EXPECT_EQ(page->cbDistRange->itemText(0), "10");
+        EXPECT_EQ(page->cbDistRange->itemText(r.zones - 1), r.lastZone);
+    }
+}
+
+TEST_F(PageTest, MethodStatesReachTheWidgets) {
+    Det d;
+    d.reg = 0;
+    DetectAndShow(d);
+    EXPECT_TRUE(page->cbRangePP->isHidden());
+    EXPECT_TRUE(page->lRangePP->isHidden());
+    EXPECT_TRUE(page->lRangeBP->isHidden());
+    EXPECT_FALSE(page->cbRangeSens->isHidden());
+    EXPECT_TRUE(page->cbRangeSens->isEnabled());
+    EXPECT_FALSE(page->cbDistRange->isEnabled());
+
+    Choose(page->cbRegulRange, RangeEditor::MethodSpecial2);
+    EXPECT_TRUE(page->cbRangeSens->isHidden());
+    EXPECT_TRUE(page->lRangeSens->isHidden());
+    EXPECT_TRUE(page->cbRangePP->isHidden());
+    EXPECT_FALSE(page->cbRangeBP->isHidden());
+    EXPECT_FALSE(page->lRangeBP->isHidden());
+    EXPECT_TRUE(page->cbRangeBP->isEnabled());
+    EXPECT_TRUE(page->btnApplyRange->isEnabled());
+
+    Choose(page->cbRegulRange, RangeEditor::MethodAuto);
+    EXPECT_TRUE(page->cbDistRange->isEnabled());
+    EXPECT_FALSE(page->cbRangePP->isHidden());
+    EXPECT_FALSE(page->cbRangePP->isEnabled());
+}
+
+TEST_F(PageTest, ApplyQueuesWhatDiffers) {
+    Det d;
+    d.reg = 0;
+    d.dist = 12;
+    d.senspp = d.sensmp = d.sensbp = 4;
+    DetectAndShow(d);
+    Confirm();
+
+    Choose(page->cbRangeSens, 7);
+    EXPECT_EQ(page->cbRangePP->currentIndex(), 7);
+    EXPECT_EQ(page->cbRangeMP->currentIndex(), 7);
+    EXPECT_EQ(page->cbRangeBP->currentIndex(), 7);
+    page->btnApplyRange->click();
+
+    EXPECT_FALSE(Poll().RangeCmd.pending);
+    ASSERT_TRUE(Poll().StateCmd.pending && Poll().StateCmd.awaiting);
+    EXPECT_EQ(Poll().StateCmd.senspp(), 7u);
+    EXPECT_EQ(Poll().StateCmd.state(), 0u);
+    EXPECT_EQ(Poll().StateCmd.adr(), 1u);
+    ASSERT_TRUE(Poll().SensCmd.pending);
+    EXPECT_EQ(Poll().SensCmd.sensmp(), 7u);
+    EXPECT_EQ(Poll().SensCmd.sensbp(), 7u);
+    EXPECT_FALSE(page->btnApplyRange->isEnabled());
+    EXPECT_EQ(page->cbRangePP->currentIndex(), 7); // Apply does not reload
+
+    // The detector takes them.
+    Confirm();
+    d.senspp = d.sensmp = d.sensbp = 7;
+    Poll().Values = d.Values();
+    Choose(page->cbRegulRange, RangeEditor::MethodAuto); // zone table: 110 m -> code 7
+    page->btnApplyRange->click();
+    ASSERT_TRUE(Poll().RangeCmd.pending);
+    EXPECT_EQ(Poll().RangeCmd.reg(), 2u);
+    EXPECT_EQ(Poll().RangeCmd.dist(), 12u);
+    EXPECT_FALSE(Poll().StateCmd.pending);
+    EXPECT_FALSE(Poll().SensCmd.pending);
+}
+
+TEST_F(PageTest, F5AppliesWhetherOrNotTheButtonIsEnabled) {
+    Det d;
+    d.reg = 2;
+    d.dist = 31; // the lists show code 3
+    d.senspp = d.sensmp = d.sensbp = 10;
+    DetectAndShow(d);
+    Confirm();
+    ASSERT_FALSE(page->btnApplyRange->isEnabled());
+    page->btnApplyRangeClick();
+    EXPECT_TRUE(Poll().StateCmd.pending);
+    EXPECT_EQ(Poll().StateCmd.senspp(), 3u);
+    EXPECT_TRUE(Poll().SensCmd.pending);
+}
+
+TEST_F(PageTest, ShowingThePageRepairsABadBusAddress) {
+    for (unsigned adr : {0u, 13u, 15u}) {
+        SCOPED_TRACE(adr);
+        Confirm();
+        Det d;
+        d.dev = 2;
+        d.adr = adr;
+        DetectAndShow(d);
+        EXPECT_FALSE(page->cbNewAddress->isHidden());
+        EXPECT_EQ(page->cbNewAddress->currentText(), "2");
+        ASSERT_TRUE(Poll().StateCmd.pending);
+        EXPECT_EQ(Poll().StateCmd.adr(), 2u);
+        EXPECT_EQ(Poll().StateCmd.state(), 0u);
+        EXPECT_FALSE(page->btnApplyRange->isEnabled());
+    }
+}
+
+TEST_F(PageTest, ShowingThePageAsksForNormalWork) {
+    Det d;
+    d.adr = 5;
+    d.senspp = 3;
+    DetectAndShow(d);
+    ASSERT_TRUE(Poll().StateCmd.pending);
+    EXPECT_EQ(Poll().StateCmd.state(), 0u);
+    EXPECT_EQ(Poll().StateCmd.adr(), 5u);
+    EXPECT_EQ(Poll().StateCmd.senspp(), 3u);
+    EXPECT_DOUBLE_EQ(shell.OscPointTime(), clock.Now()); // restarted, then not yet due
+}
+
+TEST_F(PageTest, IdentityDrivesLetterAndAddressControls) {
+    struct Row {
+        unsigned dev, out;
+        bool address, letter;
+    };
+    const Row rows[] = {
+        {2, 0, true, false}, {0, 2, false, true}, {1, 1, true, true}, {5, 0, false, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.dev << " " << r.out);
+        Det d;
+        d.dev = r.dev;
+        d.out = r.out;
+        Detect(d);
+        EXPECT_EQ(!page->cbNewAddress->isHidden(), r.address);
+        EXPECT_EQ(!page->lNewAddress->isHidden(), r.address);
+        EXPECT_EQ(page->cbNewLetter->isEnabled(), r.letter);
+        EXPECT_EQ(page->lNewLetter->isEnabled(), r.letter);
+        EXPECT_TRUE(page->cbNewLetter->isHidden());
+    }
+}
+
+TEST_F(PageTest, MismatchFrameFollowsTheDetectorAndTheOperator) {
+    Det d;
+    d.reg = 1;
+    d.senspp = 3;
+    d.sensmp = 4;
+    d.sensbp = 5;
+    DetectAndShow(d);
+    Point();
+    EXPECT_FALSE(FrameShown()); // the state request still awaits confirmation
+    Confirm();
+    Point();
+    EXPECT_FALSE(FrameShown()); // lists equal the report
+
+    // The detector works with other thresholds; telemetry never reloads the lists.
+    d.sensbp = 9;
+    Poll().Values = d.Values();
+    Point();
+    EXPECT_TRUE(FrameShown());
+
+    page->cbRangeBP->showPopup();
+    Point();
+    EXPECT_FALSE(FrameShown());
+    page->cbRangeBP->hidePopup();
+    Point();
+    EXPECT_TRUE(FrameShown());
+
+    Poll().SensCmd.awaiting = true;
+    Point();
+    EXPECT_FALSE(FrameShown());
+    Poll().SensCmd.awaiting = false;
+    Poll().RangeCmd.awaiting = true; // does not explain a threshold difference
+    Point();
+    EXPECT_TRUE(FrameShown());
+
+    Choose(page->cbNewMinSpeed, 1); // an edit in progress
+    Point();
+    EXPECT_FALSE(FrameShown());
+    page->btnCancelRange->click(); // reload: the lists equal the report again
+    Point();
+    EXPECT_FALSE(FrameShown());
+}
+
+TEST_F(PageTest, MismatchFrameIsNotEvaluatedDuringAnAlarmOrPause) {
+    Det d;
+    d.reg = 1;
+    d.senspp = 3;
+    DetectAndShow(d);
+    Confirm();
+    d.senspp = 8;
+    d.state = 1;
+    Poll().Values = d.Values();
+    Point();
+    EXPECT_FALSE(FrameShown());
+    d.state = 0;
+    Poll().Values = d.Values();
+    page->actPlayChangeExecute();
+    page->actPlayChangeExecute(); // Pause
+    Point();
+    EXPECT_FALSE(FrameShown());
+    page->actPlayChangeExecute(); // Show
+    Point();
+    EXPECT_TRUE(FrameShown());
+}
+
+TEST_F(PageTest, AlarmCounterKeysAndPages) {
+    Det d;
+    DetectAndShow(d);
+    EXPECT_FALSE(page->gbTrv->isHidden());
+    EXPECT_EQ(page->lTrvNumberRange->text(), "0");
+    EXPECT_FALSE(page->lTrvNumberRange->isEnabled());
+    EXPECT_FALSE(page->btnClearTrvRange->isEnabled());
+
+    auto alarm = [&](unsigned prev, unsigned state) {
+        d.prev_state = prev;
+        d.state = state;
+        Poll().Values = d.Values();
+        page->CountAlarm();
+    };
+    alarm(0, 1);
+    EXPECT_EQ(page->lTrvNumberRange->text(), "0"); // counting is off
+
+    page->actClearExecute(); // F8 with the button disabled
+    for (PageId other : {PageId::TuneUp, PageId::About}) {
+        shell.active = other;
+        page->actSaveTrvExecute(); // F6 elsewhere does nothing
+        EXPECT_FALSE(page->chbSaveTrvRange->isChecked());
+    }
+    shell.active = PageId::Range;
+    page->actSaveTrvExecute();
+    EXPECT_TRUE(page->chbSaveTrvRange->isChecked());
+    EXPECT_TRUE(page->lTrvNumberRange->isEnabled());
+    EXPECT_TRUE(page->btnClearTrvRange->isEnabled());
+
+    for (unsigned s : {0u, 1u, 1u, 0u, 1u, 0u, 2u, 1u})
+        alarm(d.state, s);
+    EXPECT_EQ(page->lTrvNumberRange->text(), "3");
+
+    // A visit to another page: its alarms do not count, the count stays.
+    page->tsRangeHide();
+    shell.active = PageId::TuneUp;
+    EXPECT_TRUE(page->gbTrv->isHidden());
+    alarm(0, 0);
+    alarm(0, 1);
+    shell.active = PageId::Range;
+    page->tsRangeShow();
+    alarm(1, 1);
+    alarm(1, 0);
+    EXPECT_EQ(page->lTrvNumberRange->text(), "3");
+
+    page->actClearExecute();
+    EXPECT_EQ(page->lTrvNumberRange->text(), "0");
+    EXPECT_TRUE(page->chbSaveTrvRange->isChecked());
+    alarm(0, 1);
+    EXPECT_EQ(page->lTrvNumberRange->text(), "1");
+
+    page->chbSaveTrvRange->click(); // the operator unchecks
+    EXPECT_EQ(page->lTrvNumberRange->text(), "0");
+    EXPECT_FALSE(page->lTrvNumberRange->isEnabled());
+}
+
+TEST_F(PageTest, OscillogramControlsFollowTheModel) {
+    Det d;
+    DetectAndShow(d);
+    OscillogramControls* c = page->Controls();
+    EXPECT_FALSE(c->isHidden());
+    EXPECT_TRUE(c->sbOscPlay->isChecked());
+    EXPECT_TRUE(c->chbAutoYScale->isChecked());
+
+    page->actPlayChangeExecute();
+    EXPECT_TRUE(c->sbOscAlarm->isChecked());
+    page->actPlayChangeExecute();
+    EXPECT_TRUE(c->sbOscPause->isChecked());
+    c->sbOscPlay->click();
+    EXPECT_EQ(page->Oscillogram().Mode, OscMode::Show);
+
+    // Show until alarm presses Pause on the first alarm point.
+    c->sbOscAlarm->click();
+    d.state = 1;
+    Poll().Values = d.Values();
+    Point();
+    EXPECT_TRUE(c->sbOscPause->isChecked());
+
+    page->actAutoYScaleExecute();
+    EXPECT_FALSE(c->chbAutoYScale->isChecked());
+    c->chbAutoYScale->click(); // the operator checks it again: the range is recomputed
+    EXPECT_EQ(page->Oscillogram().OscYMax, 13);
+
+    for (int i = 0; i < 10 && c->sbLeftAxisUp->isEnabled(); ++i)
+        c->sbLeftAxisUp->click();
+    EXPECT_EQ(page->Oscillogram().OscYMax, 400); // 26, 52, 104, 208, 400
+    EXPECT_FALSE(c->sbLeftAxisUp->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        page->sbBottomAxisSlowClick();
+    EXPECT_EQ(page->Oscillogram().OscSeconds, 128);
+    EXPECT_FALSE(c->sbBottomAxisSlow->isEnabled());
+    page->tsRangeHide();
+    EXPECT_TRUE(c->isHidden());
+}
+
+TEST_F(PageTest, FramesAreCoalescedAndDrawnLater) {
+    Det d;
+    DetectAndShow(d);
+    page->chRange->DrawFrame();
+    const int before = page->chRange->FramesDrawn();
+    for (int i = 0; i < 200; ++i) {
+        d.sig = 400 + unsigned(i);
+        Poll().Values = d.Values();
+        Point();
+    }
+    // No frame inside the packets: the chart still shows the old state.
+    EXPECT_EQ(page->chRange->FramesDrawn(), before);
+    EXPECT_TRUE(page->chRange->FramePending());
+    QElapsedTimer t;
+    t.start();
+    while (page->chRange->FramePending() && t.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(page->chRange->FramesDrawn(), before + 1);
+    QCPGraph* trace = page->chRange->Graph(OscillogramModel::SerSignal);
+    ASSERT_GT(trace->dataCount(), 0);
+    EXPECT_EQ(trace->data()->at(trace->dataCount() - 1)->key,
+              page->Oscillogram().OscPointCount - 1);
+}
+
+TEST_F(PageTest, PointsAloneAreDrawnAboutOncePerPixelColumn) {
+    Det d;
+    DetectAndShow(d);
+    page->chRange->DrawFrame(); // lays the plot out
+    const double columns = page->chRange->axisRect()->width();
+    ASSERT_GT(columns, 100);
+    struct Row {
+        int seconds, ms;
+    };
+    // 16 s: a column every 27 ms, not faster than the frame rate; 32 s: 55 ms;
+    // 128 s: 220 ms, but the newest points wait no longer than 100 ms.
+    for (const Row& r : {Row{16, 33}, Row{32, int(1000 * 1.01 * 32 / columns)}, Row{128, 100}}) {
+        while (page->Oscillogram().OscSeconds < r.seconds)
+            page->sbBottomAxisSlowClick();
+        EXPECT_EQ(page->chRange->DataFrameIntervalMs(), r.ms) << r.seconds;
+    }
+}
+
+TEST_F(PageTest, ChartDrawsAboutOnePointPerPixelColumn) {
+    shell.selectFilter = "200";
+    Det d;
+    d.reg = 1;
+    DetectAndShow(d);
+    for (int i = 0; i < 3; ++i)
+        page->sbBottomAxisSlowClick();
+    ASSERT_EQ(page->Oscillogram().MaxPointsPerPage, 14960);
+    for (int i = 0; i < 15500; ++i) {
+        d.sig = 512 + unsigned((i * 37) % 200) - 100; // crosses PL and LL now and then
+        Poll().Values = d.Values();
+        clock.AdvanceSeconds(0.01);
+        page->UpdateOscillogram();
+    }
+    page->chRange->DrawFrame();
+    const int columns = page->chRange->axisRect()->width();
+    const OscillogramModel& m = page->Oscillogram();
+    ASSERT_EQ(m.Data(OscillogramModel::SerSignal).size(), 14961u);
+    QCPGraph* trace = page->chRange->Graph(OscillogramModel::SerSignal);
+    EXPECT_LE(trace->dataCount(), 4 * (columns + 1));
+    EXPECT_GT(trace->dataCount(), columns);
+    // Extremes of the trace survive.
+    double lo = 1e9, hi = -1e9;
+    for (const OscPoint& p : m.Data(OscillogramModel::SerSignal)) {
+        lo = std::min(lo, p.y);
+        hi = std::max(hi, p.y);
+    }
+    double drawnLo = 1e9, drawnHi = -1e9;
+    for (auto it = trace->data()->constBegin(); it != trace->data()->constEnd(); ++it) {
+        drawnLo = std::min(drawnLo, it->value);
+        drawnHi = std::max(drawnHi, it->value);
+    }
+    EXPECT_EQ(drawnLo, lo);
+    EXPECT_EQ(drawnHi, hi);
+    for (int s = OscillogramModel::SerPP; s <= OscillogramModel::SerBPMin; ++s) {
+        const int drawn = page->chRange->Graph(s)->dataCount();
+        EXPECT_LE(drawn, 2 * (columns + 1)) << "series " << s;
+        if (!m.Data(s).empty()) {
+            EXPECT_GT(drawn, 0) << "series " << s;
+        }
+    }
+}
+
+} // namespace
