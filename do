@@ -52,8 +52,8 @@ case "$cmd" in
             name=$(basename "$b")
             echo "== $name"
             case $name in
-                bench_protocol) "$b" ;;
-                *) "$b" ${secs:+--seconds "$secs"} ;;
+                bench_e2e) "$b" ${secs:+--seconds "$secs"} ;;
+                *) BT_BENCH_SECONDS=${secs:-${BT_BENCH_SECONDS:-}} "$b" ;;
             esac
         done ;;
     fuzz)
