@@ -8,6 +8,7 @@
 #include "TestLocales.h"
 
 #include <csignal>
+#include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -264,7 +265,10 @@ TEST_F(IniFileTest, RefusedWriteThrowsWithThePath) {
     EXPECT_TRUE(QFileInfo(isFolder).isDir());
 }
 
-TEST_F(IniFileTest, PermissionRefusalsKeepWhatIsThere) {
+// Each case: a write the system refuses throws and leaves what was there.
+// Returns the number of failed checks, printing each; no gtest macros, so it
+// can run in a child process that dropped root's rights.
+int RefusalChecks(const QString& path, const QString& folder) {
     using P = QFileDevice;
     const struct {
         const char* what;
@@ -276,32 +280,64 @@ TEST_F(IniFileTest, PermissionRefusalsKeepWhatIsThere) {
         {"unreadable file", P::WriteOwner | P::WriteUser, {}},
         {"read-only folder", {}, P::ReadOwner | P::ExeOwner | P::ReadUser | P::ExeUser},
     };
-    const QFileDevice::Permissions openFolder = QFile::permissions(dir.path());
+    int failures = 0;
+    const auto check = [&](bool ok, const char* what, const char* text) {
+        if (ok) return;
+        std::fprintf(stderr, "%s: %s\n", what, text);
+        ++failures;
+    };
+    const QFileDevice::Permissions openFolder = QFile::permissions(folder);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
         QFile::remove(path);
         if (c.file) {
-            Put("[A]\r\nk=1\r\n");
-            ASSERT_TRUE(QFile::setPermissions(path, c.file));
+            QFile f(path);
+            check(f.open(QIODevice::WriteOnly), c.what, "cannot make the file");
+            f.write("[A]\r\nk=1\r\n");
+            f.close();
+            check(QFile::setPermissions(path, c.file), c.what, "cannot set its permissions");
         }
-        if (c.folder) {
-            ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folder));
-        }
-        const bool binds = c.folder                 ? !QFileInfo(dir.path()).isWritable()
-                           : (c.file & P::ReadUser) ? !QFileInfo(path).isWritable()
-                                                    : !QFileInfo(path).isReadable();
-        if (binds) {
+        if (c.folder) check(QFile::setPermissions(folder, c.folder), c.what, "cannot lock folder");
+        bool threw = false;
+        try {
             IniFile ini(path);
-            EXPECT_THROW(ini.WriteInteger("A", "k", 2), IniWriteError);
-            if (c.file) {
-                QFile::setPermissions(path, P::ReadOwner | P::WriteOwner);
-                EXPECT_EQ(Get(), "[A]\r\nk=1\r\n");
-            }
+            ini.WriteInteger("A", "k", 2);
+        } catch (const IniWriteError&) {
+            threw = true;
         }
-        QFile::setPermissions(dir.path(), openFolder);
-        if (!binds) GTEST_SKIP() << "permissions do not bind this user";
-        EXPECT_EQ(Entries().size(), c.file ? 1 : 0);
+        check(threw, c.what, "the write was not refused");
+        QFile::setPermissions(folder, openFolder);
+        if (c.file) {
+            QFile::setPermissions(path, P::ReadOwner | P::WriteOwner);
+            QFile f(path);
+            check(f.open(QIODevice::ReadOnly) && f.readAll() == "[A]\r\nk=1\r\n", c.what,
+                  "the old file changed");
+        }
+        const int entries =
+            int(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size());
+        check(entries == (c.file ? 1 : 0), c.what, "a temporary file was left behind");
     }
+    return failures;
+}
+
+TEST_F(IniFileTest, PermissionRefusalsKeepWhatIsThere) {
+    if (::geteuid() != 0) {
+        EXPECT_EQ(RefusalChecks(path, dir.path()), 0);
+        return;
+    }
+    // Root ignores permissions: run the checks as the unprivileged "nobody".
+    const uid_t nobody = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), nobody, nobody), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(100);
+        ::_exit(RefusalChecks(path, dir.path()));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 100) << "could not become nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks, see stderr";
 }
 
 TEST_F(IniFileTest, RefusedWriteStopsTheSequenceThere) {
