@@ -4,11 +4,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 
 namespace {
 
 constexpr int kDigestBytes = 32;
+// Far more than three entries and their comments need.
+constexpr qint64 kMaxFileBytes = 64 * 1024;
 
 bool IsHex(const QByteArray& s) {
     if (s.isEmpty() || s.size() % 2 != 0) return false;
@@ -43,10 +46,14 @@ QString AccessCodes::InstallationPath() {
 
 bool AccessCodes::Load(const QString& path) {
     normal_ = developer_ = close_ = Entry{};
+    // Only a regular file of modest size: a pipe or device in its place would
+    // block the window or never end.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxFileBytes) return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray content = f.readAll();
-    if (f.error() != QFileDevice::NoError) return false;
+    const QByteArray content = f.read(kMaxFileBytes + 1);
+    if (f.error() != QFileDevice::NoError || content.size() > kMaxFileBytes) return false;
     Parse(content);
     return true;
 }

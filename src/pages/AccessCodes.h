@@ -13,7 +13,8 @@
 //
 // with digest = SHA-256(salt bytes followed by the code's UTF-8 bytes). Lines
 // starting with ';' or '#' are comments; keys match without regard to case.
-// A missing or unreadable file, or a malformed entry, matches nothing.
+// A missing or unreadable file (also anything but a regular file, or one over
+// 64 KiB), or a malformed entry, matches nothing.
 class AccessCodes {
 public:
     enum class Role { None, Normal, Developer, Close };

@@ -112,6 +112,9 @@ void CalibrationPage::SetBars(double signal, double max) {
     serTuneUp->addData(0.5, signal);
     serMax->data()->clear();
     serMax->addData(max, 1);
+    // Its width is a share of the plot, so at -1 on a wide axis an edge of it
+    // would still show at 0.
+    serMax->setVisible(max >= 0);
 }
 
 void CalibrationPage::SetBarColour(bool lime) {

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -97,6 +98,33 @@ protected:
 private:
     QAbstractButton* corner_;
     const TextGridModel* model_;
+};
+
+// Hands every keystroke in a cell editor to the table at once: the readers of
+// the tables use whatever a cell holds at the moment they read it, and F5
+// applies while the editor may still be open.
+class LiveCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            auto* self = const_cast<LiveCellDelegate*>(this);
+            connect(line, &QLineEdit::textEdited, self,
+                    [self, line] { emit self->commitData(line); });
+        }
+        return editor;
+    }
+
+    // The model echoes each committed keystroke back; rewriting the editor
+    // then would move its cursor to the end.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && line->text() == index.data(Qt::EditRole).toString()) return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
 };
 
 const char* const kThresholdsCaption = "Display threshold excess by";
@@ -204,6 +232,7 @@ ParamsPage::ParamsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
 QTableView* ParamsPage::MakeGrid(TextGridModel* model) {
     auto* view = new QTableView;
     view->setModel(model);
+    view->setItemDelegate(new LiveCellDelegate(view));
     view->setShowGrid(true);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

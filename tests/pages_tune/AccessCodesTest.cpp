@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -58,6 +62,42 @@ TEST(AccessCodes, MissingOrUnreadableFileMatchesNothing) {
     // A directory in place of the file cannot be read either.
     EXPECT_FALSE(codes.Load(dir.path()));
     EXPECT_EQ(codes.Match("271"), Role::None);
+}
+
+TEST(AccessCodes, OnlyARegularFileOfModestSizeIsRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray codes = CodesFile("3", "271", "8");
+    struct Case {
+        const char* what;
+        std::function<QString()> make; // the path to load, or empty to skip
+    } cases[] = {
+        {"oversized file",
+         [&] {
+             const QString path = dir.filePath("big.ini");
+             QFile f(path);
+             if (!f.open(QIODevice::WriteOnly)) return QString();
+             f.write(codes);
+             f.write(QByteArray(70 * 1024, ';'));
+             return path;
+         }},
+#ifdef Q_OS_UNIX
+        // Opening a pipe without a writer would block the window for good.
+        {"named pipe",
+         [&] {
+             const QString path = dir.filePath("pipe.ini");
+             return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+         }},
+#endif
+    };
+    for (const Case& c : cases) {
+        const QString path = c.make();
+        ASSERT_FALSE(path.isEmpty()) << c.what;
+        AccessCodes loaded;
+        loaded.Parse(codes);
+        EXPECT_FALSE(loaded.Load(path)) << c.what;
+        EXPECT_EQ(loaded.Match("271"), Role::None) << c.what;
+    }
 }
 
 TEST(AccessCodes, LoadsFromFile) {

@@ -221,6 +221,29 @@ TEST_F(CalibrationPageTest, AlarmBlanksReadingsAndWithdrawsSettingsTab) {
     EXPECT_EQ(BarColour(), kLime);
 }
 
+TEST_F(CalibrationPageTest, BlankMarkerStaysOutOfViewOnEveryAxis) {
+    shell.Gain(0, 3); // 500 mV at full scale
+    struct Case {
+        unsigned sig;
+        double axis;
+    } cases[] = {{8, 5}, {200, 100}, {920, 500}, {1023, 1000}};
+    for (const Case& c : cases) {
+        page.tsTuneUpShow();
+        Reading(c.sig);
+        ASSERT_DOUBLE_EQ(AxisMax(), c.axis);
+        StateReport(1);
+        page.chTuneUp->replot(); // lays out the plot, which the marker's width depends on
+        bool found = false;
+        const QCPRange marker = page.serMax->getKeyRange(found);
+        const bool shows = page.serMax->visible() && found && marker.upper > 0;
+        EXPECT_FALSE(shows) << "axis " << c.axis << ": marker up to " << marker.upper;
+        EXPECT_DOUBLE_EQ(Marker(), -1);
+        StateReport(2);
+        Reading(c.sig); // back: the marker returns with the reading
+        EXPECT_TRUE(page.serMax->visible()) << c.axis;
+    }
+}
+
 TEST_F(CalibrationPageTest, SettingsTabStaysWithdrawnWithoutDetector) {
     page.tsTuneUpShow();
     StateReport(1);

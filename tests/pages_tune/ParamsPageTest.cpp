@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +81,43 @@ TEST_F(ParamsPageTest, GridEditActsOnReadersAtOnce) {
     EXPECT_EQ(shell.tables.TableZoneSens(2), DefaultZoneSens(2));
     ASSERT_TRUE(page.distModel->setData(page.distModel->index(0, 0), "9", Qt::EditRole));
     EXPECT_EQ(shell.tables.TableZoneSens(2), 9);
+}
+
+TEST_F(ParamsPageTest, TypingReachesReadersBeforeTheEditorCloses) {
+    // F5 applies without moving the focus, so the cell editor is still open.
+    struct Case {
+        const char* grid;
+        QTableView* view;
+        int row, col;               // of the model, headings excluded
+        const char *typed, *edited; // edited: Home, then "1"
+        std::function<double()> reader;
+        double value;
+        const char *section, *key, *saved;
+    } cases[] = {
+        {"sgSense LL 5", page.sgSense, 1, 5, "30.50", "130.50",
+         [&] { return shell.tables.TableMPThreshold(5); }, 130.5, "MP", "MP5", "130.5"},
+        {"sgDist 20 m", page.sgDist, 0, 1, "9", "19",
+         [&] { return double(shell.tables.TableZoneSens(3)); }, 19, "Dist", "Dist3", "19"},
+    };
+    for (const Case& c : cases) {
+        const auto cell = [&] { return c.view->model()->index(c.row, c.col); };
+        c.view->setFocus();
+        c.view->setCurrentIndex(cell()); // opens the cell's editor
+        auto* editor = c.view->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << c.grid;
+        editor->selectAll();
+        QTest::keyClicks(editor, c.typed);
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClicks(editor, "1"); // the cursor survives the echo of each keystroke
+        EXPECT_EQ(editor->text().toStdString(), c.edited) << c.grid;
+        EXPECT_EQ(cell().data().toString().toStdString(), c.edited) << c.grid;
+        EXPECT_DOUBLE_EQ(c.reader(), c.value) << c.grid;
+
+        page.btnApplayParamsClick();
+        EXPECT_EQ(Stored(c.section, c.key).toStdString(), c.saved) << c.grid;
+        EXPECT_EQ(cell().data().toString().toStdString(), c.saved) << c.grid;
+    }
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(ParamsPageTest, ShowRewritesFactorBoxes) {
