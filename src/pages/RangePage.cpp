@@ -5,6 +5,7 @@
 #include "PollCycle.h"
 #include "Shell.h"
 #include "TrafficLog.h"
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -17,12 +18,25 @@
 
 void DropList::showPopup() {
     dropped_ = true;
+    // A popup closed as a window (QWidget::close, as the application does to
+    // open popups) never passes hidePopup: follow the popup itself.
+    QWidget* popup = view()->window();
+    popup->removeEventFilter(this);
+    popup->installEventFilter(this);
     QComboBox::showPopup();
 }
 
 void DropList::hidePopup() {
     QComboBox::hidePopup();
     dropped_ = false;
+}
+
+bool DropList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view()->window()) {
+        if (event->type() == QEvent::Show) dropped_ = true;
+        if (event->type() == QEvent::Hide) dropped_ = false;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 // The oscillogram's view of the window.

@@ -3,6 +3,7 @@
 #include "OscillogramChart.h"
 #include "OscillogramControls.h"
 #include "RangeShell.h"
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -268,6 +269,13 @@ TEST_F(PageTest, MismatchFrameFollowsTheDetectorAndTheOperator) {
     Point();
     EXPECT_FALSE(FrameShown());
     page->cbRangeBP->hidePopup();
+    Point();
+    EXPECT_TRUE(FrameShown());
+    // A popup closed as a window goes past hidePopup.
+    page->cbRangePP->showPopup();
+    Point();
+    EXPECT_FALSE(FrameShown());
+    page->cbRangePP->view()->window()->close();
     Point();
     EXPECT_TRUE(FrameShown());
 
