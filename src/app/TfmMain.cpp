@@ -653,6 +653,16 @@ void TfmMain::cbComPortChange() {
     cbComPortDropDown();
 }
 
+void TfmMain::ReopenPort() {
+    // The selected item differs from the remembered port only while that one
+    // is missing. Taking it here, as an operator's pick is taken, would make
+    // the stand-in the remembered port at the next silent reopen, and the
+    // returning adapter would never be opened again.
+    Cycle.eDeviceState = EDevNone;
+    Cycle.ResetDetectorDisplay();
+    cbComPortDropDown();
+}
+
 // --- Tick and close ---------------------------------------------------------
 
 void TfmMain::TimerTimer() {

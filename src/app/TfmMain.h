@@ -95,7 +95,9 @@ public:
     void ResetDetectorDisplay() override;
     void OnDetectorFound() override;
     void StoreDetectedPort() override;
-    void ReopenPort() override { cbComPortChange(); }
+    // The poll cycle's reopen: cbComPortChange, except that the remembered
+    // port stays preferred while another item is open in its place.
+    void ReopenPort() override;
     void ShowException(const QString& message) override;
 
     // --- Port list ---

@@ -18,9 +18,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -316,6 +318,70 @@ TEST_F(MainWindowTest, KeysReachThePageOfTheMoment) {
     EXPECT_TRUE(errors.isEmpty());
 }
 
+// The page conditions of the action list: each key on a page where it acts
+// and on one where it does not. The detector's speed changes after each page
+// is shown, so an Apply on the Settings page has a command to queue although
+// the page's own Apply button is disabled.
+TEST_F(MainWindowTest, ActionKeysActOnTheirPagesOnly) {
+    Make();
+    Show();
+    Fields f;
+    Detect(f);
+    const OscillogramModel& osc = w->tsRange->Oscillogram();
+    const auto yMax = [&] { return osc.OscYMax; };
+    const auto seconds = [&] { return osc.OscSeconds; };
+    const auto rangeQueued = [&] { return int(w->Cycle.RangeCmd.pending); };
+    const auto settingsSaved = [&] {
+        QFile ini(dir.filePath("BelanorTunerEU.ini"));
+        return int(ini.open(QIODevice::ReadOnly) && ini.readAll().contains("[Koef]"));
+    };
+    const struct Case {
+        const char* what;
+        PageId page;
+        int key;
+        Qt::KeyboardModifiers mods;
+        std::function<int()> probe;
+        int change; // the sign of probe's change: +1 up, -1 down, 0 none
+    } cases[] = {
+        {"F5 on Settings", PageId::Range, Qt::Key_F5, Qt::NoModifier, rangeQueued, +1},
+        {"F5 on About", PageId::About, Qt::Key_F5, Qt::NoModifier, rangeQueued, 0},
+        {"F5 on Calibration", PageId::TuneUp, Qt::Key_F5, Qt::NoModifier, rangeQueued, 0},
+        // Normal access: the Properties Apply button is disabled, F5 applies all the same.
+        {"F5 on Properties", PageId::Params, Qt::Key_F5, Qt::NoModifier, settingsSaved, +1},
+        {"Ctrl+A on About", PageId::About, Qt::Key_A, Qt::ControlModifier, yMax, +1},
+        {"Ctrl+S on Calibration", PageId::TuneUp, Qt::Key_S, Qt::ControlModifier, yMax, -1},
+        {"Ctrl+Q on Settings", PageId::Range, Qt::Key_Q, Qt::ControlModifier, seconds, +1},
+        {"Ctrl+W on About", PageId::About, Qt::Key_W, Qt::ControlModifier, seconds, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->ActivatePage(c.page);
+        f.vel_min ^= 1;
+        Feed(Packet(5, f));
+        w->Cycle.RangeCmd.pending = w->Cycle.RangeCmd.awaiting = false;
+        EXPECT_FALSE(w->tsRange->btnApplyRange->isEnabled());
+        const int before = c.probe();
+        Key(c.key, c.mods);
+        const int after = c.probe();
+        EXPECT_EQ((after > before) - (after < before), c.change) << before << " -> " << after;
+        EXPECT_EQ(w->ActivePage(), c.page);
+    }
+
+    // F10: the access dialog, modally; closed without a code, the tab rule
+    // still brings the mode's page.
+    w->ActivatePage(PageId::TuneUp);
+    bool shown = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        shown = w->frmPassword->isVisible();
+        w->frmPassword->reject();
+    });
+    Key(Qt::Key_F10);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w->AccessMode(), AccessNormal);
+    EXPECT_EQ(w->ActivePage(), PageId::Range);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 TEST_F(MainWindowTest, AlarmDuringCalibrationWithdrawsTheSettingsTabButF3StillOpensIt) {
     Make();
     Show();
@@ -604,22 +670,42 @@ TEST_F(MainWindowTest, PortThatCannotOpen) {
 }
 
 TEST_F(MainWindowTest, RememberedPortThatComesBackIsTakenUpAgain) {
-    ports = {"ttyS0", "ttyUSB0"};
-    Make();
-    w->cbComPortChange(); // nothing remembered yet: the last item is taken
-    ASSERT_EQ(w->OpenedPort, "ttyUSB0");
-    Detect(Fields{});
-    EXPECT_EQ(w->ComPortNumber, "ttyUSB0");
-    // The adapter is unplugged: another port is opened meanwhile ...
-    ports = {"ttyS0"};
-    w->cbComPortDropDown();
-    EXPECT_EQ(w->OpenedPort, "ttyS0");
-    EXPECT_EQ(w->ComPortNumber, "ttyUSB0");
-    // ... and when it is back, the refresh opens it again.
-    ports = {"ttyS0", "ttyUSB0"};
-    w->cbComPortDropDown();
-    EXPECT_EQ(w->OpenedPort, "ttyUSB0");
-    EXPECT_EQ(chan.lastPort, "ttyUSB0");
+    // Both refreshes of the list: the operator opening it, and the poll
+    // cycle's reopen of a silent link (after the 4-s limit, then every 1.2 s;
+    // more than one reopen while the port is away).
+    struct Refresh {
+        const char* what;
+        std::function<void()> run;
+    } refreshes[] = {
+        {"list opened", [&] { w->cbComPortDropDown(); }},
+        {"poll cycle reopens",
+         [&] {
+             for (double s : {4.01, 1.21, 1.21}) {
+                 clock.AdvanceSeconds(s);
+                 w->TimerTimer();
+             }
+         }},
+    };
+    for (const Refresh& r : refreshes) {
+        SCOPED_TRACE(r.what);
+        ports = {"ttyS0", "ttyUSB0"};
+        Make();
+        w->cbComPortChange(); // nothing remembered yet: the last item is taken
+        ASSERT_EQ(w->OpenedPort, "ttyUSB0");
+        Detect(Fields{});
+        EXPECT_EQ(w->ComPortNumber, "ttyUSB0");
+        // The adapter is unplugged: another port is opened meanwhile ...
+        ports = {"ttyS0"};
+        r.run();
+        EXPECT_EQ(w->OpenedPort, "ttyS0");
+        EXPECT_EQ(w->ComPortNumber, "ttyUSB0");
+        // ... and when it is back, the refresh opens it again.
+        ports = {"ttyS0", "ttyUSB0"};
+        r.run();
+        EXPECT_EQ(w->OpenedPort, "ttyUSB0");
+        EXPECT_EQ(chan.lastPort, "ttyUSB0");
+        w.reset();
+    }
 }
 
 TEST_F(MainWindowTest, CommandLinePortIsOpenedAndRememberedOnRecognition) {
