@@ -234,9 +234,17 @@ void RangePage::BuildCounter() {
     // The count stands on the caption line, right after "Alarms  ".
     lTrvNumberRange = new QLabel(QStringLiteral("0"), gbTrv);
     lTrvNumberRange->setObjectName(QStringLiteral("lTrvNumberRange"));
-    lTrvNumberRange->setAlignment(Qt::AlignCenter);
-    const int captionEnd = gbTrv->fontMetrics().horizontalAdvance(gbTrv->title()) + 8;
-    lTrvNumberRange->setGeometry(captionEnd, 0, 16 + 8, gbTrv->fontMetrics().height());
+    lTrvNumberRange->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PlaceTrvCount();
+    // The window's font arrives after construction: place the count again then.
+    gbTrv->installEventFilter(this);
+}
+
+void RangePage::PlaceTrvCount() {
+    const QFontMetrics fm = gbTrv->fontMetrics();
+    const int captionEnd = fm.horizontalAdvance(gbTrv->title()) + 8;
+    lTrvNumberRange->setGeometry(captionEnd, 0, fm.horizontalAdvance(QStringLiteral("00000")) + 8,
+                                 fm.height());
 }
 
 void RangePage::ConnectControls() {
@@ -288,6 +296,7 @@ void RangePage::ConnectControls() {
 bool RangePage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == thresholdsBox_ && event->type() == QEvent::Resize)
         shWrongThresholds->setGeometry(thresholdsBox_->rect());
+    if (watched == gbTrv && event->type() == QEvent::FontChange) PlaceTrvCount();
     return QWidget::eventFilter(watched, event);
 }
 

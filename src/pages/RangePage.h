@@ -145,6 +145,7 @@ private:
     class Env;
     void BuildEditor();
     void BuildCounter();
+    void PlaceTrvCount();
     void ConnectControls();
     void RenderEditor();
     void RenderCounter();
