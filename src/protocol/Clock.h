@@ -3,7 +3,9 @@
 // so 12 s is 12/86400. Injected so tests drive every limit deterministically.
 
 constexpr double kSecondsPerDay = 86400.0;
-constexpr double SecondsToDays(double s) { return s / kSecondsPerDay; }
+constexpr double SecondsToDays(double s) {
+    return s / kSecondsPerDay;
+}
 
 class Clock {
 public:
