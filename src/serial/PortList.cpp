@@ -133,10 +133,21 @@ QString PortSettingValue(const QString& item, PortNaming naming) {
     return PortDevicePath(item, naming);
 }
 
+namespace {
+// An integer in the settings file's forms: decimal, or hexadecimal after
+// "0x"/"0X" (longer than two characters) or "$".
+int SettingInteger(const QString& v, bool* ok) {
+    if (v.size() > 2 && v.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        return v.mid(2).toInt(ok, 16);
+    if (v.startsWith(QLatin1Char('$'))) return v.mid(1).toInt(ok, 16);
+    return v.toInt(ok, 10);
+}
+} // namespace
+
 QString PortItemFromSetting(const QString& value, PortNaming naming) {
     const QString v = value.trimmed();
     bool isNumber = false;
-    const int n = v.toInt(&isNumber);
+    const int n = SettingInteger(v, &isNumber);
     if (naming == PortNaming::ComNumbers) {
         if (isNumber) return n > 0 ? QStringLiteral("COM%1").arg(n) : QString();
         const int c = ComPortNumber(v);

@@ -202,6 +202,13 @@ TEST(PortPaths, SettingsThatNameNoPort) {
         {PortNaming::ComNumbers, "-4", ""},
         {PortNaming::ComNumbers, " 7 ", "COM7"},
         {PortNaming::ComNumbers, "com5", "COM5"},
+        // The integer forms the settings file reads: hexadecimal after "0x" or "$".
+        {PortNaming::ComNumbers, "0x3", "COM3"},
+        {PortNaming::ComNumbers, "0X0c", "COM12"},
+        {PortNaming::ComNumbers, "$C", "COM12"},
+        {PortNaming::ComNumbers, "0x", ""},
+        {PortNaming::ComNumbers, "$", ""},
+        {PortNaming::DeviceNames, "0x3", ""},
         {PortNaming::DeviceNames, "3", ""}, // a COM number from another system
         {PortNaming::DeviceNames, "", ""},
         {PortNaming::DeviceNames, "/dev/serial/by-id/usb-x", "/dev/serial/by-id/usb-x"},
