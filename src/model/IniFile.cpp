@@ -130,6 +130,13 @@ void SyncFolder(const QString& dir) {
 #endif
 }
 
+// Not atomic: only for a folder where no temporary file can be made.
+bool WriteInPlace(const QString& target, const QByteArray& out) {
+    QFile f(target);
+    return f.open(QIODevice::ReadWrite) && f.write(out) == out.size() && f.resize(out.size()) &&
+           f.flush() && SyncToDisk(f);
+}
+
 bool HasLineBreak(const QString& s) {
     return s.contains(u'\r') || s.contains(u'\n');
 }
@@ -209,7 +216,12 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
         out += line + "\r\n";
 
     QTemporaryFile temp(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
-    if (!temp.open()) throw IniWriteError(path_);
+    if (!temp.open()) {
+        // A folder where no new file can be made, around a file that may be
+        // written: keep the setting, written in place (not atomic, the only way).
+        if (info.exists() && WriteInPlace(target, out)) return;
+        throw IniWriteError(path_);
+    }
     if (temp.write(out) != out.size() || !temp.flush() || !SyncToDisk(temp))
         throw IniWriteError(path_);
     const QFileDevice::Permissions perms =

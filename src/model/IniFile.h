@@ -6,8 +6,9 @@
 // convert gives the caller's default. Every write reaches the disk before it
 // returns and replaces the file atomically (new content in a temporary file in
 // the same folder, flushed, then renamed over the old one), so a crash or a
-// full disk mid-write leaves the old or the new file, never half of one. A
-// refused write throws IniWriteError; the caller's sequence of writes stops
+// full disk mid-write leaves the old or the new file, never half of one. Only
+// where the folder allows no new file but the file itself may be written is it
+// rewritten in place, so the setting is kept. A refused write throws IniWriteError; the caller's sequence of writes stops
 // there. Reals use the decimal separator of the locale given at construction
 // (the user's locale by default), so "14,33" under a decimal-comma locale.
 #include <QLocale>

@@ -265,7 +265,8 @@ TEST_F(IniFileTest, RefusedWriteThrowsWithThePath) {
     EXPECT_TRUE(QFileInfo(isFolder).isDir());
 }
 
-// Each case: a write the system refuses throws and leaves what was there.
+// Each case: a write the system refuses throws and leaves what was there; a
+// file that may be written is written even where no temporary file can be made.
 // Returns the number of failed checks, printing each; no gtest macros, so it
 // can run in a child process that dropped root's rights.
 int RefusalChecks(const QString& path, const QString& folder) {
@@ -316,10 +317,31 @@ int RefusalChecks(const QString& path, const QString& folder) {
             int(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size());
         check(entries == (c.file ? 1 : 0), c.what, "a temporary file was left behind");
     }
+    // A writable file in a folder where nothing new can be made keeps the
+    // setting: it is written in place.
+    const char* inPlace = "writable file, read-only folder";
+    QFile::remove(path);
+    {
+        QFile f(path);
+        check(f.open(QIODevice::WriteOnly), inPlace, "cannot make the file");
+        f.write("[A]\r\nk=1\r\nlonger=line\r\n");
+    }
+    QFile::setPermissions(folder, P::ReadOwner | P::ExeOwner | P::ReadUser | P::ExeUser);
+    try {
+        IniFile ini(path);
+        ini.WriteInteger("A", "k", 2);
+        ini.WriteString("A", "longer", "x");
+    } catch (const IniWriteError&) {
+        check(false, inPlace, "the write was refused");
+    }
+    QFile::setPermissions(folder, openFolder);
+    QFile f(path);
+    check(f.open(QIODevice::ReadOnly) && f.readAll() == "[A]\r\nk=2\r\nlonger=x\r\n", inPlace,
+          "the file does not hold the new values");
     return failures;
 }
 
-TEST_F(IniFileTest, PermissionRefusalsKeepWhatIsThere) {
+TEST_F(IniFileTest, PermissionRefusalsKeepWhatIsThereAndWritableFilesAreWritten) {
     if (::geteuid() != 0) {
         EXPECT_EQ(RefusalChecks(path, dir.path()), 0);
         return;
