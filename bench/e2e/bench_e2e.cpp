@@ -52,6 +52,9 @@ double ProcessCpuSeconds(qint64 pid) {
 bool WaitUntil(const std::function<bool()>& done, int ms) {
     QElapsedTimer t;
     t.start();
+    // Wakes the wait below even when nothing else happens, so it times out.
+    QTimer wake;
+    wake.start(20);
     while (!done()) {
         if (t.elapsed() > ms) return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

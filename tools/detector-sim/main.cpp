@@ -353,6 +353,9 @@ void Simulator::Emit(double now) {
 void Simulator::CheckClient() {
     pollfd p{master_, POLLIN, 0};
     const bool hup = ::poll(&p, 1, 0) >= 0 && (p.revents & POLLHUP);
+    // A program that writes and closes at once (a frame sent just before the
+    // port closes) leaves its bytes readable after the hang-up: take them first.
+    if (hup && (p.revents & POLLIN)) ReadFrames(Mono());
     if (hup == !client_) return;
     client_ = !hup;
     Say(client_ ? "client open" : "client closed");

@@ -1,0 +1,421 @@
+// The whole program against detector-sim on a pseudo-terminal: the main window
+// with its own SerialGate, the wall clock and its 1-ms timer, driven by keys
+// and list choices as the operator makes them. All waits are for conditions,
+// with generous limits for a loaded machine.
+#include "AppPaths.h"
+#include "CalibrationPage.h"
+#include "E2eRig.h"
+#include "NoteBar.h"
+#include "OscillogramControls.h"
+#include "PageControl.h"
+#include "QtPrinters.h"
+#include "RangePage.h"
+#include "StatusPanel.h"
+#include "TfmMain.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRecognise = 15000; // ms to recognise a detector, however loaded the machine
+
+const QStringList kAboutOnly{QStringLiteral("About Us <F1>")};
+const QStringList kNormalTabs{QStringLiteral("About Us <F1>"), QStringLiteral("Calibration <F2>"),
+                              QStringLiteral("Settings <F3>")};
+
+class AppE2e : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        oldCwd = QDir::currentPath();
+        // The settings file and the log live in the working directory.
+        QDir::setCurrent(dir.path());
+        // Waits block until an event comes; with the window closed and a
+        // quiet simulator none might, and a wait would never reach its limit.
+        heartbeat.start(20);
+    }
+    void TearDown() override {
+        w.reset(); // closes the port before the detector goes
+        sim.reset();
+        QDir::setCurrent(oldCwd);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    }
+
+    QString Link() const { return dir.filePath(QStringLiteral("ttyDET")); }
+
+    void StartSim(const QStringList& args) {
+        sim = std::make_unique<Simulator>(Link(), args);
+        ASSERT_TRUE(sim->Start()) << "detector-sim did not start";
+    }
+
+    // The program as started with the simulator's port named on its command
+    // line. The system's own serial ports are left out of the list, so that no
+    // real port of the machine is opened while the link is missing.
+    void StartWindow() {
+        TfmMainOptions o;
+        o.startPort = Link();
+        o.listPorts = [](const QString& remembered) {
+            const PortNaming naming = PortNaming::DeviceNames;
+            const bool exists = IsTerminalDevice(PortDevicePath(remembered, naming));
+            return WithRememberedPort(PortItemsFromSystemNames(QStringList(), naming), remembered,
+                                      exists, naming);
+        };
+        o.reportError = [this](const QString& m) { errors.append(m); };
+        o.accessCodesPath = dir.filePath(QStringLiteral("access-codes.ini"));
+        w = std::make_unique<TfmMain>(o);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    // Recognised, in normal work, on the Settings page.
+    bool WaitRecognised() {
+        return WaitUntil(
+            [&] {
+                return w->Cycle.eDeviceState == EDevWork && w->ActivePage() == PageId::Range &&
+                       Tabs() == kNormalTabs;
+            },
+            kRecognise);
+    }
+
+    QStringList Tabs() const {
+        QStringList t;
+        for (int i = 0; i < w->pcMain->TabBar()->count(); ++i)
+            t.append(w->pcMain->TabBar()->tabText(i));
+        return t;
+    }
+    QString Note() const { return w->pNote->Text(); }
+
+    QTemporaryDir dir;
+    QTimer heartbeat;
+    QString oldCwd;
+    QStringList errors;
+    std::unique_ptr<Simulator> sim;
+    std::unique_ptr<TfmMain> w;
+};
+
+// The latest HL mark the oscillogram drew, whichever of its three looks.
+bool LatestHlMark(const OscillogramModel& osc, OscPoint* mark) {
+    bool any = false;
+    for (int s : {OscillogramModel::SerBP, OscillogramModel::SerBPDown, OscillogramModel::SerBPMin})
+        if (!osc.Data(s).empty() && (!any || osc.Data(s).back().x > mark->x)) {
+            *mark = osc.Data(s).back();
+            any = true;
+        }
+    return any;
+}
+
+struct RoundTrip {
+    int cs;
+    // How the simulator prints the frame it took: 3 bytes once, or the same 2 bytes twice.
+    const char* bytes;
+};
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+    *os << "cs=" << c.cs;
+}
+
+class AppE2eRoundTrip : public AppE2e, public ::testing::WithParamInterface<RoundTrip> {};
+
+} // namespace
+
+// An operator changes the HL threshold on the Settings page and presses F5:
+// the frame goes out in the detector's form, the detector takes it, and its
+// telemetry confirms the new code, which the list and the chart then show.
+TEST_P(AppE2eRoundTrip, HlThresholdChosenAndAppliedIsConfirmedByTelemetry) {
+    const RoundTrip c = GetParam();
+    // Special 1 (reg 1): the HL list is the operator's to choose from.
+    QFile log(QString::fromLatin1(LogPath));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly)); // present at start: logging on
+    log.close();
+    StartSim({QStringLiteral("--cs"), QString::number(c.cs), QStringLiteral("--set"),
+              QStringLiteral("reg=1")});
+    StartWindow();
+    ASSERT_TRUE(WaitRecognised());
+    RangePage* page = w->tsRange;
+    ASSERT_EQ(w->Cycle.Values.cs(), unsigned(c.cs));
+    ASSERT_EQ(page->cbRegulRange->currentText(), QStringLiteral("Special 1-PL,LL,HL"));
+    ASSERT_EQ(page->cbRangeBP->currentIndex(), 9); // the simulator's sensbp
+    ASSERT_TRUE(page->cbRangeBP->isEnabled());
+    ASSERT_FALSE(page->btnApplyRange->isEnabled());
+    const int from = int(sim->lines.size());
+
+    // Three steps down the list, by key, as the operator would.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(page->cbRangeBP, Qt::Key_Down);
+    ASSERT_EQ(page->cbRangeBP->currentIndex(), 12);
+    EXPECT_TRUE(page->btnApplyRange->isEnabled());
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    EXPECT_FALSE(page->btnApplyRange->isEnabled());
+    EXPECT_TRUE(w->Cycle.SensCmd.awaiting);
+
+    const QString taken = QStringLiteral("^rx ") + QLatin1String(c.bytes) +
+                          QStringLiteral(" SensCmd sensmp=9 sensbp=12 letter=0 cycle=\\d+: "
+                                         "applied: sensbp 9->12$");
+    const int rx = sim->WaitLine(taken, 10000, from);
+    ASSERT_GE(rx, 0) << sim->lines.mid(from).join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return w->Cycle.Values.sensbp() == 12; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return !w->Cycle.SensCmd.awaiting; }, 5000));
+    EXPECT_FALSE(w->Cycle.SensCmd.pending);
+
+    // Only what changed went out, and every frame was taken whole.
+    EXPECT_EQ(sim->Matching(QStringLiteral("RangeCmd|bad check|incomplete|stray"), from),
+              QStringList());
+    // The panel shows the detector's setup method; in Special 1 it has no
+    // single sensitivity to show.
+    EXPECT_EQ(w->gbInfo->lRegul->text(), QStringLiteral("Special 1"));
+    EXPECT_EQ(w->gbInfo->lSens->text(), QStringLiteral("---"));
+    // The list keeps the applied code, which now matches the detector's.
+    EXPECT_EQ(page->cbRangeBP->currentIndex(), 12);
+    EXPECT_FALSE(page->shWrongThresholds->isVisible());
+
+    // The oscillogram's HL marks move to the new threshold, the one the list shows.
+    const double hl = w->Tables().TableBPThreshold(12);
+    ASSERT_NE(hl, w->Tables().TableBPThreshold(9));
+    OscPoint mark{};
+    EXPECT_TRUE(WaitUntil(
+        [&] { return LatestHlMark(page->Oscillogram(), &mark) && std::abs(mark.y + hl) < 1e-9; },
+        5000))
+        << "latest HL mark at " << mark.y << ", expected " << -hl;
+    EXPECT_EQ(page->cbRangeBP->itemText(12), QString::number(std::lround(hl)));
+
+    // The traffic log names the frame exactly as it reached the detector.
+    w.reset();
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(log.readAll());
+    const QRegularExpression out(QStringLiteral("Out:\\[([0-9A-F ]+)\\] send:\\d+ bytes code:1 "));
+    auto it = out.globalMatch(text);
+    QStringList sent;
+    while (it.hasNext())
+        sent.append(it.next().captured(1));
+    const QString wire = QRegularExpression(QStringLiteral("^rx ([0-9A-F ]+) SensCmd"))
+                             .match(sim->lines.at(rx))
+                             .captured(1);
+    EXPECT_EQ(sent, QStringList{wire});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cs, AppE2eRoundTrip,
+                         ::testing::Values(RoundTrip{1, "[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}"},
+                                           RoundTrip{0, "([0-9A-F]{2} [0-9A-F]{2}) \\1"}),
+                         [](const auto& info) {
+                             return info.param.cs ? "ThreeBytes" : "TwoBytesTwice";
+                         });
+
+// F2 takes the detector into calibration; closing the window returns it to
+// normal work before the port closes, without waiting out the 10 s limit.
+TEST_F(AppE2e, CalibrationOnF2AndBackToNormalWorkOnClose) {
+    StartSim({});
+    StartWindow();
+    ASSERT_TRUE(WaitRecognised());
+    int from = int(sim->lines.size());
+
+    QTest::keyClick(w.get(), Qt::Key_F2);
+    ASSERT_EQ(w->ActivePage(), PageId::TuneUp);
+    ASSERT_GE(sim->WaitLine(QStringLiteral("^rx .* StateCmd adr=5 ctrl_pp_mp=0 senspp=9 state=1 "
+                                           "cycle=\\d+: applied: calibration on$"),
+                            10000, from),
+              0)
+        << sim->lines.mid(from).join(QLatin1Char('\n')).toStdString();
+    ASSERT_GE(sim->WaitLine(QStringLiteral("^state 2$"), 5000, from), 0);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return w->Cycle.Values.state() == 2 && !w->Cycle.StateCmd.awaiting &&
+                   w->gbInfo->lState->text() == QStringLiteral("Calibration");
+        },
+        5000));
+    // The page follows the level the detector reports while it calibrates.
+    EXPECT_TRUE(WaitUntil([&] { return w->tsTuneUp->CalSignal() > 0; }, 5000));
+    EXPECT_EQ(w->ActivePage(), PageId::TuneUp);
+
+    from = int(sim->lines.size());
+    QElapsedTimer closing;
+    closing.start();
+    EXPECT_TRUE(w->close());
+    const qint64 took = closing.elapsed();
+    EXPECT_TRUE(w->Closed());
+    // The wait ended because the frame was sent, not at its time limit.
+    EXPECT_FALSE(w->Cycle.SendPending);
+    EXPECT_LT(took, 9000);
+    EXPECT_FALSE(w->Gate.IsOpen());
+    EXPECT_GE(sim->WaitLine(QStringLiteral("^rx .* StateCmd adr=5 ctrl_pp_mp=0 senspp=9 state=0 "
+                                           "cycle=\\d+: applied: calibration off$"),
+                            5000, from),
+              0)
+        << sim->lines.mid(from).join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(sim->WaitLine(QStringLiteral("^state 0$"), 5000, from), 0);
+    EXPECT_GE(sim->WaitLine(QStringLiteral("^client closed$"), 5000, from), 0);
+}
+
+// The detector's end of the line dies: the window returns to waiting on the
+// About page, and takes up a new detector at the same port by itself.
+TEST_F(AppE2e, LinkLostThenANewDetectorAtTheSamePortIsRecognised) {
+    StartSim({QStringLiteral("--set"), QStringLiteral("adr=3")});
+    StartWindow();
+    ASSERT_TRUE(WaitRecognised());
+    EXPECT_EQ(w->Cycle.Values.adr(), 3u);
+
+    sim->Kill(); // no clean-up of its own
+    // Its link is left dangling; pseudo-terminal numbers are reused, so it
+    // could soon lead to another test's simulator.
+    QFile::remove(Link());
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return w->ActivePage() == PageId::About && Tabs() == kAboutOnly &&
+                   Note() == QStringLiteral("Waiting for detector ...");
+        },
+        9000))
+        << "page " << int(w->ActivePage()) << ", note " << Note().toStdString();
+    EXPECT_EQ(w->Cycle.eDeviceState, EDevNone);
+    EXPECT_FALSE(w->ActionsEnabled());
+    EXPECT_EQ(w->gbInfo->lModel->text(), QStringLiteral("---"));
+
+    StartSim({QStringLiteral("--set"), QStringLiteral("adr=7")});
+    ASSERT_TRUE(WaitRecognised()) << "page " << int(w->ActivePage()) << ", note "
+                                  << Note().toStdString();
+    EXPECT_EQ(w->Cycle.Values.adr(), 7u);
+    EXPECT_TRUE(w->ActionsEnabled());
+    EXPECT_GE(sim->WaitLine(QStringLiteral("^client open$"), 1000), 0);
+    // The port stays the remembered one, in the settings file of the working directory.
+    QFile ini(dir.filePath(QStringLiteral("BelanorTunerEU.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains(("ComPort=" + Link()).toUtf8()));
+}
+
+namespace {
+
+// detector-sim with pipes of the test's own, read only when the test says so:
+// while its output is not read, the simulator stops at its next line printed.
+class HeldSimulator {
+public:
+    ~HeldSimulator() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        for (int fd : {in_, out_})
+            if (fd >= 0) ::close(fd);
+    }
+
+    bool Start(const QString& link) {
+        int in[2], out[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return false;
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, in[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
+        const QByteArray linkArg = QFile::encodeName(link);
+        char* argv[] = {const_cast<char*>(BT_DETECTOR_SIM), const_cast<char*>(linkArg.constData()),
+                        nullptr};
+        const int rc = posix_spawn(&pid_, BT_DETECTOR_SIM, &fa, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&fa);
+        ::close(in[0]);
+        ::close(out[1]);
+        in_ = in[1];
+        out_ = out[0];
+        if (rc != 0) pid_ = -1;
+        return rc == 0 && WaitLine(QStringLiteral("^ready "), 10000) >= 0;
+    }
+
+    // Reads the output, waiting up to `ms` for a line from `from` on that matches.
+    int WaitLine(const QString& pattern, int ms, int from = 0) {
+        const QRegularExpression re(pattern);
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
+            for (int i = from; i < lines.size(); ++i)
+                if (re.match(lines.at(i)).hasMatch()) return i;
+            const qint64 left = ms - t.elapsed();
+            if (left <= 0) return -1;
+            pollfd p{out_, POLLIN, 0};
+            if (::poll(&p, 1, int(std::min<qint64>(left, 100))) > 0 && !ReadSome()) return -1;
+        }
+    }
+
+    bool Send(const QByteArray& text) {
+        return ::write(in_, text.constData(), size_t(text.size())) == text.size();
+    }
+    // Bytes of output waiting in the pipe.
+    int Unread() const {
+        int n = 0;
+        return ::ioctl(out_, FIONREAD, &n) == 0 ? n : -1;
+    }
+
+    QStringList lines;
+
+private:
+    bool ReadSome() {
+        char buf[65536];
+        const ssize_t n = ::read(out_, buf, sizeof buf);
+        if (n <= 0) return false;
+        partial_.append(buf, int(n));
+        int nl;
+        while ((nl = partial_.indexOf('\n')) >= 0) {
+            lines.append(QString::fromLatin1(partial_.left(nl)));
+            partial_.remove(0, nl + 1);
+        }
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int in_ = -1, out_ = -1;
+    QByteArray partial_;
+};
+
+} // namespace
+
+// Bytes that a program wrote just before it closed the port still reach the
+// simulator: a pseudo-terminal keeps them for its other side after the
+// hang-up. The close is made to come while the simulator is busy between its
+// waits (printing the answers to commands, its output unread), so that the
+// hang-up is what it finds first.
+TEST(DetectorSimLine, FrameWrittenJustBeforeTheCloseIsStillTaken) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("ttyDET"));
+    HeldSimulator sim;
+    ASSERT_TRUE(sim.Start(link));
+    SerialGate gate;
+    ASSERT_TRUE(gate.OpenPort(link, 57600)) << gate.LastErrorText().toStdString();
+    ASSERT_GE(sim.WaitLine(QStringLiteral("^client open$"), 5000), 0);
+    const int from = int(sim.lines.size());
+
+    // Some 200 kB of help text, far more than the pipe holds, asked for in one
+    // read of its input: once the answers have begun, the simulator stays in
+    // that read until the test reads them.
+    ASSERT_TRUE(sim.Send(QByteArray("help\n").repeated(100)));
+    QElapsedTimer t;
+    t.start();
+    while (sim.Unread() < 16384 && t.elapsed() < 10000)
+        QThread::msleep(1);
+    ASSERT_GE(sim.Unread(), 16384);
+
+    const uint8_t frame[3] = {0x2A, 0xC7, 0xF1}; // SensCmd sensmp=10 sensbp=7 letter=2
+    ASSERT_EQ(gate.WritePort(frame, 3), 3);
+    gate.ClosePort();
+
+    const int closed = sim.WaitLine(QStringLiteral("^client closed$"), 10000, from);
+    ASSERT_GE(closed, 0);
+    const int rx = sim.WaitLine(
+        QStringLiteral("^rx 2A C7 F1 SensCmd sensmp=10 sensbp=7 letter=2 .*: applied"), 1000, from);
+    EXPECT_GE(rx, 0) << "the frame was lost at the hang-up";
+    EXPECT_LT(rx, closed);
+}
