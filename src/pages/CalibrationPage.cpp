@@ -31,6 +31,9 @@ QColor ToQColor(RgbColor c) {
 
 CalibrationPage::CalibrationPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
     setObjectName("tsTuneUp");
+    redraw_.setSingleShot(true);
+    redraw_.setInterval(33);
+    connect(&redraw_, &QTimer::timeout, this, [this] { chTuneUp->replot(); });
     auto* labels = new QGridLayout;
     auto* signalCaption = new QLabel(tr("Signal:"));
     auto* maxCaption = new QLabel(tr("Maximum:"));
@@ -117,6 +120,12 @@ void CalibrationPage::SetBars(double signal, double max) {
     serMax->setVisible(max >= 0);
 }
 
+// Readings follow every packet; the chart is redrawn at most about 30 times a
+// second, never inside a packet, so drawing cannot starve the poll tick.
+void CalibrationPage::RequestRedraw() {
+    if (!redraw_.isActive()) redraw_.start();
+}
+
 void CalibrationPage::SetBarColour(bool lime) {
     serTuneUp->setBrush(ToQColor(lime ? ColorLime : ColorRed));
 }
@@ -159,7 +168,7 @@ void CalibrationPage::RefreshCalibration() {
     lSignal->setText(Format3(meter_.CalSignal, locale));
     SetBars(meter_.CalSignal, meter_.CalMax);
     SetBarColour(meter_.Lime);
-    chTuneUp->replot(QCustomPlot::rpQueuedReplot);
+    RequestRedraw();
     shell_.UpdateNote();
 }
 
@@ -178,7 +187,7 @@ void CalibrationPage::AlarmReaction() {
         lSignal->setText(kBlank);
         lTuneUpMax->setText(kBlank);
         SetBars(meter_.CalSignal, meter_.CalMax);
-        chTuneUp->replot(QCustomPlot::rpQueuedReplot);
+        RequestRedraw();
         shell_.SetPageTabVisible(PageId::Range, false);
         break;
     case CalibrationMeter::StateChange::SignalBack:

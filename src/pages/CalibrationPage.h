@@ -16,6 +16,7 @@
 // RefreshCalibration() may also be called directly; it reads the latest
 // stored words and ends with UpdateNote.
 #include "CalibrationMeter.h"
+#include <QTimer>
 #include <QWidget>
 
 class QCPBars;
@@ -51,7 +52,9 @@ private:
     void SetBars(double signal, double max);
     void SetBarColour(bool lime);
     void SetAxis(double max, double step);
+    void RequestRedraw();
 
     Shell& shell_;
     CalibrationMeter meter_;
+    QTimer redraw_;
 };
