@@ -362,10 +362,7 @@ void RangePage::LoadThresholdLists(const RangeLists& lists) {
         cb->clear();
         cb->addItems(*items);
     }
-    editor_.Sens.SetCount(int(lists.Sens.size()));
-    editor_.PP.SetCount(int(lists.PP.size()));
-    editor_.MP.SetCount(int(lists.MP.size()));
-    editor_.BP.SetCount(int(lists.BP.size()));
+    editor_.SetThresholdListCounts(int(lists.Sens.size()), int(lists.PP.size()));
     RenderEditor();
 }
 
