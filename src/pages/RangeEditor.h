@@ -96,7 +96,6 @@ public:
     unsigned MethodReg() const;
     unsigned MethodCtrlPpMp() const;
     bool Special2Selected() const { return Regul.index == MethodSpecial2; }
-    bool EditInProgress() const { return ApplyEnabled; }
 
     EditorList Dist, Regul, Sens, PP, MP, BP, MinSpeed, MaxSpeed, Address, Letter;
     bool ApplyEnabled = false;
