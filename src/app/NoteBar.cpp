@@ -32,13 +32,18 @@ NoteBar::NoteBar(QWidget* parent) : QFrame(parent) {
 }
 
 void NoteBar::ShowNote(MessageId message) {
-    memoNote->setText(MessageText(message));
-    memoNote->setCursorPosition(0);
-    QPalette pal = memoNote->palette();
+    const QString text = MessageText(message);
     const QColor c = QColor::fromRgb(MessageColor(message).Argb());
-    pal.setColor(QPalette::Text, c);
-    pal.setColor(QPalette::WindowText, c);
-    memoNote->setPalette(pal);
+    // The poll cycle repeats the note with every state packet; a line edit
+    // lays out and repaints its text on every setText, changed or not.
+    if (memoNote->text() != text || TextColor() != c) {
+        memoNote->setText(text);
+        QPalette pal = memoNote->palette();
+        pal.setColor(QPalette::Text, c);
+        pal.setColor(QPalette::WindowText, c);
+        memoNote->setPalette(pal);
+    }
+    memoNote->setCursorPosition(0);
 }
 
 QString NoteBar::Text() const {
