@@ -5,6 +5,7 @@
 // receiving process spends per second of stream, and the spread of the
 // interval between ticks. Exit status 1 when a packet went missing.
 #include "Clock.h"
+#include "E2eRig.h"
 #include "PacketScanner.h"
 #include "PollCycle.h"
 #include "SerialGate.h"
@@ -47,19 +48,6 @@ double ProcessCpuSeconds(qint64 pid) {
     if (fields.size() < 13) return -1;
     const double ticks = double(sysconf(_SC_CLK_TCK));
     return (fields.at(11).toDouble() + fields.at(12).toDouble()) / ticks;
-}
-
-bool WaitUntil(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    // Wakes the wait below even when nothing else happens, so it times out.
-    QTimer wake;
-    wake.start(20);
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 // The bytes the poll cycle reads, scanned once more on their way: every
