@@ -35,6 +35,15 @@ inline bool WaitUntil(const std::function<bool()>& done, int ms) {
     return true;
 }
 
+// The drop-down's list with no system port in it: the remembered port, when
+// it names a terminal device (the simulator's link), and nothing else.
+inline QStringList SimPortItems(const QString& remembered) {
+    const PortNaming naming = PortNaming::DeviceNames;
+    const bool exists = IsTerminalDevice(PortDevicePath(remembered, naming));
+    return WithRememberedPort(PortItemsFromSystemNames(QStringList(), naming), remembered, exists,
+                              naming);
+}
+
 // detector-sim as a child process, its stdout kept line by line.
 class Simulator {
 public:
@@ -134,11 +143,8 @@ public:
     // The drop-down routine: list, merge, open the selected port.
     void DropDown() {
         gate.ClosePort();
-        const PortNaming naming = PortNaming::DeviceNames;
-        const QStringList system = PortItemsFromSystemNames(QStringList(), naming);
-        const bool exists = IsTerminalDevice(PortDevicePath(remembered, naming));
-        const QStringList found = WithRememberedPort(system, remembered, exists, naming);
-        const PortListMerge m = MergePortList(shown, shownIndex, found, remembered);
+        const PortListMerge m =
+            MergePortList(shown, shownIndex, SimPortItems(remembered), remembered);
         shown = m.items;
         shownIndex = m.selected;
         remembered = m.remembered;

@@ -50,9 +50,6 @@ protected:
         oldCwd = QDir::currentPath();
         // The settings file and the log live in the working directory.
         QDir::setCurrent(dir.path());
-        // Waits block until an event comes; with the window closed and a
-        // quiet simulator none might, and a wait would never reach its limit.
-        heartbeat.start(20);
     }
     void TearDown() override {
         w.reset(); // closes the port before the detector goes
@@ -74,12 +71,7 @@ protected:
     void StartWindow() {
         TfmMainOptions o;
         o.startPort = Link();
-        o.listPorts = [](const QString& remembered) {
-            const PortNaming naming = PortNaming::DeviceNames;
-            const bool exists = IsTerminalDevice(PortDevicePath(remembered, naming));
-            return WithRememberedPort(PortItemsFromSystemNames(QStringList(), naming), remembered,
-                                      exists, naming);
-        };
+        o.listPorts = SimPortItems;
         o.reportError = [this](const QString& m) { errors.append(m); };
         o.accessCodesPath = dir.filePath(QStringLiteral("access-codes.ini"));
         w = std::make_unique<TfmMain>(o);
@@ -107,7 +99,6 @@ protected:
     QString Note() const { return w->pNote->Text(); }
 
     QTemporaryDir dir;
-    QTimer heartbeat;
     QString oldCwd;
     QStringList errors;
     std::unique_ptr<Simulator> sim;
