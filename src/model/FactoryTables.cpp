@@ -90,6 +90,18 @@ void FactoryTables::SetCell(TextGrid& grid, int row, int col, const QString& tex
     grid[row][col] = text;
 }
 
+// Each key is read twice: once into its cell, once more into its list.
+void FactoryTables::ReadThresholds(const IniFile& ini, int n, RangeLists& lists) {
+    for (const ThresholdRow& r : kThresholdRows) {
+        const double v = ini.ReadFloat(r.section, Key(r.section, n), r.def(n));
+        SetCell(SenseTable, r.row, n + 1, FormatCell(v, locale_));
+    }
+    for (const ThresholdRow& r : kThresholdRows) {
+        const double v = ini.ReadFloat(r.section, Key(r.section, n), r.def(n));
+        ListOf(lists, r.row).append(FormatWhole(v, locale_));
+    }
+}
+
 void FactoryTables::LoadFrom(const IniFile& ini, RangeLists& lists) {
     SetCell(SenseTable, 0, 0, QStringLiteral("Sens"));
     SetCell(SenseTable, 1, 0, QStringLiteral("  PL"));
@@ -99,14 +111,7 @@ void FactoryTables::LoadFrom(const IniFile& ini, RangeLists& lists) {
     for (int n = 0; n < SensCodeCount; ++n) {
         lists.Sens.append(QString::number(SensCodeToPercent(n)));
         SetCell(SenseTable, 0, n + 1, QString::number(SensCodeToPercent(n)));
-        for (const ThresholdRow& r : kThresholdRows) {
-            const double v = ini.ReadFloat(r.section, Key(r.section, n), r.def(n));
-            SetCell(SenseTable, r.row, n + 1, FormatCell(v, locale_));
-        }
-        for (const ThresholdRow& r : kThresholdRows) {
-            const double v = ini.ReadFloat(r.section, Key(r.section, n), r.def(n));
-            ListOf(lists, r.row).append(FormatWhole(v, locale_));
-        }
+        ReadThresholds(ini, n, lists);
     }
     lists.Sens.append(kNoSens);
 
@@ -125,14 +130,7 @@ void FactoryTables::SaveTo(IniFile& ini, RangeLists& lists) {
         lists.Sens.append(QString::number(SensCodeToPercent(n)));
         for (const ThresholdRow& r : kThresholdRows)
             ini.WriteFloat(r.section, Key(r.section, n), ThresholdCell(r.row, n, r.def(n)));
-        for (const ThresholdRow& r : kThresholdRows) {
-            const double v = ini.ReadFloat(r.section, Key(r.section, n), r.def(n));
-            SetCell(SenseTable, r.row, n + 1, FormatCell(v, locale_));
-        }
-        for (const ThresholdRow& r : kThresholdRows) {
-            const double v = ini.ReadFloat(r.section, Key(r.section, n), r.def(n));
-            ListOf(lists, r.row).append(FormatWhole(v, locale_));
-        }
+        ReadThresholds(ini, n, lists);
     }
     lists.Sens.append(kNoSens);
 

@@ -97,6 +97,8 @@ public:
 private:
     double ThresholdCell(int row, int n, double def) const;
     void SetCell(TextGrid& grid, int row, int col, const QString& text);
+    // The "PP"/"MP"/"BP" keys of code n into its cells, then into the lists.
+    void ReadThresholds(const IniFile& ini, int n, RangeLists& lists);
 
     QLocale locale_;
 };
