@@ -49,7 +49,7 @@ bool PollCycle::Recv() {
     if (n < 0) n = 0;
     if (n > int(sizeof RecvBuf)) n = int(sizeof RecvBuf);
     RecvCount = n;
-    if (n > 0) log_.WriteLog(RecvText(n));
+    if (n > 0 && log_.LogEnabled) log_.WriteLog(RecvText(n)); // no text for a log that is off
     return scanner_.Scan(RecvBuf, n, Values, &log_, [this](unsigned type) { OnPacket(type); });
 }
 
@@ -144,7 +144,7 @@ void PollCycle::Send() {
     if (written > placed) written = placed;
     SentCount = written;
     SendTime = clock_.Now();
-    log_.WriteLog(SendText(SendBuf, placed, SentCount, *slot));
+    if (log_.LogEnabled) log_.WriteLog(SendText(SendBuf, placed, SentCount, *slot));
     SendPending = AnyPending();
 }
 
