@@ -8,9 +8,9 @@
 // the same folder, flushed, then renamed over the old one), so a crash or a
 // full disk mid-write leaves the old or the new file, never half of one. Only
 // where the folder allows no new file but the file itself may be written is it
-// rewritten in place, so the setting is kept. A refused write throws IniWriteError; the caller's sequence of writes stops
-// there. Reals use the decimal separator of the locale given at construction
-// (the user's locale by default), so "14,33" under a decimal-comma locale.
+// rewritten in place, so the setting is kept. A refused write throws IniWriteError; the caller's
+// sequence of writes stops there. Reals use the decimal separator of the locale given at
+// construction (the user's locale by default), so "14,33" under a decimal-comma locale.
 #include <QLocale>
 #include <QString>
 #include <functional>
@@ -33,8 +33,6 @@ public:
     explicit IniFile(QString path, QLocale locale = QLocale::system());
 
     const QString& Path() const { return path_; }
-    const QLocale& Locale() const { return locale_; }
-    void SetLocale(const QLocale& locale) { locale_ = locale; }
 
     // Section and key names match without regard to case; blanks around a
     // value are ignored. The first of duplicate sections or keys counts.

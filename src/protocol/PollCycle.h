@@ -90,7 +90,6 @@ public:
     EDeviceState eDeviceState = EDevNone;
 
     const PacketScanner& Scanner() const { return scanner_; }
-    LinkHooks& Hooks() const { return *hooks_; }
 
 private:
     void OnPacket(unsigned type);

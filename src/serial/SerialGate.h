@@ -47,8 +47,6 @@ public:
     // Empty after a successful open; otherwise the reason and the fix.
     QString LastErrorText() const { return lastErrorText_; }
     PortFailure LastFailure() const { return lastFailure_; }
-    // The device path of the port last asked for.
-    QString DevicePath() const { return device_; }
 
 private:
     void Fail(PortFailure failure, const QString& detail = QString());
