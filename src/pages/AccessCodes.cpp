@@ -57,7 +57,9 @@ QString AccessCodes::FirstExisting(const QStringList& candidates) {
     return candidates.value(0);
 }
 
-QString AccessCodes::InstallationPath() { return FirstExisting(SearchPaths()); }
+QString AccessCodes::InstallationPath() {
+    return FirstExisting(SearchPaths());
+}
 
 bool AccessCodes::Load(const QString& path) {
     normal_ = developer_ = close_ = Entry{};

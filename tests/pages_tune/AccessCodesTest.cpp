@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -151,11 +151,11 @@ TEST(AccessCodes, LooksBesideProgramFirstThenInConfigurationFolder) {
         What beside, conf;
         const QString& expected;
     } cases[] = {
-        {File, File, beside},  // a copy beside the program wins over the installed one
-        {None, File, conf},    // an installed package
-        {Folder, File, conf},  // only a regular file counts
-        {None, None, beside},  // nothing: the first place, which then fails to load
-        {File, None, beside},  // build tree, portable copy
+        {File, File, beside}, // a copy beside the program wins over the installed one
+        {None, File, conf},   // an installed package
+        {Folder, File, conf}, // only a regular file counts
+        {None, None, beside}, // nothing: the first place, which then fails to load
+        {File, None, beside}, // build tree, portable copy
         {None, Folder, beside},
     };
     for (const Case& c : cases) {
