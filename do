@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# One entry point: ./do test | run | bench | build [preset] | fuzz | asan | format
+# One entry point: ./do test [quick] [preset] | run | package | bench | build [preset] | fuzz | asan | format
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libqcustomplot-dev
-          libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth socat clang-format)
+# Debian packages by purpose; each command installs only what it needs.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libqcustomplot-dev)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth socat)
+# clang and its runtimes (libFuzzer) at the distribution's default version.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+PACKAGE_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils man-db)
 
 need_install() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     if ((${#missing[@]})); then
@@ -21,27 +25,37 @@ need_install() {
     fi
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# Parallel build and test jobs: BT_JOBS, else one per processor.
+build_jobs() { echo "${BT_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 build() {
     local preset=${1:-debug}
-    need_install
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$(jobs)"
+    need_install "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    [[ $preset == fuzz ]] && need_install "${FUZZ_PACKAGES[@]}"
+    cmake --preset "$preset" -DBUILD_TESTING=ON >/dev/null
+    cmake --build --preset "$preset" -j "$(build_jobs)"
 }
 
+# ./do test [quick] [preset]: "quick" leaves out the real-time end-to-end
+# suites (ctest label e2e).
 run_tests() {
-    local preset=${1:-debug}
+    local preset=debug quick=()
+    for a in "$@"; do
+        case $a in
+            quick) quick=(-LE e2e) ;;
+            *) preset=$a ;;
+        esac
+    done
     build "$preset"
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-    ctest --preset "$preset" -j "$(jobs)" --timeout 300
+    ctest --preset "$preset" -j "$(build_jobs)" --timeout 300 "${quick[@]}"
 }
 
 cmd=${1:-help}
 shift || true
 case "$cmd" in
-    test) run_tests "${1:-debug}" ;;
-    asan) run_tests asan ;;
+    test) run_tests "$@" ;;
+    asan) run_tests asan "$@" ;;
     build) build "${1:-debug}" ;;
     bench)
         # ./do bench [seconds]: the seconds go to the real-time benchmarks only.
@@ -74,10 +88,30 @@ case "$cmd" in
             echo "./do run: no display (DISPLAY/WAYLAND_DISPLAY unset); try: xvfb-run -a ./do run" >&2
             exit 1
         fi
-        build debug
+        # Only what running needs: the program and the simulator, without
+        # the test frameworks unless they are there anyway.
+        need_install "${BUILD_PACKAGES[@]}"
+        testing=OFF
+        dpkg-query -W -f='${Status}' libgtest-dev 2>/dev/null | grep -q "install ok installed" &&
+            testing=ON
+        cmake --preset debug -DBUILD_TESTING=$testing >/dev/null
+        cmake --build --preset debug -j "$(build_jobs)" --target BelanorTunerEU detector-sim
         exec "$ROOT/tools/run-with-sim.sh" "$ROOT/build/debug/bin" "$@" ;;
+    package)
+        # A release build without the tests, and its .deb in build/release/.
+        need_install "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+        # Debian's build flags, hardening included (fortified libc calls,
+        # read-only relocations, bind now).
+        export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+        cmake --preset package \
+            -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+            -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+        cmake --build --preset package -j "$(build_jobs)"
+        (cd build/package && cpack -G DEB)
+        "$ROOT/tools/package-lint.sh" "$ROOT"/build/release/*.deb ;;
     format)
+        need_install clang-format
         git ls-files '*.cpp' '*.h' | xargs clang-format -i ;;
     *)
-        echo "usage: ./do test|run|bench|asan|fuzz [seconds]|build [preset]|format" ;;
+        echo "usage: ./do test [quick] [preset]|run|package|bench [seconds]|asan [quick]|fuzz [seconds]|build [preset]|format" ;;
 esac

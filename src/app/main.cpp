@@ -1,6 +1,7 @@
 #include "AppPaths.h"
 #include "AppTitle.h"
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "Guard.h"
 #include "TfmMain.h"
 #include "Version.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
             return cl.exitCode;
         }
     }
+    if (!DisplayAvailable(argc, argv)) return 1;
     Application app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(BaseName));
     QApplication::setApplicationVersion(FileVersionText());

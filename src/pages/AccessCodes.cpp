@@ -40,8 +40,25 @@ bool SameBytes(const QByteArray& a, const QByteArray& b) {
 
 } // namespace
 
+#ifndef BT_CONFDIR
+#error "BT_CONFDIR: the configuration folder the access codes are installed in"
+#endif
+
+QStringList AccessCodes::SearchPaths() {
+    const QString name = QString::fromLatin1(FileName);
+    return {QDir(QCoreApplication::applicationDirPath()).filePath(name),
+            QDir(QStringLiteral(BT_CONFDIR)).filePath(name)};
+}
+
+QString AccessCodes::FirstExisting(const QStringList& candidates) {
+    for (const QString& path : candidates) {
+        if (QFileInfo(path).isFile()) return path;
+    }
+    return candidates.value(0);
+}
+
 QString AccessCodes::InstallationPath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(FileName));
+    return FirstExisting(SearchPaths());
 }
 
 bool AccessCodes::Load(const QString& path) {

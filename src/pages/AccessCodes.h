@@ -1,10 +1,12 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The access codes of the developer dialog, a setting of the installation:
-// the file "access-codes.ini" beside the program (not the user's settings
-// file). Each code is kept only as a salted SHA-256 digest:
+// the file "access-codes.ini" beside the program, or else in the system's
+// configuration folder (not the user's settings file). Each code is kept only
+// as a salted SHA-256 digest:
 //
 //   [AccessCodes]
 //   Normal=<salt hex>:<digest hex>
@@ -20,7 +22,14 @@ public:
     enum class Role { None, Normal, Developer, Close };
 
     static constexpr const char* FileName = "access-codes.ini";
-    // The installation file: beside the running program.
+    // Where the installation file may be, in the order tried: beside the
+    // running program (build tree, a portable copy), then the configuration
+    // folder of an installed package.
+    static QStringList SearchPaths();
+    // The first of `candidates` that is a regular file; the first candidate
+    // when none is.
+    static QString FirstExisting(const QStringList& candidates);
+    // The installation file, looked up anew at each call.
     static QString InstallationPath();
 
     // Replaces what was loaded; false (and nothing loaded) when the file

@@ -1,7 +1,9 @@
 #include "AccessCodes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -130,6 +132,50 @@ TEST(AccessCodes, MalformedEntriesMatchNothing) {
         codes.Parse(content);
         EXPECT_FALSE(codes.Has(Role::Normal)) << content.constData();
         EXPECT_EQ(codes.Match("4"), Role::None) << content.constData();
+    }
+}
+
+TEST(AccessCodes, LooksBesideProgramFirstThenInConfigurationFolder) {
+    const QStringList paths = AccessCodes::SearchPaths();
+    ASSERT_EQ(paths.size(), 2);
+    EXPECT_EQ(paths[0], QCoreApplication::applicationDirPath() + "/access-codes.ini");
+    EXPECT_TRUE(QDir::isAbsolutePath(paths[1])) << paths[1].toStdString();
+    EXPECT_TRUE(paths[1].endsWith("/BelanorTunerEU/access-codes.ini")) << paths[1].toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString beside = dir.filePath("bin/access-codes.ini");
+    const QString conf = dir.filePath("etc/access-codes.ini");
+    enum What { None, File, Folder };
+    struct Case {
+        What beside, conf;
+        const QString& expected;
+    } cases[] = {
+        {File, File, beside}, // a copy beside the program wins over the installed one
+        {None, File, conf},   // an installed package
+        {Folder, File, conf}, // only a regular file counts
+        {None, None, beside}, // nothing: the first place, which then fails to load
+        {File, None, beside}, // build tree, portable copy
+        {None, Folder, beside},
+    };
+    for (const Case& c : cases) {
+        for (const QString& sub : {QStringLiteral("bin"), QStringLiteral("etc")})
+            QDir(dir.filePath(sub)).removeRecursively();
+        const auto make = [&](const QString& path, What what) {
+            const QString folder = QFileInfo(path).path();
+            ASSERT_TRUE(QDir().mkpath(folder));
+            if (what == Folder) {
+                ASSERT_TRUE(QDir().mkpath(path));
+            }
+            if (what == File) {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            }
+        };
+        make(beside, c.beside);
+        make(conf, c.conf);
+        EXPECT_EQ(AccessCodes::FirstExisting({beside, conf}), c.expected)
+            << "beside " << c.beside << ", conf " << c.conf;
     }
 }
 
