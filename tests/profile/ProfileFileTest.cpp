@@ -12,7 +12,9 @@
 
 #include <chrono>
 #include <future>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -224,8 +226,13 @@ TEST(ProfileFile, NotARegularFileIsRefusedWithoutBlocking) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     // A FIFO without a writer would block a plain open for ever.
     auto result = std::async(std::launch::async, [&] { return ReadProfile(fifo); });
-    ASSERT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready)
-        << "reading a FIFO blocked";
+    if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Release the blocked reader (a writer appears and goes), then fail.
+        const int w = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (w >= 0) ::close(w);
+        result.wait();
+        FAIL() << "reading a FIFO blocked";
+    }
     const ProfileReadResult r = result.get();
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(S(r.Message()), "Profile \"" + S(fifo) + "\" is not a regular file.");
