@@ -38,7 +38,7 @@ const std::array<ProfileFieldInfo, kProfileFieldCount> kFields = {{
     {F::dist, "dist", "Zone length code", 5, G::Settings},
     {F::reg, "reg", "Setup method code", 2, G::Settings},
     {F::adr, "adr", "Bus address", 4, G::PerUnit},
-    {F::letter, "letter", "Unit ID (letter)", 2, G::PerUnit},
+    {F::letter, "letter", "Unit ID", 2, G::PerUnit},
 }};
 
 const char* GroupKey(ProfileGroup g) {
