@@ -43,15 +43,18 @@ const std::array<ProfileFieldInfo, kProfileFieldCount> kFields = {{
 
 const char* GroupKey(ProfileGroup g) {
     switch (g) {
-    case G::Identity: return "identity";
-    case G::Settings: return "settings";
-    case G::PerUnit: return "per_unit";
+    case G::Identity:
+        return "identity";
+    case G::Settings:
+        return "settings";
+    case G::PerUnit:
+        return "per_unit";
     }
     return "";
 }
 
-const char* const kTopKeys[] = {"format",   "format_version", "saved",   "program",
-                                "comment",  "identity",       "settings", "per_unit"};
+const char* const kTopKeys[] = {"format",  "format_version", "saved",    "program",
+                                "comment", "identity",       "settings", "per_unit"};
 
 QString ModelText(unsigned dev) {
     return QStringLiteral("\"%1\" (dev %2)").arg(QLatin1String(ModelNames[dev & 7u])).arg(dev);
@@ -112,19 +115,32 @@ const ProfileFieldInfo& InfoOf(ProfileField f) {
 
 unsigned ReportedValue(const DetectorValues& v, ProfileField f) {
     switch (f) {
-    case F::dev: return v.dev();
-    case F::prog: return v.prog();
-    case F::cs: return v.cs();
-    case F::senspp: return v.senspp();
-    case F::ctrl_pp_mp: return v.ctrl_pp_mp();
-    case F::sensmp: return v.sensmp();
-    case F::sensbp: return v.sensbp();
-    case F::vel_min: return v.vel_min();
-    case F::vel_max: return v.vel_max();
-    case F::dist: return v.dist();
-    case F::reg: return v.reg();
-    case F::adr: return v.adr();
-    case F::letter: return v.letter();
+    case F::dev:
+        return v.dev();
+    case F::prog:
+        return v.prog();
+    case F::cs:
+        return v.cs();
+    case F::senspp:
+        return v.senspp();
+    case F::ctrl_pp_mp:
+        return v.ctrl_pp_mp();
+    case F::sensmp:
+        return v.sensmp();
+    case F::sensbp:
+        return v.sensbp();
+    case F::vel_min:
+        return v.vel_min();
+    case F::vel_max:
+        return v.vel_max();
+    case F::dist:
+        return v.dist();
+    case F::reg:
+        return v.reg();
+    case F::adr:
+        return v.adr();
+    case F::letter:
+        return v.letter();
     }
     return 0;
 }
@@ -171,10 +187,11 @@ ProfileReadResult ParseProfile(const QByteArray& input, const QString& file) {
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
     if (err.error != QJsonParseError::NoError)
-        return Fail(file, {},
-                    QStringLiteral("is not a readable profile (%1 at byte %2; truncated or edited?)")
-                        .arg(err.errorString())
-                        .arg(err.offset));
+        return Fail(
+            file, {},
+            QStringLiteral("is not a readable profile (%1 at byte %2; truncated or edited?)")
+                .arg(err.errorString())
+                .arg(err.offset));
     if (!doc.isObject()) return Fail(file, {}, QStringLiteral("is not a profile (no object)"));
     const QJsonObject root = doc.object();
 
@@ -228,8 +245,7 @@ ProfileReadResult ParseProfile(const QByteArray& input, const QString& file) {
                 for (const ProfileFieldInfo& i : kFields)
                     ours = ours || (i.group == g && it.key() == QLatin1String(i.name));
                 if (!ours)
-                    return Fail(file, it.key(),
-                                QStringLiteral("not a field of \"%1\"").arg(key));
+                    return Fail(file, it.key(), QStringLiteral("not a field of \"%1\"").arg(key));
             }
         }
     }
@@ -241,12 +257,12 @@ ProfileReadResult ReadProfile(const QString& path) {
     QByteArray content;
 #ifndef Q_OS_WIN
     // O_NONBLOCK: opening a FIFO without a writer, or a device, must not wait.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return Fail(path, {},
-                    QStringLiteral("cannot be opened (%1)").arg(QString::fromLocal8Bit(
-                        std::strerror(errno))));
+                    QStringLiteral("cannot be opened (%1)")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);

@@ -26,8 +26,21 @@
 #include <vector>
 
 // The fields a profile holds, in file order; names are the telemetry keys.
-enum class ProfileField { dev, prog, cs, senspp, ctrl_pp_mp, sensmp, sensbp, vel_min, vel_max,
-                          dist, reg, adr, letter };
+enum class ProfileField {
+    dev,
+    prog,
+    cs,
+    senspp,
+    ctrl_pp_mp,
+    sensmp,
+    sensbp,
+    vel_min,
+    vel_max,
+    dist,
+    reg,
+    adr,
+    letter
+};
 inline constexpr int kProfileFieldCount = 13;
 
 // Identity fields are compared, never sent; settings are copied; per-unit

@@ -110,9 +110,12 @@ void ProfileConfirmation::Changed() {
 QString ProfileConfirmation::Text() const {
     const QString count = QStringLiteral("%1 of %2 confirmed").arg(ConfirmedCount()).arg(total_);
     switch (status_) {
-    case Status::Idle: return {};
-    case Status::Waiting: return QStringLiteral("Waiting for the detector: ") + count;
-    case Status::Confirmed: return QStringLiteral("Profile loaded: ") + count;
+    case Status::Idle:
+        return {};
+    case Status::Waiting:
+        return QStringLiteral("Waiting for the detector: ") + count;
+    case Status::Confirmed:
+        return QStringLiteral("Profile loaded: ") + count;
     case Status::NotConfirmed:
         return QStringLiteral("Not confirmed after %1 cycles: %2 (%3)")
             .arg(kCycleLimit)

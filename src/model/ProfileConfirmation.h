@@ -16,8 +16,8 @@ public:
     static constexpr int kCycleLimit = 10;
 
     // Why a wait ends early; shown in the text.
-    static const char* const kPageLeft;  // "the Settings page was left"
-    static const char* const kLinkLost;  // "the link to the detector was lost"
+    static const char* const kPageLeft;   // "the Settings page was left"
+    static const char* const kLinkLost;   // "the link to the detector was lost"
     static const char* const kOtherApply; // "another Apply replaced the commands"
 
     // Watches the slots that `queued` filled (call right after queueing).

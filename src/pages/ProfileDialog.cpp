@@ -41,11 +41,11 @@ ProfileDialog::ProfileDialog(DetectorProfile profile, const QString& file, const
     lSource->setObjectName("lSource");
     lSource->setWordWrap(true);
     lSource->setTextFormat(Qt::PlainText);
-    QString source = tr("%1\nSaved %2 by version %3 from a \"%4\" detector.")
-                         .arg(QDir::toNativeSeparators(file),
-                              profile_.saved.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                              profile_.program,
-                              QLatin1String(ModelNames[profile_[ProfileField::dev] & 7u]));
+    QString source =
+        tr("%1\nSaved %2 by version %3 from a \"%4\" detector.")
+            .arg(QDir::toNativeSeparators(file),
+                 profile_.saved.toString(QStringLiteral("yyyy-MM-dd HH:mm")), profile_.program,
+                 QLatin1String(ModelNames[profile_[ProfileField::dev] & 7u]));
     if (!profile_.comment.isEmpty()) source += tr("\nComment: %1").arg(profile_.comment);
     lSource->setText(source);
 

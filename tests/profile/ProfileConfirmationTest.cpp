@@ -1,7 +1,7 @@
 // Loading a profile on the cycle rig: the commands go out through the slots,
 // and the load is reported done only when telemetry confirms them.
-#include "CycleRig.h"
 #include "ProfileConfirmation.h"
+#include "CycleRig.h"
 #include "ProfileSamples.h"
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The load dialog offscreen: its table shows exactly the settings that would
 // change, and OK is offered only when something can be sent.
-#include "CycleRig.h"
 #include "ProfileDialog.h"
+#include "CycleRig.h"
 #include "ProfileSamples.h"
 
 #include <QCheckBox>
@@ -51,7 +51,7 @@ TEST(ProfileDialog, TableShowsTheDifferingSettingsAndTheBoxAddsAddressAndLetter)
     ProfileDialog dialog(FirstProfile(), "profiles/north.json", d.rig.cycle);
     using Rows = std::vector<std::vector<std::string>>;
     EXPECT_EQ(Table(*dialog.sgChanges), (Rows{{"HL threshold code (sensbp)", "20", "7"},
-                                               {"Zone length code (dist)", "14", "9"}}));
+                                              {"Zone length code (dist)", "14", "9"}}));
     EXPECT_EQ(dialog.chbWithUnit->text().toStdString(), "also address and letter");
     EXPECT_FALSE(dialog.chbWithUnit->isChecked());
     EXPECT_FALSE(dialog.lKept->isHidden());
@@ -60,14 +60,13 @@ TEST(ProfileDialog, TableShowsTheDifferingSettingsAndTheBoxAddsAddressAndLetter)
         << dialog.lKept->text().toStdString();
     EXPECT_TRUE(dialog.btnOk->isEnabled());
     EXPECT_TRUE(dialog.lWarnings->isHidden());
-    EXPECT_NE(dialog.lSource->text().toStdString().find("Comment: North fence"),
-              std::string::npos);
+    EXPECT_NE(dialog.lSource->text().toStdString().find("Comment: North fence"), std::string::npos);
 
     dialog.chbWithUnit->setChecked(true);
     EXPECT_EQ(Table(*dialog.sgChanges), (Rows{{"HL threshold code (sensbp)", "20", "7"},
-                                               {"Zone length code (dist)", "14", "9"},
-                                               {"Bus address (adr)", "6", "5"},
-                                               {"Unit ID (letter)", "3", "2"}}));
+                                              {"Zone length code (dist)", "14", "9"},
+                                              {"Bus address (adr)", "6", "5"},
+                                              {"Unit ID (letter)", "3", "2"}}));
     EXPECT_TRUE(dialog.lKept->isHidden());
     EXPECT_TRUE(dialog.WithUnit());
     EXPECT_EQ(dialog.Diff().commands.Count(), 3);

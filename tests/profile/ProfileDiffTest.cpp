@@ -66,10 +66,9 @@ TEST(ProfileDiff, OneRowPerDifferingSettingAndPerUnitFieldsKeptUnlessAsked) {
 
 TEST(ProfileDiff, AlsoAddressAndLetterCopiesThem) {
     const ProfileDiff d = DiffProfile(FirstProfile(), SecondUnit(), true);
-    EXPECT_EQ(Rows(d.changes), (std::vector<Row>{{"sensbp", 20, 7},
-                                                 {"dist", 14, 9},
-                                                 {"adr", 6, 5},
-                                                 {"letter", 3, 2}}));
+    EXPECT_EQ(
+        Rows(d.changes),
+        (std::vector<Row>{{"sensbp", 20, 7}, {"dist", 14, 9}, {"adr", 6, 5}, {"letter", 3, 2}}));
     EXPECT_TRUE(d.kept.empty());
     ASSERT_TRUE(d.commands.state);
     EXPECT_EQ(std::vector<unsigned>({d.commands.adr, d.commands.senspp, d.commands.ctrl_pp_mp}),
@@ -86,10 +85,10 @@ TEST(ProfileDiff, EachSettingQueuesTheCommandThatCarriesIt) {
         unsigned other;
         bool state, sens, range;
     } cases[] = {
-        {F::senspp, 3, true, false, false},   {F::ctrl_pp_mp, 1, true, false, false},
-        {F::sensmp, 30, false, true, false},  {F::sensbp, 0, false, true, false},
-        {F::vel_min, 3, false, false, true},  {F::vel_max, 0, false, false, true},
-        {F::dist, 31, false, false, true},    {F::reg, 0, false, false, true},
+        {F::senspp, 3, true, false, false},  {F::ctrl_pp_mp, 1, true, false, false},
+        {F::sensmp, 30, false, true, false}, {F::sensbp, 0, false, true, false},
+        {F::vel_min, 3, false, false, true}, {F::vel_max, 0, false, false, true},
+        {F::dist, 31, false, false, true},   {F::reg, 0, false, false, true},
     };
     for (const auto& c : cases) {
         DetectorValues v = FirstUnit();

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <future>
 #include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,9 +99,9 @@ TEST(ProfileFile, ProfilesFolderIsBesideTheSettingsFile) {
 // message names the file and exactly that field.
 TEST(ProfileFile, EveryOutOfRangeFieldIsRefusedWithItsName) {
     for (const ProfileFieldInfo& i : ProfileFields()) {
-        const char* group = i.group == ProfileGroup::Identity ? "identity"
+        const char* group = i.group == ProfileGroup::Identity   ? "identity"
                             : i.group == ProfileGroup::Settings ? "settings"
-                                                                 : "per_unit";
+                                                                : "per_unit";
         const int max = (1 << i.width) - 1;
         struct Bad {
             QJsonValue value;
@@ -122,9 +122,8 @@ TEST(ProfileFile, EveryOutOfRangeFieldIsRefusedWithItsName) {
             const ProfileReadResult r = ParseProfile(Text(root), "site.json");
             EXPECT_FALSE(r.ok) << i.name;
             EXPECT_EQ(S(r.field), i.name);
-            EXPECT_EQ(S(r.Message()),
-                      std::string("Profile \"site.json\", field \"") + i.name + "\": " +
-                          bad.expected + ".");
+            EXPECT_EQ(S(r.Message()), std::string("Profile \"site.json\", field \"") + i.name +
+                                          "\": " + bad.expected + ".");
         }
         // The largest value of the field's width is taken.
         QJsonObject root = SampleJson();
@@ -163,8 +162,7 @@ TEST(ProfileFile, HandEditedStructureIsRefusedWithTheFieldNamed) {
         {"unknown top-level key", [](QJsonObject& r) { r.insert("extra", 1); }, "extra"},
         {"other format", [](QJsonObject& r) { r.insert("format", "something else"); }, "format"},
         {"newer format", [](QJsonObject& r) { r.insert("format_version", 2); }, "format_version"},
-        {"no format version", [](QJsonObject& r) { r.remove("format_version"); },
-         "format_version"},
+        {"no format version", [](QJsonObject& r) { r.remove("format_version"); }, "format_version"},
         {"date not a date", [](QJsonObject& r) { r.insert("saved", "yesterday"); }, "saved"},
         {"comment not text", [](QJsonObject& r) { r.insert("comment", 7); }, "comment"},
         {"program missing", [](QJsonObject& r) { r.remove("program"); }, "program"},
@@ -214,8 +212,9 @@ TEST(ProfileFile, SizeLimitIs64KiBExactly) {
     EXPECT_TRUE(ReadProfile(atLimit).ok) << S(ReadProfile(atLimit).Message());
     const ProfileReadResult r = ReadProfile(over);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(S(r.Message()), "Profile \"" + S(over) + "\" is larger than 64 KiB, so it is not a "
-                                                        "profile.");
+    EXPECT_EQ(S(r.Message()), "Profile \"" + S(over) +
+                                  "\" is larger than 64 KiB, so it is not a "
+                                  "profile.");
     // The same limit holds for text handed over directly.
     EXPECT_FALSE(ParseProfile(good + QByteArray(int(kMaxProfileBytes), ' '), "x").ok);
 }

@@ -16,19 +16,32 @@ struct FieldPlace {
 };
 inline FieldPlace PlaceOf(ProfileField f) {
     switch (f) {
-    case ProfileField::dev: return {6, 0};
-    case ProfileField::prog: return {6, 3};
-    case ProfileField::cs: return {6, 12};
-    case ProfileField::senspp: return {3, 8};
-    case ProfileField::ctrl_pp_mp: return {3, 5};
-    case ProfileField::sensmp: return {3, 0};
-    case ProfileField::sensbp: return {4, 8};
-    case ProfileField::vel_min: return {5, 0};
-    case ProfileField::vel_max: return {5, 2};
-    case ProfileField::dist: return {4, 0};
-    case ProfileField::reg: return {4, 5};
-    case ProfileField::adr: return {6, 8};
-    case ProfileField::letter: return {6, 6};
+    case ProfileField::dev:
+        return {6, 0};
+    case ProfileField::prog:
+        return {6, 3};
+    case ProfileField::cs:
+        return {6, 12};
+    case ProfileField::senspp:
+        return {3, 8};
+    case ProfileField::ctrl_pp_mp:
+        return {3, 5};
+    case ProfileField::sensmp:
+        return {3, 0};
+    case ProfileField::sensbp:
+        return {4, 8};
+    case ProfileField::vel_min:
+        return {5, 0};
+    case ProfileField::vel_max:
+        return {5, 2};
+    case ProfileField::dist:
+        return {4, 0};
+    case ProfileField::reg:
+        return {4, 5};
+    case ProfileField::adr:
+        return {6, 8};
+    case ProfileField::letter:
+        return {6, 6};
     }
     return {0, 0};
 }
@@ -41,10 +54,10 @@ inline void SetField(DetectorValues& v, ProfileField f, unsigned value) {
 inline DetectorValues FirstUnit() {
     DetectorValues v;
     const std::pair<ProfileField, unsigned> fields[] = {
-        {ProfileField::dev, 5},     {ProfileField::prog, 1},    {ProfileField::cs, 1},
+        {ProfileField::dev, 5},     {ProfileField::prog, 1},       {ProfileField::cs, 1},
         {ProfileField::senspp, 12}, {ProfileField::ctrl_pp_mp, 0}, {ProfileField::sensmp, 10},
-        {ProfileField::sensbp, 7},  {ProfileField::vel_min, 1}, {ProfileField::vel_max, 2},
-        {ProfileField::dist, 9},    {ProfileField::reg, 2},     {ProfileField::adr, 5},
+        {ProfileField::sensbp, 7},  {ProfileField::vel_min, 1},    {ProfileField::vel_max, 2},
+        {ProfileField::dist, 9},    {ProfileField::reg, 2},        {ProfileField::adr, 5},
         {ProfileField::letter, 2}};
     for (auto [f, value] : fields)
         SetField(v, f, value);
