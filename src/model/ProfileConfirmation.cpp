@@ -19,7 +19,7 @@ void ProfileConfirmation::Start(const PollCycle& cycle, const ProfileCommands& q
         std::memcpy(watched_[i].frame, SlotOf(cycle, i).frame, 3);
         ++total_;
     }
-    cycles_ = 0;
+    cycles_ = allCycles_ = 0;
     // A cycle already under way began before the commands were queued.
     skipPartialCycle_ = cycle.CycleSum != 0;
     reason_.clear();
@@ -38,6 +38,7 @@ void ProfileConfirmation::Observe(const PollCycle& cycle) {
         if (!w.used || w.confirmed) continue;
         const CommandSlot& s = SlotOf(cycle, i);
         if (std::memcmp(s.frame, w.frame, 3) != 0) return Cancel(QLatin1String(kOtherApply));
+        if (!s.pending) w.sent = true;
         if (!s.awaiting) w.confirmed = true;
     }
     if (ConfirmedCount() == total_) return Finish(Status::Confirmed);
@@ -51,7 +52,11 @@ void ProfileConfirmation::CycleCompleted(const PollCycle& cycle) {
         skipPartialCycle_ = false;
         return;
     }
-    if (++cycles_ < kCycleLimit) return;
+    bool allSent = true;
+    for (const Watched& w : watched_)
+        allSent = allSent && (!w.used || w.sent);
+    if (allSent) ++cycles_;
+    if (cycles_ < kCycleLimit && ++allCycles_ < kCycleCap) return;
     NameUnconfirmed(cycle);
     Finish(Status::NotConfirmed);
 }
@@ -118,7 +123,7 @@ QString ProfileConfirmation::Text() const {
         return QStringLiteral("Profile loaded: ") + count;
     case Status::NotConfirmed:
         return QStringLiteral("Not confirmed after %1 cycles: %2 (%3)")
-            .arg(kCycleLimit)
+            .arg(cycles_ >= kCycleLimit ? kCycleLimit : allCycles_)
             .arg(unconfirmed_.isEmpty() ? QStringLiteral("no field differs any more")
                                         : unconfirmed_.join(QStringLiteral(", ")))
             .arg(count);

@@ -14,6 +14,10 @@ class ProfileConfirmation {
 public:
     enum class Status { Idle, Waiting, Confirmed, NotConfirmed, Cancelled };
     static constexpr int kCycleLimit = 10;
+    // Cycles are counted once every command has gone out: a fast detector
+    // runs several cycles between two sends. A command that never goes out
+    // ends the wait after this many cycles all the same.
+    static constexpr int kCycleCap = 100;
 
     // Why a wait ends early; shown in the text.
     static const char* const kPageLeft;   // "the Settings page was left"
@@ -52,6 +56,7 @@ private:
     struct Watched {
         bool used = false;
         bool confirmed = false;
+        bool sent = false;
         uint8_t frame[3] = {};
     };
     enum { State, Sens, Range, SlotCount };
@@ -63,7 +68,8 @@ private:
     Status status_ = Status::Idle;
     Watched watched_[SlotCount];
     int total_ = 0;
-    int cycles_ = 0;
+    int cycles_ = 0;    // counted since every command went out
+    int allCycles_ = 0; // since Start
     bool skipPartialCycle_ = false;
     QString reason_;
     QStringList unconfirmed_;

@@ -161,6 +161,27 @@ TEST(ProfileConfirmation, IgnoringDetectorIsNotConfirmedAfterTenCyclesWithFields
     EXPECT_GE(f.rig.channel.writes.size(), 20u);
 }
 
+// Packets 1 ms apart: several cycles pass between two sends, and an ignoring
+// detector gets each command re-armed before the next one goes out.
+TEST(ProfileConfirmation, CyclesCountOnlyOnceEveryCommandWentOut) {
+    Fixture f;
+    f.det.ignore = true;
+    ASSERT_TRUE(LoadProfileOnto(f.rig.cycle, FirstProfile(), false, f.tracker));
+    for (int i = 0; i < 10; ++i) {
+        f.rig.FullCycle(0.001);
+        f.det.Take();
+    }
+    EXPECT_EQ(f.tracker.status(), Status::Waiting);
+    int cycles = 10;
+    while (f.tracker.Waiting() && cycles < 200) {
+        f.rig.FullCycle(0.001);
+        ++cycles;
+    }
+    EXPECT_EQ(f.tracker.status(), Status::NotConfirmed);
+    EXPECT_LE(cycles, ProfileConfirmation::kCycleCap);
+    EXPECT_EQ(f.tracker.UnconfirmedFields(), (QStringList{"sensbp", "dist"}));
+}
+
 TEST(ProfileConfirmation, CycleUnderWayWhenQueuedIsNotCounted) {
     Fixture f;
     f.det.ignore = true;
