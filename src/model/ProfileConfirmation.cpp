@@ -1,0 +1,175 @@
+#include "ProfileConfirmation.h"
+#include <cstring>
+
+const char* const ProfileConfirmation::kPageLeft = "the Settings page was left";
+const char* const ProfileConfirmation::kLinkLost = "the link to the detector was lost";
+const char* const ProfileConfirmation::kOtherApply = "another Apply replaced the commands";
+
+const CommandSlot& ProfileConfirmation::SlotOf(const PollCycle& c, int i) {
+    return i == State ? c.StateCmd : i == Sens ? c.SensCmd : c.RangeCmd;
+}
+
+void ProfileConfirmation::Start(const PollCycle& cycle, const ProfileCommands& queued) {
+    const bool used[SlotCount] = {queued.state, queued.sens, queued.range};
+    total_ = 0;
+    for (int i = 0; i < SlotCount; ++i) {
+        watched_[i] = Watched{};
+        watched_[i].used = used[i];
+        if (!used[i]) continue;
+        std::memcpy(watched_[i].frame, SlotOf(cycle, i).frame, 3);
+        ++total_;
+    }
+    cycles_ = allCycles_ = 0;
+    // A cycle already under way began before the commands were queued.
+    skipPartialCycle_ = cycle.CycleSum != 0;
+    reason_.clear();
+    unconfirmed_.clear();
+    status_ = total_ > 0 ? Status::Waiting : Status::Idle;
+    Changed();
+}
+
+void ProfileConfirmation::Observe(const PollCycle& cycle) {
+    if (status_ != Status::Waiting) return;
+    // A lost link also clears StateCmd's flags: that is no confirmation.
+    if (cycle.eDeviceState == EDevNone) return Cancel(QLatin1String(kLinkLost));
+    const int before = ConfirmedCount();
+    for (int i = 0; i < SlotCount; ++i) {
+        Watched& w = watched_[i];
+        if (!w.used || w.confirmed) continue;
+        const CommandSlot& s = SlotOf(cycle, i);
+        if (std::memcmp(s.frame, w.frame, 3) != 0) return Cancel(QLatin1String(kOtherApply));
+        if (!s.pending) w.sent = true;
+        if (!s.awaiting) w.confirmed = true;
+    }
+    if (ConfirmedCount() == total_) return Finish(Status::Confirmed);
+    if (ConfirmedCount() != before) Changed();
+}
+
+void ProfileConfirmation::CycleCompleted(const PollCycle& cycle) {
+    Observe(cycle);
+    if (status_ != Status::Waiting) return;
+    if (skipPartialCycle_) {
+        skipPartialCycle_ = false;
+        return;
+    }
+    bool allSent = true;
+    for (const Watched& w : watched_)
+        allSent = allSent && (!w.used || w.sent);
+    if (allSent) ++cycles_;
+    if (cycles_ < kCycleLimit && ++allCycles_ < kCycleCap) return;
+    NameUnconfirmed(cycle);
+    Finish(Status::NotConfirmed);
+}
+
+void ProfileConfirmation::Cancel(const QString& reason) {
+    if (status_ != Status::Waiting) return;
+    reason_ = reason;
+    Finish(Status::Cancelled);
+}
+
+int ProfileConfirmation::ConfirmedCount() const {
+    int n = 0;
+    for (const Watched& w : watched_)
+        n += w.used && w.confirmed;
+    return n;
+}
+
+void ProfileConfirmation::NameUnconfirmed(const PollCycle& cycle) {
+    const DetectorValues& v = cycle.Values;
+    unconfirmed_.clear();
+    auto check = [&](bool differs, const char* name) {
+        if (differs) unconfirmed_ << QLatin1String(name);
+    };
+    for (int i = 0; i < SlotCount; ++i) {
+        const Watched& w = watched_[i];
+        if (!w.used || w.confirmed) continue;
+        CommandSlot s;
+        std::memcpy(s.frame, w.frame, 3);
+        if (i == State) {
+            check(v.adr() != s.adr(), "adr");
+            check(v.senspp() != s.senspp(), "senspp");
+            check(v.ctrl_pp_mp() != s.ctrl_pp_mp(), "ctrl_pp_mp");
+            check((v.state() == 2 ? 1u : 0u) != s.state(), "state");
+        } else if (i == Sens) {
+            check(v.sensmp() != s.sensmp(), "sensmp");
+            check(v.sensbp() != s.sensbp(), "sensbp");
+            check(v.letter() != s.letter(), "letter");
+        } else {
+            check(v.vel_min() != s.vel_min(), "vel_min");
+            check(v.vel_max() != s.vel_max(), "vel_max");
+            check(v.dist() != s.dist(), "dist");
+            check(v.reg() != s.reg(), "reg");
+        }
+    }
+}
+
+void ProfileConfirmation::Finish(Status s) {
+    status_ = s;
+    Changed();
+}
+
+void ProfileConfirmation::Changed() {
+    if (onChange) onChange(*this);
+}
+
+QString ProfileConfirmation::Text() const {
+    const QString count = QStringLiteral("%1 of %2 confirmed").arg(ConfirmedCount()).arg(total_);
+    switch (status_) {
+    case Status::Idle:
+        return {};
+    case Status::Waiting:
+        return QStringLiteral("Waiting for the detector: ") + count;
+    case Status::Confirmed:
+        return QStringLiteral("Profile loaded: ") + count;
+    case Status::NotConfirmed:
+        return QStringLiteral("Not confirmed after %1 cycles: %2 (%3)")
+            .arg(cycles_ >= kCycleLimit ? kCycleLimit : allCycles_)
+            .arg(unconfirmed_.isEmpty() ? QStringLiteral("no field differs any more")
+                                        : unconfirmed_.join(QStringLiteral(", ")))
+            .arg(count);
+    case Status::Cancelled:
+        return QStringLiteral("Profile load cancelled (%1): ").arg(reason_) + count;
+    }
+    return {};
+}
+
+int QueueProfileCommands(PollCycle& cycle, const ProfileCommands& c) {
+    if (c.state) cycle.QueueStateCmd(c.adr, c.senspp, 0, c.ctrl_pp_mp);
+    if (c.sens) cycle.QueueSensCmd(c.sensmp, c.sensbp, c.letter);
+    if (c.range) cycle.QueueRangeCmd(c.vel_min, c.vel_max, c.dist, c.reg);
+    return c.Count();
+}
+
+bool LoadProfileOnto(PollCycle& cycle, const DetectorProfile& p, bool withUnit,
+                     ProfileConfirmation& tracker, QString* why) {
+    auto refuse = [&](const QString& text) {
+        if (why) *why = text;
+        return false;
+    };
+    // A zeroed record would read as a model-0 detector with every code 0.
+    if (cycle.eDeviceState == EDevNone)
+        return refuse(QStringLiteral("No detector answers: nothing was sent."));
+    const ProfileDiff d = DiffProfile(p, cycle.Values, withUnit);
+    if (d.refused) return refuse(d.refusal + QStringLiteral(" Nothing was sent."));
+    if (d.commands.Count() == 0)
+        return refuse(QStringLiteral("The detector already has the profile's settings: nothing "
+                                     "was sent."));
+    QueueProfileCommands(cycle, d.commands);
+    tracker.Start(cycle, d.commands);
+    return true;
+}
+
+void ConfirmationHooks::ShowPowerAndOutput() {
+    next_.ShowPowerAndOutput();
+    // The cycle sum already includes this packet; the poll cycle checks it
+    // right after this hook.
+    if (cycle_.CycleSum >= kCompleteCycleSum)
+        tracker_.CycleCompleted(cycle_);
+    else
+        tracker_.Observe(cycle_);
+}
+
+void ConfirmationHooks::ResetDetectorDisplay() {
+    tracker_.Cancel(QLatin1String(ProfileConfirmation::kLinkLost));
+    next_.ResetDetectorDisplay();
+}

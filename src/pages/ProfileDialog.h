@@ -1,0 +1,66 @@
+#pragma once
+// The profile's load dialog: before anything is sent, what would change
+// (current -> profile, one row per differing setting), the warnings, and the
+// choice to copy the unit's own address and letter too. The table follows the
+// detector while the dialog is open, so a link lost meanwhile disables OK.
+//
+// With it, the two actions the window binds to its keys and buttons:
+//   Ctrl+Shift+S  SaveProfileAction(window, Poll(), IniPath)
+//   Ctrl+O        LoadProfileAction(window, Poll(), tracker, IniPath)
+#include "DetectorProfile.h"
+#include <QDialog>
+#include <functional>
+
+class PollCycle;
+class ProfileConfirmation;
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+class ProfileDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The check box's text.
+    static constexpr char kWithUnitText[] = "also address and letter";
+
+    ProfileDialog(DetectorProfile profile, const QString& file, const PollCycle& cycle,
+                  QWidget* parent = nullptr);
+
+    // Recomputes table, warnings and OK from what the detector reports now.
+    void Refresh();
+    bool WithUnit() const;
+    const DetectorProfile& Profile() const { return profile_; }
+    const ProfileDiff& Diff() const { return diff_; }
+
+    QLabel* lSource = nullptr;   // file, date, program version, comment
+    QLabel* lWarnings = nullptr; // refusal or warnings; hidden when there are none
+    QTableWidget* sgChanges = nullptr;
+    QLabel* lKept = nullptr; // per-unit fields that differ but are kept
+    QCheckBox* chbWithUnit = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+    QPushButton* btnOk = nullptr;
+
+private:
+    DetectorProfile profile_;
+    const PollCycle& cycle_;
+    ProfileDiff diff_;
+    QTimer* refresh_ = nullptr;
+};
+
+// The file name the save dialog proposes: model, address, date.
+QString SuggestedProfileName(const DetectorValues& v, const QDateTime& when);
+
+// Save: asks for a file (starting in the `profiles` folder beside the settings
+// file, created if missing) and a comment, then writes what the detector
+// reports. Message boxes for no detector and a refused write.
+void SaveProfileAction(QWidget* parent, const PollCycle& cycle, const QString& settingsPath);
+
+// Load: asks for a file, reads it (an unreadable one is named with its bad
+// field, nothing sent), shows ProfileDialog and, on OK, queues the changes
+// and starts `tracker`. The caller shows the tracker's progress and reloads
+// the Settings editor when it ends.
+void LoadProfileAction(QWidget* parent, PollCycle& cycle, ProfileConfirmation& tracker,
+                       const QString& settingsPath);

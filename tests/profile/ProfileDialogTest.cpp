@@ -1,0 +1,121 @@
+// The load dialog offscreen: its table shows exactly the settings that would
+// change, and OK is offered only when something can be sent.
+#include "ProfileDialog.h"
+#include "CycleRig.h"
+#include "ProfileSamples.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using F = ProfileField;
+
+std::vector<std::vector<std::string>> Table(const QTableWidget& t) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < t.columnCount(); ++c)
+            row.push_back(t.item(r, c) ? t.item(r, c)->text().toStdString() : "");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The rig's detector reporting FirstUnit with a longer zone, another HL code,
+// address 6 and letter 3.
+struct DialogRig {
+    DialogRig() {
+        DetectorValues v = FirstUnit();
+        SetField(v, F::dist, 14);
+        SetField(v, F::sensbp, 20);
+        SetField(v, F::adr, 6);
+        SetField(v, F::letter, 3);
+        for (unsigned t = 3; t <= 6; ++t)
+            rig.det.word[t] = uint16_t((t << 13) | v.word[t]);
+        rig.BringToWork();
+        rig.FullCycle();
+    }
+    CycleRig rig;
+};
+
+} // namespace
+
+TEST(ProfileDialog, TableShowsTheDifferingSettingsAndTheBoxAddsAddressAndLetter) {
+    DialogRig d;
+    ProfileDialog dialog(FirstProfile(), "profiles/north.json", d.rig.cycle);
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(Table(*dialog.sgChanges), (Rows{{"HL threshold code (sensbp)", "20", "7"},
+                                              {"Zone length code (dist)", "14", "9"}}));
+    EXPECT_EQ(dialog.chbWithUnit->text().toStdString(), "also address and letter");
+    EXPECT_FALSE(dialog.chbWithUnit->isChecked());
+    EXPECT_FALSE(dialog.lKept->isHidden());
+    EXPECT_NE(dialog.lKept->text().toStdString().find("Bus address (adr) stays 6 (profile: 5)"),
+              std::string::npos)
+        << dialog.lKept->text().toStdString();
+    EXPECT_TRUE(dialog.btnOk->isEnabled());
+    EXPECT_TRUE(dialog.lWarnings->isHidden());
+    EXPECT_NE(dialog.lSource->text().toStdString().find("Comment: North fence"), std::string::npos);
+
+    dialog.chbWithUnit->setChecked(true);
+    EXPECT_EQ(Table(*dialog.sgChanges), (Rows{{"HL threshold code (sensbp)", "20", "7"},
+                                              {"Zone length code (dist)", "14", "9"},
+                                              {"Bus address (adr)", "6", "5"},
+                                              {"Unit ID (letter)", "3", "2"}}));
+    EXPECT_TRUE(dialog.lKept->isHidden());
+    EXPECT_TRUE(dialog.WithUnit());
+    EXPECT_EQ(dialog.Diff().commands.Count(), 3);
+}
+
+TEST(ProfileDialog, AnotherModelShowsTheRefusalAndNoRows) {
+    DialogRig d;
+    DetectorProfile other = FirstProfile();
+    other[F::dev] = 3;
+    ProfileDialog dialog(other, "kvd50.json", d.rig.cycle);
+    EXPECT_EQ(dialog.sgChanges->rowCount(), 0);
+    EXPECT_FALSE(dialog.btnOk->isEnabled());
+    EXPECT_FALSE(dialog.chbWithUnit->isEnabled());
+    EXPECT_FALSE(dialog.lWarnings->isHidden());
+    EXPECT_EQ(dialog.lWarnings->text().toStdString().rfind("This profile is for a \"KVD/50\"", 0),
+              0u)
+        << dialog.lWarnings->text().toStdString();
+}
+
+TEST(ProfileDialog, WarningsShowAndALostLinkWithdrawsOk) {
+    DialogRig d;
+    DetectorProfile p = FirstProfile();
+    p[F::prog] = 4;
+    ProfileDialog dialog(p, "old.json", d.rig.cycle);
+    EXPECT_NE(dialog.lWarnings->text().toStdString().find("firmware 4"), std::string::npos);
+    EXPECT_TRUE(dialog.btnOk->isEnabled());
+    EXPECT_EQ(dialog.sgChanges->rowCount(), 2);
+
+    d.rig.Tick({}, 4.5); // silent past the work limit
+    ASSERT_EQ(d.rig.cycle.eDeviceState, EDevNone);
+    dialog.Refresh();
+    EXPECT_FALSE(dialog.btnOk->isEnabled());
+    EXPECT_EQ(dialog.sgChanges->rowCount(), 0);
+    EXPECT_EQ(dialog.lWarnings->text().toStdString(), "No detector answers.");
+}
+
+TEST(ProfileDialog, SameSettingsOffersNothingToSend) {
+    DialogRig d;
+    ProfileDialog dialog(ProfileFromValues(d.rig.cycle.Values, {}, "", ""), "same.json",
+                         d.rig.cycle);
+    EXPECT_EQ(dialog.sgChanges->rowCount(), 0);
+    EXPECT_FALSE(dialog.btnOk->isEnabled());
+    EXPECT_EQ(dialog.lWarnings->text().toStdString(),
+              "The detector already has the profile's settings.");
+}
+
+TEST(ProfileDialog, SuggestedNameHasNoFolderSeparator) {
+    DetectorValues v = FirstUnit();
+    SetField(v, F::dev, 3); // "KVD/50"
+    EXPECT_EQ(SuggestedProfileName(v, QDateTime(QDate(2025, 3, 14), QTime(9, 26))).toStdString(),
+              "KVD-50_adr5_2025-03-14_0926.json");
+}

@@ -1,0 +1,245 @@
+// The profile file: what is written reads back equal, and anything that is not
+// exactly a profile is refused with the file and the bad field named.
+#include "DetectorProfile.h"
+#include "ProfileSamples.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string S(const QString& s) {
+    return s.toStdString();
+}
+
+QJsonObject SampleJson() {
+    return QJsonDocument::fromJson(ProfileToJson(FirstProfile())).object();
+}
+
+QByteArray Text(const QJsonObject& o) {
+    return QJsonDocument(o).toJson();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+TEST(ProfileFile, WrittenProfileReadsBackEqualAndIsReadableText) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("north.json");
+    DetectorProfile p = FirstProfile();
+    p.comment = QStringLiteral("Nordzaun, 80 m \"Zonen\"\nzweite Zeile");
+    ASSERT_EQ(S(WriteProfile(path, p)), "");
+
+    const ProfileReadResult r = ReadProfile(path);
+    ASSERT_TRUE(r.ok) << S(r.Message());
+    EXPECT_EQ(r.profile.values, p.values);
+    EXPECT_EQ(r.profile.saved, p.saved);
+    EXPECT_EQ(S(r.profile.program), "1.34.0.0");
+    EXPECT_EQ(S(r.profile.comment), S(p.comment));
+
+    // Human-readable: the keys and codes stand in the text as they are.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    for (const char* piece : {"\"dist\": 9", "\"senspp\": 12", "\"per_unit\"", "\"adr\": 5",
+                              "\"saved\": \"2025-03-14T09:26:53\"", "\"program\": \"1.34.0.0\""})
+        EXPECT_TRUE(text.contains(piece)) << piece << "\n" << text.toStdString();
+}
+
+TEST(ProfileFile, SavedTimeKeepsWholeSecondsSoTheProfileReadsBackEqual) {
+    const QDateTime t(QDate(2025, 3, 14), QTime(9, 26, 53, 789));
+    const DetectorProfile p = ProfileFromValues(FirstUnit(), t, "v", "");
+    const ProfileReadResult r = ParseProfile(ProfileToJson(p), "x");
+    ASSERT_TRUE(r.ok) << S(r.Message());
+    EXPECT_EQ(r.profile.saved, p.saved);
+    EXPECT_EQ(p.saved.time(), QTime(9, 26, 53));
+}
+
+TEST(ProfileFile, RewriteReplacesTheFileAndLeavesNoTemporaryFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.json");
+    WriteBytes(path, QByteArray(5000, 'x')); // longer than a profile: no tail may remain
+    ASSERT_EQ(S(WriteProfile(path, FirstProfile())), "");
+    EXPECT_TRUE(ReadProfile(path).ok);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.json"});
+}
+
+TEST(ProfileFile, RefusedWriteNamesThePathAndKeepsWhatWasThere) {
+    QTemporaryDir dir;
+    // A folder that does not exist, and a target that is a folder.
+    const QString missing = dir.filePath("nowhere/p.json");
+    EXPECT_EQ(S(WriteProfile(missing, FirstProfile())), "Unable to write to " + S(missing));
+    const QString folder = dir.filePath("taken");
+    ASSERT_TRUE(QDir().mkpath(folder + "/inner"));
+    EXPECT_EQ(S(WriteProfile(folder, FirstProfile())), "Unable to write to " + S(folder));
+    EXPECT_TRUE(QFileInfo(folder + "/inner").isDir());
+}
+
+TEST(ProfileFile, ProfilesFolderIsBesideTheSettingsFile) {
+    EXPECT_EQ(S(ProfilesFolder("/site/a/BelanorTunerEU.ini")), "/site/a/profiles");
+    EXPECT_EQ(S(ProfilesFolder("./BelanorTunerEU.ini")), S(QDir::current().filePath("profiles")));
+}
+
+// Every field, each with a value one past its width and a negative one: the
+// message names the file and exactly that field.
+TEST(ProfileFile, EveryOutOfRangeFieldIsRefusedWithItsName) {
+    for (const ProfileFieldInfo& i : ProfileFields()) {
+        const char* group = i.group == ProfileGroup::Identity   ? "identity"
+                            : i.group == ProfileGroup::Settings ? "settings"
+                                                                : "per_unit";
+        const int max = (1 << i.width) - 1;
+        struct Bad {
+            QJsonValue value;
+            std::string expected;
+        };
+        const Bad bads[] = {
+            {max + 1, std::to_string(max + 1) + " is out of range 0 to " + std::to_string(max)},
+            {-1, "-1 is out of range 0 to " + std::to_string(max)},
+            {1.5, "must be a whole number from 0 to " + std::to_string(max)},
+            {QStringLiteral("3"), "must be a whole number from 0 to " + std::to_string(max)},
+            {QJsonValue::Null, "must be a whole number from 0 to " + std::to_string(max)},
+        };
+        for (const Bad& bad : bads) {
+            QJsonObject root = SampleJson();
+            QJsonObject g = root.value(group).toObject();
+            g.insert(i.name, bad.value);
+            root.insert(group, g);
+            const ProfileReadResult r = ParseProfile(Text(root), "site.json");
+            EXPECT_FALSE(r.ok) << i.name;
+            EXPECT_EQ(S(r.field), i.name);
+            EXPECT_EQ(S(r.Message()), std::string("Profile \"site.json\", field \"") + i.name +
+                                          "\": " + bad.expected + ".");
+        }
+        // The largest value of the field's width is taken.
+        QJsonObject root = SampleJson();
+        QJsonObject g = root.value(group).toObject();
+        g.insert(i.name, max);
+        root.insert(group, g);
+        const ProfileReadResult r = ParseProfile(Text(root), "site.json");
+        ASSERT_TRUE(r.ok) << i.name << ": " << S(r.Message());
+        EXPECT_EQ(r.profile[i.field], unsigned(max)) << i.name;
+    }
+}
+
+TEST(ProfileFile, HandEditedStructureIsRefusedWithTheFieldNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(QJsonObject&)> edit;
+        const char* field;
+    };
+    auto inGroup = [](const char* group, std::function<void(QJsonObject&)> f) {
+        return [=](QJsonObject& root) {
+            QJsonObject g = root.value(group).toObject();
+            f(g);
+            root.insert(group, g);
+        };
+    };
+    const Case cases[] = {
+        {"field removed", inGroup("settings", [](QJsonObject& g) { g.remove("dist"); }), "dist"},
+        {"per-unit field removed", inGroup("per_unit", [](QJsonObject& g) { g.remove("letter"); }),
+         "letter"},
+        {"misspelt field", inGroup("settings", [](QJsonObject& g) { g.insert("sensmpp", 3); }),
+         "sensmpp"},
+        {"field in the wrong group",
+         inGroup("settings", [](QJsonObject& g) { g.insert("adr", 3); }), "adr"},
+        {"group missing", [](QJsonObject& r) { r.remove("identity"); }, "identity"},
+        {"group not an object", [](QJsonObject& r) { r.insert("settings", 4); }, "settings"},
+        {"unknown top-level key", [](QJsonObject& r) { r.insert("extra", 1); }, "extra"},
+        {"other format", [](QJsonObject& r) { r.insert("format", "something else"); }, "format"},
+        {"newer format", [](QJsonObject& r) { r.insert("format_version", 2); }, "format_version"},
+        {"no format version", [](QJsonObject& r) { r.remove("format_version"); }, "format_version"},
+        {"date not a date", [](QJsonObject& r) { r.insert("saved", "yesterday"); }, "saved"},
+        {"comment not text", [](QJsonObject& r) { r.insert("comment", 7); }, "comment"},
+        {"program missing", [](QJsonObject& r) { r.remove("program"); }, "program"},
+    };
+    for (const Case& c : cases) {
+        QJsonObject root = SampleJson();
+        c.edit(root);
+        const ProfileReadResult r = ParseProfile(Text(root), "edited.json");
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(S(r.field), c.field) << c.what;
+        EXPECT_NE(S(r.Message()).find("Profile \"edited.json\", field \"" + std::string(c.field)),
+                  std::string::npos)
+            << c.what << ": " << S(r.Message());
+    }
+}
+
+TEST(ProfileFile, MalformedTextIsRefusedAsAWholeWithTheFileNamed) {
+    const QByteArray good = ProfileToJson(FirstProfile());
+    const struct {
+        const char* what;
+        QByteArray text;
+    } cases[] = {
+        {"empty", ""},
+        {"blanks only", "  \r\n\t"},
+        {"truncated", good.left(good.size() / 2)},
+        {"last brace cut", good.left(good.lastIndexOf('}'))},
+        {"not JSON", "[Koef]\r\nKdc=1\r\n"},
+        {"an array", "[1, 2, 3]"},
+        {"binary", QByteArray("\x00\xFF\x10{", 4)},
+    };
+    for (const auto& c : cases) {
+        const ProfileReadResult r = ParseProfile(c.text, "bad.json");
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_TRUE(r.field.isEmpty()) << c.what << ": " << S(r.field);
+        EXPECT_EQ(S(r.Message()).rfind("Profile \"bad.json\" ", 0), 0u) << S(r.Message());
+    }
+    // A byte-order mark, as some editors save UTF-8, is no fault.
+    EXPECT_TRUE(ParseProfile("\xEF\xBB\xBF" + good, "bom.json").ok);
+}
+
+TEST(ProfileFile, SizeLimitIs64KiBExactly) {
+    QTemporaryDir dir;
+    const QByteArray good = ProfileToJson(FirstProfile());
+    const QString atLimit = dir.filePath("at.json"), over = dir.filePath("over.json");
+    WriteBytes(atLimit, good + QByteArray(int(kMaxProfileBytes - good.size()), ' '));
+    WriteBytes(over, good + QByteArray(int(kMaxProfileBytes - good.size() + 1), ' '));
+    EXPECT_TRUE(ReadProfile(atLimit).ok) << S(ReadProfile(atLimit).Message());
+    const ProfileReadResult r = ReadProfile(over);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(S(r.Message()), "Profile \"" + S(over) +
+                                  "\" is larger than 64 KiB, so it is not a "
+                                  "profile.");
+    // The same limit holds for text handed over directly.
+    EXPECT_FALSE(ParseProfile(good + QByteArray(int(kMaxProfileBytes), ' '), "x").ok);
+}
+
+TEST(ProfileFile, NotARegularFileIsRefusedWithoutBlocking) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A FIFO without a writer would block a plain open for ever.
+    auto result = std::async(std::launch::async, [&] { return ReadProfile(fifo); });
+    if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Release the blocked reader (a writer appears and goes), then fail.
+        const int w = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (w >= 0) ::close(w);
+        result.wait();
+        FAIL() << "reading a FIFO blocked";
+    }
+    const ProfileReadResult r = result.get();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(S(r.Message()), "Profile \"" + S(fifo) + "\" is not a regular file.");
+
+    const ProfileReadResult d = ReadProfile(dir.path());
+    EXPECT_FALSE(d.ok);
+    EXPECT_EQ(S(d.problem), "is not a regular file");
+    const ProfileReadResult m = ReadProfile(dir.filePath("missing.json"));
+    EXPECT_FALSE(m.ok);
+    EXPECT_EQ(S(m.problem).rfind("cannot be opened", 0), 0u) << S(m.problem);
+}
