@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPushButton>
 #include <QTest>
+#include <climits>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 #include <vector>
@@ -41,16 +42,23 @@ protected:
             return size_.height();
         case PdmDepth:
             return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
         case PdmWidthMM:
             return size_.width() * 254 / 960;
         case PdmHeightMM:
             return size_.height() * 254 / 960;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
         default:
-            return 96; // colours and dots per inch
+            return QPaintDevice::metric(m);
         }
     }
 
