@@ -11,11 +11,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <qcustomplot.h>
 
 namespace {
 
 const QString kBlank = QStringLiteral("---");
+// The plot's own margin where no label needs more.
+constexpr int kPlotMargin = 15;
 
 // Fixed step with four minor ticks between major ticks, whatever the step.
 class FourSubTicker : public QCPAxisTickerFixed {
@@ -115,8 +118,10 @@ void CalibrationPage::SetBars(double signal, double max) {
     serTuneUp->addData(0.5, signal);
     serMax->data()->clear();
     serMax->addData(max, 1);
-    // Its width is a share of the plot, so at -1 on a wide axis an edge of it
-    // would still show at 0.
+    // Both stand at -1 while the readings are blank: hidden, since an edge of
+    // either would still show at 0 (the bar's edge antialiased, the marker's
+    // width a share of the plot).
+    serTuneUp->setVisible(signal >= 0);
     serMax->setVisible(max >= 0);
 }
 
@@ -131,9 +136,23 @@ void CalibrationPage::SetBarColour(bool lime) {
 }
 
 void CalibrationPage::SetAxis(double max, double step) {
-    chTuneUp->xAxis->setRange(0, max);
-    if (auto fixed = qSharedPointerDynamicCast<QCPAxisTickerFixed>(chTuneUp->xAxis->ticker()))
+    QCPAxis* bottom = chTuneUp->xAxis;
+    bottom->setRange(0, max);
+    if (auto fixed = qSharedPointerDynamicCast<QCPAxisTickerFixed>(bottom->ticker()))
         fixed->setTickStep(step);
+    // The plot drops a tick label that would cross the chart's edge: leave
+    // half of each end label's width beside the plot, so 0 and the maximum
+    // are labelled too.
+    const QFontMetrics metrics(bottom->tickLabelFont());
+    const auto halfLabel = [&](double v) {
+        const QString text = chTuneUp->locale().toString(v, 'f', bottom->numberPrecision());
+        return metrics.boundingRect(QRect(), Qt::TextDontClip, text).width() / 2 + 2;
+    };
+    QCPAxisRect* plot = chTuneUp->axisRect();
+    QMargins m = plot->minimumMargins();
+    m.setLeft(std::max(kPlotMargin, halfLabel(0)));
+    m.setRight(std::max(kPlotMargin, halfLabel(max)));
+    plot->setMinimumMargins(m);
 }
 
 void CalibrationPage::tsTuneUpShow() {

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -147,15 +148,45 @@ TEST_F(MainWindowTest, StartUpWaitsOnTheAboutPageWithKeysInert) {
     EXPECT_EQ(w->gbInfo->lModel->text(), "---");
 
     EXPECT_FALSE(w->ActionsEnabled());
-    for (int key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7,
-                    Qt::Key_F8, Qt::Key_F9, Qt::Key_F10}) {
-        Key(key);
+    // Each key alone, then everything an enabled action would have changed:
+    // the page, the note, the oscillogram's mode, axes and autoscaling, the
+    // walk-test counting, queued commands and the access dialog.
+    const OscillogramModel& osc = w->tsRange->Oscillogram();
+    const OscMode mode0 = osc.Mode;
+    const int yMax0 = osc.OscYMax, seconds0 = osc.OscSeconds;
+    const bool autoY0 = osc.AutoYScale;
+    int dialogs = 0;
+    QTimer dialogWatch;
+    dialogWatch.callOnTimeout([&] {
+        if (!w->frmPassword->isVisible()) return;
+        ++dialogs;
+        w->frmPassword->reject();
+    });
+    dialogWatch.start(20);
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+    } keys[] = {{Qt::Key_F1, Qt::NoModifier},     {Qt::Key_F2, Qt::NoModifier},
+                {Qt::Key_F3, Qt::NoModifier},     {Qt::Key_F5, Qt::NoModifier},
+                {Qt::Key_F6, Qt::NoModifier},     {Qt::Key_F7, Qt::NoModifier},
+                {Qt::Key_F8, Qt::NoModifier},     {Qt::Key_F9, Qt::NoModifier},
+                {Qt::Key_F10, Qt::NoModifier},    {Qt::Key_Z, Qt::ControlModifier},
+                {Qt::Key_Q, Qt::ControlModifier}, {Qt::Key_W, Qt::ControlModifier},
+                {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(QKeySequence(k.key | k.mods).toString().toStdString());
+        Key(k.key, k.mods);
         EXPECT_EQ(w->ActivePage(), PageId::About);
-        EXPECT_EQ(Note(), "Waiting for detector ...") << key;
+        EXPECT_EQ(Note(), "Waiting for detector ...");
+        EXPECT_EQ(osc.Mode, mode0);
+        EXPECT_EQ(osc.OscYMax, yMax0);
+        EXPECT_EQ(osc.OscSeconds, seconds0);
+        EXPECT_EQ(osc.AutoYScale, autoY0);
+        EXPECT_FALSE(w->tsRange->chbSaveTrvRange->isChecked());
+        EXPECT_FALSE(w->Cycle.AnyPending());
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_EQ(Tabs(), kAboutOnly);
     }
-    for (int key : {Qt::Key_Z, Qt::Key_Q, Qt::Key_W, Qt::Key_A, Qt::Key_S})
-        Key(key, Qt::ControlModifier);
-    EXPECT_EQ(Tabs(), kAboutOnly);
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -231,6 +262,9 @@ TEST_F(MainWindowTest, PagesAfterTheAccessDialog) {
     EXPECT_EQ(Tabs(), kDeveloperTabs);
     EXPECT_EQ(w->ActivePage(), PageId::Params);
     EXPECT_EQ(w->windowTitle(), w->AppTitle() + " : Developer access");
+    // F9 opens the Properties page from another page.
+    Key(Qt::Key_F3);
+    ASSERT_EQ(w->ActivePage(), PageId::Range);
     Key(Qt::Key_F9);
     EXPECT_EQ(w->ActivePage(), PageId::Params);
 
@@ -439,8 +473,12 @@ TEST_F(MainWindowTest, LinkLostOnTheCalibrationPage) {
 
 // Labels by packet, per Part of the detector's words that the row shows.
 TEST_F(MainWindowTest, StatusPanel) {
+    // The locale's separator in place of a decimal point, which stands between
+    // digits: the "..." of a speed range stays.
     const QString dp = QLocale::system().decimalPoint();
-    const auto num = [&](QString s) { return s.replace('.', dp); };
+    const auto num = [&](QString s) {
+        return s.replace(QRegularExpression(QStringLiteral("(\\d)\\.(\\d)")), "\\1" + dp + "\\2");
+    };
     struct Case {
         const char* what;
         std::function<void(Fields&)> set;

@@ -436,21 +436,35 @@ TEST_F(PageTest, FramesAreCoalescedAndDrawnLater) {
               page->Oscillogram().OscPointCount - 1);
 }
 
+// A frame that only adds points waits until the trace has moved by about one
+// pixel column, but never less than a frame's time nor longer than the newest
+// points may wait; on every time axis and at two widths of the chart.
 TEST_F(PageTest, PointsAloneAreDrawnAboutOncePerPixelColumn) {
     Det d;
     DetectAndShow(d);
-    page->chRange->DrawFrame(); // lays the plot out
-    const double columns = page->chRange->axisRect()->width();
-    ASSERT_GT(columns, 100);
-    struct Row {
-        int seconds, ms;
-    };
-    // 16 s: a column every 27 ms, not faster than the frame rate; 32 s: 55 ms;
-    // 128 s: 220 ms, but the newest points wait no longer than 100 ms.
-    for (const Row& r : {Row{16, 33}, Row{32, int(1000 * 1.01 * 32 / columns)}, Row{128, 100}}) {
-        while (page->Oscillogram().OscSeconds < r.seconds)
+    OscillogramChart* ch = page->chRange;
+    for (int width : {OscillogramChart::DesignWidth, 2 * OscillogramChart::DesignWidth}) {
+        while (page->Oscillogram().OscSeconds > 1)
+            page->sbBottomAxisFastClick();
+        ch->resize(width, OscillogramChart::DesignHeight);
+        ch->DrawFrame(); // lays the plot out
+        const int columns = ch->axisRect()->width();
+        ASSERT_GT(columns, width - 100);
+        for (;;) {
+            const int seconds = page->Oscillogram().OscSeconds;
+            const double columnMs = 1000.0 * seconds / columns;
+            const int ms = ch->DataFrameIntervalMs();
+            SCOPED_TRACE(testing::Message() << columns << " columns, " << seconds
+                                            << " s, a column in " << columnMs << " ms");
+            if (columnMs < 33)
+                EXPECT_EQ(ms, 33);
+            else if (columnMs > 100)
+                EXPECT_EQ(ms, 100);
+            else
+                EXPECT_NEAR(ms, columnMs, 0.05 * columnMs);
+            if (seconds >= 128) break;
             page->sbBottomAxisSlowClick();
-        EXPECT_EQ(page->chRange->DataFrameIntervalMs(), r.ms) << r.seconds;
+        }
     }
 }
 

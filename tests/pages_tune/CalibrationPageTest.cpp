@@ -2,10 +2,13 @@
 #include "FakeShell.h"
 
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QTest>
+#include <climits>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
+#include <vector>
 
 namespace {
 
@@ -17,6 +20,71 @@ constexpr unsigned k0_33 = 309; // 0.3301 mV
 constexpr unsigned k0_35 = 328; // 0.3504 mV
 constexpr unsigned k0_90 = 842; // 0.8995 mV
 constexpr unsigned k1_00 = 937; // 1.0010 mV
+
+// The texts a chart draws, with the horizontal centre of each, recorded
+// through a paint engine of its own.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        double centre;
+    };
+    TextRecorder(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    std::vector<Text> texts;
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmWidthMM:
+            return size_.width() * 254 / 960;
+        case PdmHeightMM:
+            return size_.height() * 254 / 960;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextRecorder& r) : QPaintEngine(AllFeatures), r_(r) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override {
+            const QPointF at = painter()->transform().map(p);
+            const double width = QFontMetricsF(item.font()).horizontalAdvance(item.text());
+            r_.texts.push_back({item.text(), at.x() + width / 2});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder& r_;
+    };
+    QSize size_;
+    mutable Engine engine_{*this};
+};
 
 const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
@@ -56,20 +124,19 @@ protected:
     CalibrationPage page{shell};
 };
 
+// The chart as drawn: one bar along a bottom axis in millivolts whose every
+// tick is labelled, 0 and the maximum included, on each axis the page can
+// show, at the design width and wider.
 TEST_F(CalibrationPageTest, ChartHasOneBarOnAnAxisInMillivolts) {
     QCustomPlot* ch = page.chTuneUp;
     EXPECT_EQ(ch->plottableCount(), 2);
     EXPECT_EQ(ch->plottable(0), page.serTuneUp);
     EXPECT_EQ(ch->plottable(1), page.serMax);
-    EXPECT_EQ(ch->xAxis->label(), "mV");
-    EXPECT_TRUE(ch->xAxis->visible());
     EXPECT_FALSE(ch->xAxis->grid()->visible());
     EXPECT_FALSE(ch->yAxis->visible());
     EXPECT_FALSE(ch->xAxis2->visible());
     EXPECT_FALSE(ch->yAxis2->visible());
     EXPECT_FALSE(ch->legend->visible());
-    EXPECT_EQ(ch->xAxis->numberFormat(), "f");
-    EXPECT_EQ(ch->xAxis->numberPrecision(), 3);
     EXPECT_DOUBLE_EQ(ch->yAxis->range().lower, 0);
     EXPECT_DOUBLE_EQ(ch->yAxis->range().upper, 1);
     // The bar lies along the bottom axis, the marker stands across it.
@@ -78,6 +145,43 @@ TEST_F(CalibrationPageTest, ChartHasOneBarOnAnAxisInMillivolts) {
     EXPECT_EQ(page.serMax->brush().color(), QColor(0, 0, 0));
     EXPECT_EQ(page.serMax->widthType(), QCPBars::wtAxisRectRatio);
     EXPECT_DOUBLE_EQ(page.serMax->width(), 0.01);
+
+    shell.Gain(0, 3); // 500 mV at full scale
+    const struct {
+        unsigned sig;
+        double axis;
+    } cases[] = {{1, 0.5}, {8, 5}, {200, 100}, {1023, 1000}};
+    for (int width : {611, 1000}) {
+        ch->setFixedWidth(width);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ", axis to " << c.axis);
+            shell.Signal(c.sig);
+            page.tsTuneUpShow();
+            ASSERT_DOUBLE_EQ(AxisMax(), c.axis);
+            TextRecorder rec(ch->size());
+            QCPPainter painter(&rec);
+            painter.setMode(QCPPainter::pmNoCaching); // labels as text, not as cached pixmaps
+            ch->toPainter(&painter, ch->width(), ch->height());
+            painter.end();
+
+            QStringList expected{"mV"}, drawn;
+            for (int k = 0; k <= 5; ++k)
+                expected.append(QString::number(c.axis * k / 5, 'f', 3));
+            for (const auto& t : rec.texts)
+                drawn.append(t.text);
+            expected.sort();
+            drawn.sort();
+            EXPECT_EQ(drawn, expected);
+            const auto centre = [&](const QString& text) {
+                for (const auto& t : rec.texts)
+                    if (t.text == text) return t.centre;
+                return -1e9;
+            };
+            EXPECT_NEAR(centre("0.000"), ch->xAxis->coordToPixel(0), 1.5);
+            EXPECT_NEAR(centre(QString::number(c.axis, 'f', 3)), ch->xAxis->coordToPixel(c.axis),
+                        1.5);
+        }
+    }
 }
 
 TEST_F(CalibrationPageTest, ShowStartsNewMeasurementFromStoredSignal) {
@@ -221,26 +325,39 @@ TEST_F(CalibrationPageTest, AlarmBlanksReadingsAndWithdrawsSettingsTab) {
     EXPECT_EQ(BarColour(), kLime);
 }
 
-TEST_F(CalibrationPageTest, BlankMarkerStaysOutOfViewOnEveryAxis) {
+// After an alarm the bar and the marker stand at -1: nothing of either may
+// show on the plot, not even an edge at 0, on any axis.
+TEST_F(CalibrationPageTest, BlankReadingsLeaveThePlotEmptyOnEveryAxis) {
     shell.Gain(0, 3); // 500 mV at full scale
     struct Case {
         unsigned sig;
         double axis;
     } cases[] = {{8, 5}, {200, 100}, {920, 500}, {1023, 1000}};
+    // Pixels of the plot above the inner ticks that are not white.
+    const auto marks = [&] {
+        QCustomPlot* ch = page.chTuneUp;
+        ch->replot();
+        const QImage img = ch->grab().toImage();
+        const QRect plot = ch->axisRect()->rect().adjusted(0, 0, 0, -ch->xAxis->tickLengthIn() - 2);
+        int n = 0;
+        for (int y = plot.top(); y <= plot.bottom(); ++y)
+            for (int x = plot.left(); x <= plot.right(); ++x)
+                n += img.pixel(x, y) != qRgb(255, 255, 255);
+        return n;
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "axis " << c.axis);
         page.tsTuneUpShow();
         Reading(c.sig);
         ASSERT_DOUBLE_EQ(AxisMax(), c.axis);
+        EXPECT_GT(marks(), 0); // the bar and the marker
         StateReport(1);
-        page.chTuneUp->replot(); // lays out the plot, which the marker's width depends on
-        bool found = false;
-        const QCPRange marker = page.serMax->getKeyRange(found);
-        const bool shows = page.serMax->visible() && found && marker.upper > 0;
-        EXPECT_FALSE(shows) << "axis " << c.axis << ": marker up to " << marker.upper;
+        EXPECT_DOUBLE_EQ(Bar(), -1);
         EXPECT_DOUBLE_EQ(Marker(), -1);
+        EXPECT_EQ(marks(), 0);
         StateReport(2);
-        Reading(c.sig); // back: the marker returns with the reading
-        EXPECT_TRUE(page.serMax->visible()) << c.axis;
+        Reading(c.sig); // back: both return with the reading
+        EXPECT_GT(marks(), 0);
     }
 }
 

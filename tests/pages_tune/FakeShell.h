@@ -50,14 +50,8 @@ public:
     void ActivatePage(PageId p) override { active = p; }
     void SetPageTabVisible(PageId p, bool v) override { tabs[p] = v; }
     bool PageTabVisible(PageId p) const override { return tabs.value(p, false); }
-    // The tab rule as the window applies it, reduced to what these tests see.
-    void UpdatePageTabs() override {
-        ++pageTabUpdates;
-        const bool present = DetectorPresent();
-        tabs[PageId::TuneUp] = tabs[PageId::Range] = present;
-        tabs[PageId::Params] = present && mode == AccessDeveloper;
-        if (present) active = mode == AccessDeveloper ? PageId::Params : PageId::Range;
-    }
+    // Only counted: the tab rule is the window's and is tested there.
+    void UpdatePageTabs() override { ++pageTabUpdates; }
     unsigned AccessMode() const override { return mode; }
     void SetAccessMode(unsigned m) override { mode = m; }
     QString AppTitle() const override { return title; }

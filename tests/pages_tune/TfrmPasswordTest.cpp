@@ -3,6 +3,7 @@
 #include "FakeShell.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +32,6 @@ protected:
                 "\nClose=" + AccessCodes::MakeEntry(kClose, "s3") + "\n");
         f.close();
         shell.Connect();
-        shell.active = PageId::Range;
         dialog.WrongPasswordBox = [this] { ++wrongBoxes; };
     }
 
@@ -91,8 +91,6 @@ TEST_F(TfrmPasswordTest, DeveloperCodeGivesDeveloperAccessOnce) {
         EXPECT_EQ(dialog.result(), TfrmPassword::Yes);
         EXPECT_EQ(shell.mode, AccessDeveloper);
         EXPECT_EQ(shell.caption, developerCaption) << round; // never doubled
-        EXPECT_EQ(shell.active, PageId::Params);
-        EXPECT_TRUE(shell.tabs[PageId::Params]);
         EXPECT_EQ(shell.pageTabUpdates, round + 1);
         EXPECT_EQ(shell.oscillogramUpdates, round + 1);
     }
@@ -109,8 +107,7 @@ TEST_F(TfrmPasswordTest, NormalCodeInDeveloperAccessRestoresNormalAccess) {
     EXPECT_EQ(dialog.result(), TfrmPassword::Ok);
     EXPECT_EQ(shell.mode, AccessNormal);
     EXPECT_EQ(shell.caption, shell.title);
-    EXPECT_FALSE(shell.tabs[PageId::Params]);
-    EXPECT_EQ(shell.active, PageId::Range);
+    EXPECT_EQ(shell.pageTabUpdates, 2);
 }
 
 TEST_F(TfrmPasswordTest, CloseWithoutChangeStillUpdatesTabsAndOscillogram) {
@@ -132,7 +129,6 @@ TEST_F(TfrmPasswordTest, CloseWithoutChangeStillUpdatesTabsAndOscillogram) {
     };
     int n = 0;
     for (const Case& c : cases) {
-        shell.active = PageId::TuneUp; // F10 on the Calibration page
         shell.SetAccessMode(AccessNormal);
         shell.caption = "unchanged";
         F10(c.close);
@@ -140,7 +136,6 @@ TEST_F(TfrmPasswordTest, CloseWithoutChangeStillUpdatesTabsAndOscillogram) {
         EXPECT_EQ(dialog.result(), c.result) << c.what;
         EXPECT_EQ(shell.mode, AccessNormal) << c.what;
         EXPECT_EQ(shell.caption, "unchanged") << c.what;
-        EXPECT_EQ(shell.active, PageId::Range) << c.what; // the mode's page
         EXPECT_EQ(shell.pageTabUpdates, n) << c.what;
         EXPECT_EQ(shell.oscillogramUpdates, n) << c.what;
     }
@@ -188,9 +183,33 @@ TEST_F(TfrmPasswordTest, WithoutInstallationFileEveryCodeIsWrong) {
     EXPECT_EQ(shell.caption, shell.title);
 }
 
+// Without a path the dialog takes the codes of the file shipped beside the
+// program (the build copies it beside the test program) and accepts the codes
+// the README gives for it; a codes file in the working folder counts for
+// nothing.
 TEST_F(TfrmPasswordTest, DefaultCodesFileIsBesideTheProgram) {
-    TfrmPassword d;
-    EXPECT_EQ(d.CodesPath(), AccessCodes::InstallationPath());
+    const QString oldCwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path())); // holds this fixture's own codes file
+    TfrmPassword beside(&shell.window);
+    beside.WrongPasswordBox = [this] { ++wrongBoxes; };
+    const struct {
+        const char* code;
+        int result;
+    } cases[] = {{"5", TfrmPassword::Ok},
+                 {"418", TfrmPassword::Yes},
+                 {"0", TfrmPassword::Retry},
+                 {kDeveloper, TfrmPassword::Cancel}}; // wrong here: closed by Esc
+    for (const auto& c : cases) {
+        wrongBoxes = 0;
+        QTimer::singleShot(0, &beside, [&] {
+            QTest::keyClicks(beside.ePassword, c.code);
+            QTest::keyClick(beside.ePassword, Qt::Key_Return);
+            if (beside.isVisible()) QTest::keyClick(beside.ePassword, Qt::Key_Escape);
+        });
+        EXPECT_EQ(beside.exec(), c.result) << c.code;
+        EXPECT_EQ(wrongBoxes, c.result == TfrmPassword::Cancel ? 1 : 0) << c.code;
+    }
+    QDir::setCurrent(oldCwd);
 }
 
 TEST_F(TfrmPasswordTest, WrongCodeBoxTextAndButtons) {
