@@ -5,8 +5,11 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage) {
     QCommandLineParser parser;
+    // Qt's options are single-dash words (-reverse, -style): never read them
+    // as bundles of our short options (-r -e -v ...).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QString::fromLatin1(DesignCaption));
     const QCommandLineOption port(
         QStringLiteral("port"),
@@ -29,7 +32,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return QStringLiteral("Usage: ") + program + QStringLiteral(" [options]") +
                text.mid(text.indexOf(QLatin1Char('\n')));
     };
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    // Before Qt has taken its options, an unknown one is no error yet, and
+    // the error text would name it rather than a fault in ours.
+    const bool deferred = stage == ParseStage::PreScan && !parser.unknownOptionNames().isEmpty();
+    if (!parsed && !deferred) {
         cl.exit = true;
         cl.exitCode = 2;
         cl.output = parser.errorText() + QLatin1Char('\n') + helpText();
@@ -46,7 +53,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                     QLatin1Char('\n');
         return cl;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    if (stage == ParseStage::Final && !parser.positionalArguments().isEmpty()) {
         cl.exit = true;
         cl.exitCode = 2;
         cl.output = QStringLiteral("Unexpected argument: ") + parser.positionalArguments().first() +

@@ -26,24 +26,33 @@ public:
 };
 } // namespace
 
+namespace {
+// True when the caller should end with `cl.exitCode`.
+bool Report(const CommandLine& cl) {
+    if (cl.exit) std::fputs(cl.output.toLocal8Bit().constData(), cl.exitCode ? stderr : stdout);
+    return cl.exit;
+}
+} // namespace
+
 int main(int argc, char** argv) {
-    // --help and --version work without a display.
+    // --help, --version and a faulty --port are answered before the GUI
+    // application exists: building it without a display would abort.
     {
         QStringList args;
         for (int i = 0; i < argc; ++i)
             args.append(QString::fromLocal8Bit(argv[i]));
-        const CommandLine cl = ParseCommandLine(args);
-        if (cl.exit) {
-            std::fputs(cl.output.toLocal8Bit().constData(), cl.exitCode ? stderr : stdout);
-            return cl.exitCode;
-        }
+        const CommandLine cl = ParseCommandLine(args, ParseStage::PreScan);
+        if (Report(cl)) return cl.exitCode;
     }
     if (!DisplayAvailable(argc, argv)) return 1;
+    // Qt takes its own options (-platform, -style, -reverse, ...) here; what
+    // it leaves must all be ours.
     Application app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(BaseName));
     QApplication::setApplicationVersion(FileVersionText());
     QApplication::setDesktopFileName(QStringLiteral("belanor-tuner-eu"));
-    const CommandLine cl = ParseCommandLine(QApplication::arguments());
+    const CommandLine cl = ParseCommandLine(QApplication::arguments(), ParseStage::Final);
+    if (Report(cl)) return cl.exitCode;
 
     TfmMainOptions options;
     options.startPort = cl.port;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStorageInfo>
 #include <cmath>
 
 namespace {
@@ -17,9 +18,28 @@ qint64 MsOfDay(double days) {
     return std::llround(ms) % kMsPerDay;
 }
 
+// Room kept below the size limit for the line that says the log stopped.
+constexpr qint64 kStopLineRoom = 256;
+
+QString SizeText(qint64 bytes) {
+    constexpr qint64 kKiB = 1024;
+    if (bytes >= TrafficLogLimits::kMiB)
+        return QString::number(bytes / TrafficLogLimits::kMiB) + QStringLiteral(" MiB");
+    if (bytes >= kKiB) return QString::number(bytes / kKiB) + QStringLiteral(" KiB");
+    return QString::number(bytes) + QStringLiteral(" bytes");
+}
+
+qint64 SystemFreeBytes(const QString& path) {
+    QStorageInfo info(path);
+    return info.isValid() ? info.bytesAvailable() : -1;
+}
+
 } // namespace
 
-TrafficLog::TrafficLog(const Clock& clock, QString path) : clock_(clock), path_(std::move(path)) {}
+TrafficLog::TrafficLog(const Clock& clock, QString path, TrafficLogLimits limits)
+    : clock_(clock), path_(std::move(path)), limits_(std::move(limits)) {
+    if (!limits_.freeBytes) limits_.freeBytes = SystemFreeBytes;
+}
 
 TrafficLog::~TrafficLog() = default;
 
@@ -32,6 +52,7 @@ void TrafficLog::Start(const QString& startLine) {
         QFile f(path_);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.close();
     }
+    LogHandle.reset(); // a new file: the next line opens it
     LogEnabled = true;
     WriteLog(startLine);
 }
@@ -44,13 +65,45 @@ bool TrafficLog::WriteLog(const QString& text) {
         if (!f->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly |
                      QIODevice::Unbuffered))
             return false; // tried again with the next line
+        size_ = f->size();
+        sinceFreeCheck_ = limits_.freeCheckBytes; // ask after this first line
         LogHandle = std::move(f);
     }
     QByteArray line = TimeStamp(clock_.Now()).toLatin1();
     line += "  ";
     line += text.toLocal8Bit();
     line += '\n';
-    return LogHandle->write(line) == line.size();
+    if (size_ + line.size() > limits_.maxBytes - kStopLineRoom) {
+        Stop(QStringLiteral("Log stopped: it reached its size limit of %1. It starts again "
+                            "with the next start of the program.")
+                 .arg(SizeText(limits_.maxBytes)));
+        return false;
+    }
+    const qint64 n = LogHandle->write(line);
+    if (n > 0) {
+        size_ += n;
+        sinceFreeCheck_ += n;
+    }
+    if (sinceFreeCheck_ >= limits_.freeCheckBytes) {
+        sinceFreeCheck_ = 0;
+        const qint64 free = limits_.freeBytes(path_);
+        if (free >= 0 && free < limits_.minFreeBytes)
+            Stop(QStringLiteral("Log stopped: less than %1 free on its disk (%2 left). It starts "
+                                "again with the next start of the program.")
+                     .arg(SizeText(limits_.minFreeBytes), SizeText(free)));
+    }
+    return n == line.size();
+}
+
+void TrafficLog::Stop(const QString& why) {
+    QByteArray line = TimeStamp(clock_.Now()).toLatin1();
+    line += "  ";
+    line += why.toLatin1();
+    line += '\n';
+    LogHandle->write(line);
+    LogHandle.reset();
+    // Off, so callers stop building lines, until Start runs again.
+    LogEnabled = false;
 }
 
 QString TrafficLog::TimeStamp(double days) {
@@ -65,10 +118,11 @@ QString TrafficLog::ShortTime(double days) {
                              int(ms % 1000));
 }
 
-QString TrafficLog::StartLine(double days, const QString& baseName, const QString& version) {
+QString TrafficLog::StartLine(double days, const QString& baseName, const QString& version,
+                              const QLocale& locale) {
     const double whole = std::floor(days);
     const QDate epoch(1899, 12, 30);
     const QDate date = std::fabs(whole) < 3.0e6 ? epoch.addDays(qint64(whole)) : epoch;
-    return QLocale::system().toString(date, QLocale::ShortFormat) + QLatin1Char(' ') + baseName +
+    return locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') + baseName +
            QStringLiteral(" v") + version;
 }

@@ -1,16 +1,35 @@
 #pragma once
+#include <QLocale>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class Clock;
 class QFile;
 
+// How far the log may grow. A service log left on over a shift would
+// otherwise fill the disk, and then every settings write fails too.
+struct TrafficLogLimits {
+    static constexpr qint64 kMiB = qint64(1) << 20;
+    qint64 maxBytes = 1024 * kMiB;    // the file never grows past this
+    qint64 minFreeBytes = 512 * kMiB; // stop when its file system has less free
+    // Free space is asked after the first line and then once per this many
+    // bytes written, not per line. Far below minFreeBytes, so the log cannot
+    // eat the margin between two checks.
+    qint64 freeCheckBytes = kMiB;
+    // Bytes free to the user on the file system of `path`; negative when
+    // unknown (then the log goes on). Empty: asked of the system.
+    std::function<qint64(const QString& path)> freeBytes;
+};
+
 // Service log of every byte exchanged with the detector. On only when the file
 // already exists at start-up; after that the file is only ever opened, never
-// created. A line that cannot be written is lost silently.
+// created. A line that cannot be written is lost silently. At its size limit,
+// or when its disk runs low, it writes one last line saying so and is off
+// until the next start.
 class TrafficLog {
 public:
-    TrafficLog(const Clock& clock, QString path);
+    TrafficLog(const Clock& clock, QString path, TrafficLogLimits limits = {});
     ~TrafficLog();
     TrafficLog(const TrafficLog&) = delete;
     TrafficLog& operator=(const TrafficLog&) = delete;
@@ -33,10 +52,16 @@ public:
 
     // The start line: the date of `days` in the locale's short format, a blank,
     // baseName, " v", version.
-    static QString StartLine(double days, const QString& baseName, const QString& version);
+    static QString StartLine(double days, const QString& baseName, const QString& version,
+                             const QLocale& locale = QLocale::system());
 
 private:
+    void Stop(const QString& why);
+
     const Clock& clock_;
     QString path_;
+    TrafficLogLimits limits_;
     std::unique_ptr<QFile> LogHandle; // open once the first line is written
+    qint64 size_ = 0;                 // of the file, as far as this log wrote it
+    qint64 sinceFreeCheck_ = 0;       // bytes written since free space was asked
 };

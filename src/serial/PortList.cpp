@@ -126,6 +126,7 @@ QString PortDevicePath(const QString& item, PortNaming naming) {
 }
 
 QString PortSettingValue(const QString& item, PortNaming naming) {
+    if (PortNameHasLineBreak(item)) return QString();
     if (naming == PortNaming::ComNumbers) {
         const int n = ComPortNumber(item);
         return n > 0 ? QString::number(n) : QString();
@@ -159,6 +160,17 @@ QString PortItemFromSetting(const QString& value, PortNaming naming) {
     if (v.startsWith(dev) && !v.mid(dev.size()).contains(QLatin1Char('/')))
         return v.mid(dev.size());
     return v;
+}
+
+QString PortLockFileName(const QString& devicePath) {
+    const QString dev = QStringLiteral("/dev/");
+    QString name = devicePath.startsWith(dev) ? devicePath.mid(dev.size()) : devicePath;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QStringLiteral("LCK..") + name;
+}
+
+bool PortNameHasLineBreak(const QString& item) {
+    return item.contains(QLatin1Char('\n')) || item.contains(QLatin1Char('\r'));
 }
 
 bool TtyDriverListsDevice(const QString& driversText, unsigned major, unsigned minor) {

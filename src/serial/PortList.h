@@ -69,9 +69,23 @@ PortListMerge MergePortList(const QStringList& items, int selected, const QStrin
 QString PortDevicePath(const QString& item, PortNaming naming = NativePortNaming());
 
 // What "Connection"/"ComPort" keeps for an item ("3" for COM3; the device path
-// elsewhere), and back. A value that fits no port gives an empty item.
+// elsewhere), and back. A value that fits no port gives an empty item, and so
+// does an item with a line break: it is never stored.
 QString PortSettingValue(const QString& item, PortNaming naming = NativePortNaming());
 QString PortItemFromSetting(const QString& value, PortNaming naming = NativePortNaming());
+
+// The name of the lock file that serial programs (Qt's among them) take for a
+// device: "LCK.." and the path after "/dev/", with '/' as '_' (LCK..ttyUSB0,
+// LCK..pts_3); a device elsewhere is named by its whole path.
+QString PortLockFileName(const QString& devicePath);
+
+// A file name has at most this many bytes, so a device whose lock file name
+// would be longer cannot be locked, and so not opened.
+constexpr int kMaxLockFileNameBytes = 255;
+
+// True when the port name cannot be kept in the settings file (one line per
+// key): it holds a line break. Such a port is never opened.
+bool PortNameHasLineBreak(const QString& item);
 
 // True when the table of tty drivers (the text of /proc/tty/drivers) has a
 // serial or pseudo-terminal-slave driver for the device numbers. Consoles, the

@@ -2,10 +2,13 @@
 #include "PortList.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
@@ -40,9 +43,24 @@ QString DescribePortFailure(PortFailure failure, const QString& device, const QS
 #endif
     }
     case PortFailure::Busy:
-        return QStringLiteral("%1 is in use by another program. Close that program, or choose "
+        return QStringLiteral("%1 is in use by another program%2. Close that program, or choose "
                               "another port.")
-            .arg(device);
+            .arg(device, detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail));
+    case PortFailure::BadName: {
+        QString shown = device;
+        shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        shown.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+        return QStringLiteral("The port name %1 contains a line break, so it could not be "
+                              "remembered; it was not opened. Rename the link, or choose another "
+                              "port.")
+            .arg(shown);
+    }
+    case PortFailure::PathTooLong:
+        return QStringLiteral("%1 cannot be opened: its device path %2 is too long to be "
+                              "locked (a lock file name has at most %3 bytes). Create the device "
+                              "under a shorter path.")
+            .arg(device, detail)
+            .arg(kMaxLockFileNameBytes);
     case PortFailure::Lost:
         return QStringLiteral("%1 went away while it was open (adapter unplugged?). It is "
                               "opened again when it is back.")
@@ -87,6 +105,26 @@ static PortFailure FailureFromErrno(int e) {
         return PortFailure::Other;
     }
 }
+
+// Serial programs mark a device in use with a lock file holding their process
+// id, as text ("      4711" or Qt's "4711\nname\nhost"). Qt reads only its own
+// form and takes any other for stale, deleting it: so look first. Empty when
+// no live process other than this one holds such a file.
+static QString LockFileHolder(const QString& devicePath) {
+    const QString name = PortLockFileName(devicePath);
+    for (const char* dir :
+         {"/var/lock", "/run/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp"}) {
+        const QString path = QString::fromLatin1(dir) + QLatin1Char('/') + name;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        bool ok = false;
+        const qint64 pid = f.readLine(64).trimmed().toLongLong(&ok);
+        if (!ok || pid <= 0 || pid > INT_MAX || pid == ::getpid()) continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno == EPERM)
+            return QStringLiteral("process %1 holds the lock file %2").arg(pid).arg(path);
+    }
+    return QString();
+}
 #endif
 
 bool SerialGate::OpenPort(const QString& port, int baud) {
@@ -98,6 +136,14 @@ bool SerialGate::OpenPort(const QString& port, int baud) {
         Fail(PortFailure::NoPort);
         return false;
     }
+    // Opened, a detector on it would have its port remembered: a line break
+    // cannot be stored, and trimming it off would store another name.
+    if (PortNameHasLineBreak(port)) {
+        device_ = PortDevicePath(port);
+        Fail(PortFailure::BadName);
+        return false;
+    }
+    QString openPath = device_;
 
 #ifdef Q_OS_UNIX
     const QByteArray path = QFile::encodeName(device_);
@@ -110,6 +156,19 @@ bool SerialGate::OpenPort(const QString& port, int baud) {
     if (const struct group* g = ::getgrgid(st.st_gid)) group_ = QString::fromLocal8Bit(g->gr_name);
     if (!IsTerminalDevice(device_)) {
         Fail(PortFailure::NotTerminal);
+        return false;
+    }
+    // Qt names its lock file after the path it is given: the device's own
+    // path makes it LCK..ttyUSB0 whichever link was picked.
+    const QString resolved = QFileInfo(device_).canonicalFilePath();
+    if (!resolved.isEmpty()) openPath = resolved;
+    if (QFile::encodeName(PortLockFileName(openPath)).size() > kMaxLockFileNameBytes) {
+        Fail(PortFailure::PathTooLong, openPath);
+        return false;
+    }
+    const QString holder = LockFileHolder(openPath);
+    if (!holder.isEmpty()) {
+        Fail(PortFailure::Busy, holder);
         return false;
     }
     // A first descriptor of our own tells a refused permission from a held port
@@ -138,7 +197,7 @@ bool SerialGate::OpenPort(const QString& port, int baud) {
     port_.setFlowControl(flow);
 #endif
 
-    port_.setPortName(device_);
+    port_.setPortName(openPath);
     port_.setBaudRate(baud);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);
@@ -152,7 +211,7 @@ bool SerialGate::OpenPort(const QString& port, int baud) {
         // Our own descriptor opened, so a permission error here is Qt's lock
         // of a port that another program holds; on Windows it is the same.
         if (e == QSerialPort::PermissionError)
-            Fail(PortFailure::Busy, detail);
+            Fail(PortFailure::Busy);
         else if (e == QSerialPort::DeviceNotFoundError)
             Fail(PortFailure::NotFound, detail);
         else

@@ -12,13 +12,16 @@ enum class PortFailure {
     NotTerminal,      // exists, but is no serial line: never opened
     PermissionDenied, // the user may not open it
     Busy,             // another program holds it
+    BadName,          // the name holds a line break: it could not be remembered
+    PathTooLong,      // the device's lock file name would be too long
     Lost,             // was open, then the device went away
     Other,
 };
 
 // The text for the port control's tooltip: what went wrong with `device` and
 // what to do about it. `group` is the group that owns the device (Unix), used
-// for the fix of a permission failure; `detail` is the system's own message.
+// for the fix of a permission failure; `detail` is the system's own message,
+// or for Busy who holds the port when that is known.
 QString DescribePortFailure(PortFailure failure, const QString& device, const QString& group,
                             const QString& detail);
 
@@ -37,7 +40,9 @@ public:
     SerialGate& operator=(const SerialGate&) = delete;
 
     // `port` is a port-list item: "COMn" on Windows, else a name (ttyUSB0) or a
-    // device path (also a symlink to one). Only a terminal device is opened.
+    // device path (also a symlink to one). Only a terminal device is opened,
+    // and by its resolved path, so that every name of one device takes the
+    // same lock (and a long link name still fits a lock file name).
     bool OpenPort(const QString& port, int baud) override;
     void ClosePort() override;
     int ReadPort(uint8_t* buf, int capacity) override;

@@ -211,32 +211,55 @@ static int Probe(const QStringList& args, QString* out, const QString& program =
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+// The other programs: a second copy of ours (port_probe's own gate), one that
+// only flocks the device, one that only writes a lock file in /var/lock.
 TEST_F(E2e, APortInUseCannotBeOpenedByASecondProgram) {
+    const QStringList modes = {QString(), QStringLiteral("--flock"), QStringLiteral("--lock-file")};
+    const auto withMode = [](const QString& mode, QStringList args) {
+        if (!mode.isEmpty()) args.prepend(mode);
+        return args;
+    };
     auto sim = StartSim({});
     rig.Start(Link());
     ASSERT_TRUE(rig.WaitState(EDevWork, kRecognise));
 
     QString out;
-    EXPECT_EQ(Probe({Link()}, &out), 1);
-    EXPECT_TRUE(out.contains(QStringLiteral("in use by another program"))) << out.toStdString();
+    for (const QString& mode : modes) {
+        SCOPED_TRACE(mode.isEmpty() ? "another copy" : mode.toStdString());
+        EXPECT_EQ(Probe(withMode(mode, {Link()}), &out), 1) << out.toStdString();
+        EXPECT_TRUE(out.startsWith(QStringLiteral("failed: "))) << out.toStdString();
+        if (mode.isEmpty()) {
+            EXPECT_TRUE(out.contains(QStringLiteral("in use by another program")))
+                << out.toStdString();
+        }
+    }
     EXPECT_EQ(rig.cycle.eDeviceState, EDevWork); // the holder is not disturbed
 
     rig.Stop();
     rig.gate.ClosePort();
     EXPECT_EQ(Probe({Link()}, &out), 0) << out.toStdString();
 
-    // The other way round: another program holds it, ours is refused, says why.
-    QProcess holder;
-    holder.start(QStringLiteral(BT_PORT_PROBE), {Link(), QStringLiteral("20000")});
-    ASSERT_TRUE(holder.waitForStarted(10000));
-    ASSERT_TRUE(WaitUntil([&] { return holder.canReadLine(); }, 10000));
-    EXPECT_EQ(holder.readLine().trimmed(), QByteArray("open"));
-    rig.DropDown();
-    EXPECT_FALSE(rig.portOpened);
-    EXPECT_EQ(rig.gate.LastFailure(), PortFailure::Busy);
-    EXPECT_TRUE(rig.tooltip.contains(QStringLiteral("in use by another program")));
-    holder.kill();
-    holder.waitForFinished(5000);
+    // The other way round: another program holds it, ours is refused and says
+    // why; once that program has ended (even leaving its lock file), ours opens.
+    for (const QString& mode : modes) {
+        SCOPED_TRACE(mode.isEmpty() ? "another copy" : mode.toStdString());
+        QProcess holder;
+        holder.start(QStringLiteral(BT_PORT_PROBE),
+                     withMode(mode, {Link(), QStringLiteral("20000")}));
+        ASSERT_TRUE(holder.waitForStarted(10000));
+        ASSERT_TRUE(WaitUntil([&] { return holder.canReadLine(); }, 10000));
+        EXPECT_EQ(holder.readLine().trimmed(), QByteArray("open"));
+        rig.DropDown();
+        EXPECT_FALSE(rig.portOpened);
+        EXPECT_EQ(rig.gate.LastFailure(), PortFailure::Busy);
+        EXPECT_TRUE(rig.tooltip.contains(QStringLiteral("in use by another program")))
+            << rig.tooltip.toStdString();
+        holder.kill();
+        holder.waitForFinished(5000);
+        rig.DropDown();
+        EXPECT_TRUE(rig.portOpened) << rig.tooltip.toStdString();
+        rig.gate.ClosePort();
+    }
 }
 
 TEST_F(E2e, PermissionDeniedNamesTheGroupToJoin) {

@@ -3,7 +3,13 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QStorageInfo>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 
 namespace {
 
@@ -96,10 +102,13 @@ TEST(LogTextTest, TimeFormats) {
 }
 
 TEST(TrafficLogTest, StartLineCarriesDateNameAndVersion) {
-    const QDate date(2024, 3, 5);
-    const double days = double(QDate(1899, 12, 30).daysTo(date)) + 0.75;
-    EXPECT_EQ(TrafficLog::StartLine(days, "BelanorTunerEU", "1.34.0.0"),
-              QLocale::system().toString(date, QLocale::ShortFormat) + " BelanorTunerEU v1.34.0.0");
+    // 5 March 2024, 18:00: day 45356 of the date-time count.
+    const double days = 45356.75;
+    EXPECT_EQ(
+        TrafficLog::StartLine(days, "BelanorTunerEU", "1.34.0.0", QLocale("en_US")).toStdString(),
+        "3/5/24 BelanorTunerEU v1.34.0.0");
+    EXPECT_EQ(TrafficLog::StartLine(days, "BelanorTunerEU", "0.0", QLocale("de_DE")).toStdString(),
+              "05.03.24 BelanorTunerEU v0.0");
 }
 
 TEST(TrafficLogTest, AbsentFileStaysAbsent) {
@@ -148,6 +157,149 @@ TEST(TrafficLogTest, NeverCreatesTheFileAfterStart) {
     QFile f(late.path());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().toStdString(), "kept\n12:00:00.000  found\n");
+}
+
+// The lines of a log file, each checked to be whole: stamp, two blanks, text.
+std::vector<std::string> WholeLines(const QByteArray& contents) {
+    EXPECT_TRUE(contents.endsWith('\n')) << "the file ends in a torn line";
+    static const QRegularExpression whole(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3}  \\S"));
+    std::vector<std::string> out;
+    const QList<QByteArray> lines = contents.split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_TRUE(whole.match(QString::fromLatin1(lines[i])).hasMatch())
+            << lines[i].toStdString();
+        out.push_back(lines[i].toStdString());
+    }
+    return out;
+}
+
+constexpr const char* kSizeStop = "12:00:00.000  Log stopped: it reached its size limit of 4 KiB. "
+                                  "It starts again with the next start of the program.";
+
+TEST(TrafficLogTest, StopsWithOneLastLineAtItsSizeLimit) {
+    QTemporaryDir dir;
+    ManualClock clock(46000.5);
+    TrafficLogLimits limits;
+    limits.maxBytes = 4096;
+    limits.freeBytes = [](const QString&) { return qint64(-1); }; // not known: no stop
+    TrafficLog log(clock, dir.filePath("test.log"), limits);
+    {
+        QFile f(log.path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    log.Start("start");
+    int written = 0;
+    while (log.WriteLog("Inp:[00 4A 00 4A] chsum:Ok code:2 aver:512 state:2") && written < 1000)
+        ++written;
+    EXPECT_FALSE(log.LogEnabled);
+    EXPECT_TRUE(log.WriteLog("after the stop")) << "the log is off now";
+
+    QFile f(log.path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray contents = f.readAll();
+    const std::vector<std::string> lines = WholeLines(contents);
+    ASSERT_EQ(lines.size(), size_t(written) + 2);
+    EXPECT_EQ(lines.front(), "12:00:00.000  start");
+    EXPECT_EQ(lines.back(), kSizeStop);
+    // Within the limit, and not stopped long before it.
+    EXPECT_LE(contents.size(), 4096);
+    EXPECT_GT(contents.size(), 4096 - 256 - 80);
+
+    // The next start logs again, into the emptied file.
+    log.Start("again");
+    EXPECT_TRUE(log.LogEnabled);
+    EXPECT_TRUE(log.WriteLog("Recv: 4"));
+    QFile g(log.path());
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll().toStdString(), "12:00:00.000  again\n12:00:00.000  Recv: 4\n");
+}
+
+TEST(TrafficLogTest, StopsWhenItsDiskRunsLowAskingOncePerChunk) {
+    QTemporaryDir dir;
+    ManualClock clock(46000.5);
+    qint64 free = 1 << 30;
+    int asked = 0;
+    TrafficLogLimits limits;
+    limits.minFreeBytes = 100000;
+    limits.freeCheckBytes = 1000;
+    limits.freeBytes = [&](const QString& path) {
+        EXPECT_EQ(path, dir.filePath("test.log"));
+        ++asked;
+        return free;
+    };
+    TrafficLog log(clock, dir.filePath("test.log"), limits);
+    {
+        QFile f(log.path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    log.Start("start");
+    EXPECT_EQ(asked, 1) << "asked after the first line";
+    const QString text = QStringLiteral("Recv: 100"); // 24 bytes a line
+    for (int i = 0; i < 416; ++i)                     // 9 984 bytes
+        ASSERT_TRUE(log.WriteLog(text));
+    EXPECT_EQ(asked, 10) << "once per 1000 bytes written, not per line";
+
+    free = 99999;
+    int more = 0;
+    while (log.LogEnabled && more < 100) {
+        log.WriteLog(text);
+        ++more;
+    }
+    EXPECT_FALSE(log.LogEnabled);
+    EXPECT_LE(more, 1000 / 24 + 1) << "noticed within one chunk";
+    const std::vector<std::string> lines = WholeLines([&] {
+        QFile f(log.path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }());
+    ASSERT_EQ(lines.size(), size_t(1 + 416 + more + 1));
+    EXPECT_EQ(lines.back(), "12:00:00.000  Log stopped: less than 97 KiB free on its disk (97 KiB "
+                            "left). It starts again with the next start of the program.");
+}
+
+// A real, nearly full disk: a 64-KiB tmpfs, the system asked for its free
+// space, the limits scaled down to it.
+TEST(TrafficLogTest, OnASmallRealDiskTheLogStopsWholeWithItsLastLine) {
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    struct Unmount {
+        const QByteArray& at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+
+    ManualClock clock(46000.5);
+    TrafficLogLimits limits;
+    limits.minFreeBytes = 16 * 1024;
+    limits.freeCheckBytes = 1024;
+    TrafficLog log(clock, dir.filePath("BelanorTunerEU.log"), limits);
+    {
+        QFile f(log.path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    log.Start("05.03.24 BelanorTunerEU v1.34.0.0");
+    int written = 0;
+    while (log.LogEnabled && written < 100000) {
+        ASSERT_TRUE(log.WriteLog("Inp:[00 36 BC F2] chsum:Ok code:1 sig:700 pp:1 mp:0 bp:1"))
+            << "line " << written << " was not written whole";
+        ++written;
+    }
+    EXPECT_FALSE(log.LogEnabled);
+
+    QFile f(log.path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray contents = f.readAll();
+    const std::vector<std::string> lines = WholeLines(contents);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "12:00:00.000  05.03.24 BelanorTunerEU v1.34.0.0");
+    EXPECT_EQ(
+        lines.back().rfind("12:00:00.000  Log stopped: less than 16 KiB free on its disk (", 0), 0u)
+        << lines.back();
+    // It wrote until the disk was nearly full, then left the margin free.
+    EXPECT_GT(contents.size(), 32 * 1024);
+    const qint64 freeLeft = QStorageInfo(dir.path()).bytesAvailable();
+    EXPECT_GE(freeLeft, 16 * 1024 - 1024 - 4096)
+        << "at most one chunk and one page past the margin";
 }
 
 } // namespace

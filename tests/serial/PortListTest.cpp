@@ -219,6 +219,28 @@ TEST(PortPaths, SettingsThatNameNoPort) {
             << c.value;
 }
 
+TEST(PortPaths, LockFileNames) {
+    const struct {
+        const char* device;
+        const char* lock;
+    } cases[] = {
+        {"/dev/ttyUSB0", "LCK..ttyUSB0"},
+        {"/dev/pts/3", "LCK..pts_3"},
+        {"/tmp/q/ttySIM", "LCK.._tmp_q_ttySIM"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PortLockFileName(QString::fromLatin1(c.device)), QString::fromLatin1(c.lock));
+}
+
+TEST(PortPaths, ANameWithALineBreakIsNeverStored) {
+    for (const char* item : {"/tmp/a\nb", "ttyUSB0\n", "\rttyS0", "/tmp/x\r\n"}) {
+        EXPECT_TRUE(PortNameHasLineBreak(QString::fromLatin1(item))) << item;
+        EXPECT_EQ(PortSettingValue(QString::fromLatin1(item), PortNaming::DeviceNames), QString())
+            << item;
+    }
+    EXPECT_FALSE(PortNameHasLineBreak(QStringLiteral("/dev/serial/by-id/usb-x y")));
+}
+
 TEST(TtyDrivers, OnlySerialLinesAndPtySlavesCount) {
     const QString drivers =
         QStringLiteral("/dev/tty             /dev/tty        5       0 system:/dev/tty\n"

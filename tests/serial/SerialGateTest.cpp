@@ -1,10 +1,21 @@
 #include "SerialGate.h"
 #include "PtyPair.h"
 
-#include <QFile>
-#include <gtest/gtest.h>
+#include "PortList.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +32,52 @@ QByteArray ReadAll(SerialGate& gate, int want) {
     });
     return got;
 }
+
+// Another program on this machine, started in the background; ended with the
+// object. `ready` is the line it prints once it holds what it takes.
+class OtherProgram {
+public:
+    OtherProgram(const QString& program, const QStringList& args, const QByteArray& ready = {}) {
+        p_.start(program, args);
+        started_ =
+            p_.waitForStarted(10000) &&
+            (ready.isEmpty() || (p_.waitForReadyRead(10000) && p_.readLine().trimmed() == ready));
+    }
+    ~OtherProgram() {
+        p_.kill();
+        p_.waitForFinished(5000);
+    }
+    bool started() const { return started_; }
+    qint64 pid() const { return p_.processId(); }
+
+private:
+    QProcess p_;
+    bool started_ = false;
+};
+
+// Exit code of a program run to its end.
+int RunToEnd(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit) return -1;
+    return p.exitCode();
+}
+
+// The folder where serial programs keep their lock files.
+const QString kLockDir = QStringLiteral("/var/lock");
+
+// A lock file written the way serial programs write it, removed with the object.
+struct LockFile {
+    LockFile(const QString& device, const QByteArray& content)
+        : path(kLockDir + QLatin1Char('/') + PortLockFileName(device)) {
+        QFile f(path);
+        written =
+            f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && f.write(content) == content.size();
+    }
+    ~LockFile() { QFile::remove(path); }
+    QString path;
+    bool written = false;
+};
 
 class SerialGateOnPty : public ::testing::Test {
 protected:
@@ -91,24 +148,156 @@ TEST_F(SerialGateOnPty, GuardsAndClosedChannelReadAsNothing) {
 
 TEST_F(SerialGateOnPty, OpeningTheOpenPortAgainReopensIt) {
     ASSERT_TRUE(gate.OpenPort(pty.link(), 57600));
+    // Someone changes the line while it is open: only a real close and open
+    // sets it up again.
+    struct termios tio {};
+    ASSERT_EQ(::tcgetattr(pty.slaveFd(), &tio), 0);
+    ::cfsetispeed(&tio, B9600);
+    ::cfsetospeed(&tio, B9600);
+    tio.c_cflag = (tio.c_cflag & ~tcflag_t(CSIZE)) | CS7 | PARENB;
+    ASSERT_EQ(::tcsetattr(pty.slaveFd(), TCSANOW, &tio), 0);
+
     ASSERT_TRUE(gate.OpenPort(pty.link(), 57600)) << gate.LastErrorText().toStdString();
+    ASSERT_EQ(::tcgetattr(pty.slaveFd(), &tio), 0);
+    EXPECT_EQ(::cfgetispeed(&tio), speed_t(B57600));
+    EXPECT_EQ(tio.c_cflag & CSIZE, tcflag_t(CS8));
+    EXPECT_EQ(tio.c_cflag & PARENB, tcflag_t(0));
     pty.Write(kPacket);
     EXPECT_EQ(ReadAll(gate, 4), kPacket);
 }
 
-TEST_F(SerialGateOnPty, APortHeldByAnotherGateIsBusyUntilReleased) {
-    ASSERT_TRUE(gate.OpenPort(pty.link(), 57600));
-    SerialGate second;
-    EXPECT_FALSE(second.OpenPort(pty.link(), 57600));
-    EXPECT_FALSE(second.IsOpen());
-    EXPECT_EQ(second.LastFailure(), PortFailure::Busy);
-    EXPECT_TRUE(second.LastErrorText().contains(QStringLiteral("another program")));
-    // The device itself is locked, not only the name it was opened by.
-    EXPECT_FALSE(second.OpenPort(pty.slaveName(), 57600));
-    EXPECT_EQ(second.LastFailure(), PortFailure::Busy);
+// Holders of the port the way serial programs take it: a second gate (Qt's
+// lock file, the flock), the flock(1) tool on the device, and lock files of a
+// live process in the text forms of other programs (which Qt alone would take
+// for stale and delete).
+TEST_F(SerialGateOnPty, APortHeldByAnotherProgramIsBusyUntilReleased) {
+    if (!QFileInfo(kLockDir).isWritable()) GTEST_SKIP() << "no lock folder to write in";
+    const QString dev = pty.slaveName();
+    const QString sleeper = QStringLiteral("/bin/sleep");
+    const struct {
+        const char* holder;
+        std::function<std::shared_ptr<void>()> take; // held while the result lives
+    } holders[] = {
+        {"another gate",
+         [&] {
+             auto g = std::make_shared<SerialGate>();
+             EXPECT_TRUE(g->OpenPort(pty.link(), 57600)) << g->LastErrorText().toStdString();
+             return std::shared_ptr<void>(g);
+         }},
+        {"flock(1) on the device",
+         [&] {
+             // One process that holds the locked descriptor: ending it frees the lock.
+             auto p = std::make_shared<OtherProgram>(
+                 QStringLiteral("/bin/sh"),
+                 QStringList{"-c", "exec 9<\"$0\"; flock -n 9 && echo locked && exec sleep 30",
+                             dev},
+                 "locked");
+             EXPECT_TRUE(p->started());
+             return std::shared_ptr<void>(p);
+         }},
+        {"a lock file '      <pid>' of a live process",
+         [&] {
+             auto p = std::make_shared<OtherProgram>(sleeper, QStringList{"30"});
+             auto f = std::make_shared<LockFile>(
+                 dev, QByteArray::number(p->pid()).rightJustified(10) + '\n');
+             EXPECT_TRUE(p->started() && f->written);
+             return std::shared_ptr<void>(
+                 std::make_shared<
+                     std::pair<std::shared_ptr<OtherProgram>, std::shared_ptr<LockFile>>>(p, f));
+         }},
+        {"a lock file in Qt's form of a live process",
+         [&] {
+             auto p = std::make_shared<OtherProgram>(sleeper, QStringList{"30"});
+             auto f = std::make_shared<LockFile>(
+                 dev, QByteArray::number(p->pid()) + "\nsleep\n" +
+                          QSysInfo::machineHostName().toLocal8Bit() + '\n');
+             EXPECT_TRUE(p->started() && f->written);
+             return std::shared_ptr<void>(
+                 std::make_shared<
+                     std::pair<std::shared_ptr<OtherProgram>, std::shared_ptr<LockFile>>>(p, f));
+         }},
+    };
+    for (const auto& h : holders) {
+        SCOPED_TRACE(h.holder);
+        {
+            const std::shared_ptr<void> held = h.take();
+            for (const QString& name : {pty.link(), pty.slaveName()}) {
+                EXPECT_FALSE(gate.OpenPort(name, 57600)) << name.toStdString();
+                EXPECT_FALSE(gate.IsOpen());
+                EXPECT_EQ(gate.LastFailure(), PortFailure::Busy);
+                EXPECT_TRUE(
+                    gate.LastErrorText().contains(QStringLiteral("in use by another program")))
+                    << gate.LastErrorText().toStdString();
+            }
+        }
+        // Released (a lock file left by a process that ended is stale).
+        EXPECT_TRUE(gate.OpenPort(pty.link(), 57600)) << gate.LastErrorText().toStdString();
+        gate.ClosePort();
+    }
+}
+
+// The other way round: what this program holds, other programs see taken.
+TEST_F(SerialGateOnPty, OtherProgramsSeeTheOpenPortTaken) {
+    const QString lockFile = kLockDir + QLatin1Char('/') + PortLockFileName(pty.slaveName());
+    const QStringList tryFlock = {"-n", pty.slaveName(), "true"};
+    ASSERT_EQ(RunToEnd(QStringLiteral("flock"), tryFlock), 0);
+
+    ASSERT_TRUE(gate.OpenPort(pty.link(), 57600)) << gate.LastErrorText().toStdString();
+    EXPECT_EQ(RunToEnd(QStringLiteral("flock"), tryFlock), 1) << "flock(1) gets the lock";
+    // Named after the device, not the link it was picked by.
+    QFile f(lockFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << lockFile.toStdString();
+    EXPECT_EQ(f.readLine().trimmed().toLongLong(), qint64(::getpid()));
+    f.close();
 
     gate.ClosePort();
-    EXPECT_TRUE(second.OpenPort(pty.link(), 57600)) << second.LastErrorText().toStdString();
+    EXPECT_EQ(RunToEnd(QStringLiteral("flock"), tryFlock), 0);
+    EXPECT_FALSE(QFile::exists(lockFile));
+}
+
+TEST_F(SerialGateOnPty, ALongLinkOpensByItsDevice) {
+    // A link whose path is longer than a lock file name may be.
+    QString dir = pty.dir().path();
+    while (dir.size() < 260)
+        dir += QStringLiteral("/") + QString(40, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString link = dir + QStringLiteral("/ttyDET");
+    ASSERT_TRUE(QFile::link(pty.slaveName(), link));
+    ASSERT_GT(PortLockFileName(link).size(), kMaxLockFileNameBytes);
+
+    ASSERT_TRUE(gate.OpenPort(link, 57600)) << gate.LastErrorText().toStdString();
+    pty.Write(kPacket);
+    EXPECT_EQ(ReadAll(gate, 4), kPacket);
+    // The same device by its short name is taken.
+    SerialGate second;
+    EXPECT_FALSE(second.OpenPort(pty.slaveName(), 57600));
+    EXPECT_EQ(second.LastFailure(), PortFailure::Busy);
+    gate.ClosePort();
+
+    // A device node that itself lies that deep cannot be locked: said so.
+    const QString node = dir + QStringLiteral("/ttyNODE");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(pty.slaveName()).constData(), &st), 0);
+    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, st.st_rdev) != 0)
+        GTEST_SKIP() << "cannot make a device node here: " << std::strerror(errno);
+    EXPECT_FALSE(gate.OpenPort(node, 57600));
+    EXPECT_EQ(gate.LastFailure(), PortFailure::PathTooLong);
+    EXPECT_TRUE(gate.LastErrorText().contains(QStringLiteral("too long")))
+        << gate.LastErrorText().toStdString();
+}
+
+TEST_F(SerialGateOnPty, ANameWithALineBreakIsRefusedSayingWhy) {
+    const QString broken = pty.dir().filePath(QStringLiteral("tty\nDET"));
+    ASSERT_TRUE(QFile::link(pty.slaveName(), broken));
+    // A trailing one too: trimmed, it would open and store another name.
+    for (const QString& port : {broken, pty.link() + QLatin1Char('\n')}) {
+        EXPECT_FALSE(gate.OpenPort(port, 57600));
+        EXPECT_FALSE(gate.IsOpen());
+        EXPECT_EQ(gate.LastFailure(), PortFailure::BadName);
+        EXPECT_TRUE(gate.LastErrorText().contains(QStringLiteral("line break")));
+        EXPECT_FALSE(gate.LastErrorText().contains(QLatin1Char('\n')))
+            << "the tooltip shows it as \\n";
+    }
 }
 
 TEST_F(SerialGateOnPty, KeepsTheFlowControlThePortReports) {
