@@ -631,6 +631,10 @@ void TfmMain::cbComPortDropDown() {
             cb->addItems(merge.items);
         }
         cb->setCurrentIndex(merge.selected);
+        // What the system knows of each port, to tell alike names apart.
+        const QHash<QString, PortDetails> details = SystemPortDetails();
+        for (int i = 0; i < cb->count(); ++i)
+            cb->setItemData(i, PortToolTip(details.value(cb->itemText(i))), Qt::ToolTipRole);
     }
     // A remembered port that is missing stays remembered, so an adapter
     // plugged back in (or a simulator restarted at the same path) is taken up

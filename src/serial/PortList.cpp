@@ -1,5 +1,6 @@
 #include "PortList.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSerialPortInfo>
 
@@ -46,10 +47,51 @@ QStringList PortItemsFromSystemNames(const QStringList& names, PortNaming naming
     return items;
 }
 
+QString ListedItemFor(const QStringList& items, const QString& port, PortNaming naming) {
+    if (naming != PortNaming::DeviceNames || items.contains(port) ||
+        !port.startsWith(QLatin1Char('/')))
+        return port;
+    const QString device = QDir::cleanPath(port);
+    for (const QString& item : items)
+        if (QDir::cleanPath(PortDevicePath(item, naming)) == device) return item;
+    return port;
+}
+
+QString PortToolTip(const PortDetails& d) {
+    QStringList lines;
+    if (!d.description.isEmpty()) lines.append(QStringLiteral("Description: ") + d.description);
+    if (!d.manufacturer.isEmpty()) lines.append(QStringLiteral("Manufacturer: ") + d.manufacturer);
+    if (!d.serialNumber.isEmpty()) lines.append(QStringLiteral("Serial number: ") + d.serialNumber);
+    if (d.hasIds)
+        lines.append(QStringLiteral("VID:PID: %1:%2")
+                         .arg(d.vendorId, 4, 16, QLatin1Char('0'))
+                         .arg(d.productId, 4, 16, QLatin1Char('0'))
+                         .toUpper());
+    return lines.join(QLatin1Char('\n'));
+}
+
+QHash<QString, PortDetails> SystemPortDetails() {
+    QHash<QString, PortDetails> out;
+    const PortNaming naming = NativePortNaming();
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        const QStringList item = PortItemsFromSystemNames(QStringList(info.portName()), naming);
+        if (item.isEmpty()) continue;
+        PortDetails d;
+        d.description = info.description();
+        d.manufacturer = info.manufacturer();
+        d.serialNumber = info.serialNumber();
+        d.hasIds = info.hasVendorIdentifier() && info.hasProductIdentifier();
+        d.vendorId = info.vendorIdentifier();
+        d.productId = info.productIdentifier();
+        out.insert(item.first(), d);
+    }
+    return out;
+}
+
 QStringList WithRememberedPort(const QStringList& items, const QString& remembered,
                                bool rememberedIsTerminal, PortNaming naming) {
     if (naming != PortNaming::DeviceNames || remembered.isEmpty() || !rememberedIsTerminal ||
-        items.contains(remembered) || items.size() >= kMaxPortItems)
+        items.contains(ListedItemFor(items, remembered, naming)) || items.size() >= kMaxPortItems)
         return items;
     QStringList out = items;
     out.append(remembered);
@@ -64,13 +106,15 @@ QStringList EnumComPorts(const QString& remembered) {
     const PortNaming naming = NativePortNaming();
     const QStringList items = PortItemsFromSystemNames(names, naming);
     const bool remTerminal = naming == PortNaming::DeviceNames && !remembered.isEmpty() &&
-                             !items.contains(remembered) &&
+                             !items.contains(ListedItemFor(items, remembered, naming)) &&
                              IsTerminalDevice(PortDevicePath(remembered, naming));
     return WithRememberedPort(items, remembered, remTerminal, naming);
 }
 
 PortListMerge MergePortList(const QStringList& items, int selected, const QStringList& found,
-                            const QString& remembered) {
+                            const QString& rememberedPort) {
+    // A path to a listed port's device is that item.
+    const QString remembered = ListedItemFor(found, rememberedPort);
     PortListMerge m;
     QStringList cur = items;
     const QString previous =

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -30,10 +31,31 @@ int ComPortNumber(const QString& name);
 QStringList PortItemsFromSystemNames(const QStringList& names, PortNaming naming);
 
 // `items` plus the remembered port at the end when the system does not list it
+// (by its name or as a path to the same device)
 // and its device exists as a terminal (`rememberedIsTerminal`). Only where ports
 // are named by device: a remembered COM port that is gone is simply gone.
 QStringList WithRememberedPort(const QStringList& items, const QString& remembered,
                                bool rememberedIsTerminal, PortNaming naming);
+
+// What the system knows of a port, for its item's tooltip.
+struct PortDetails {
+    QString description, manufacturer, serialNumber;
+    bool hasIds = false;
+    quint16 vendorId = 0, productId = 0;
+};
+
+// One line for each thing known: "Description: ", "Manufacturer: ",
+// "Serial number: ", "VID:PID: 0403:6001" (four hex digits each). Empty when
+// nothing is known.
+QString PortToolTip(const PortDetails& details);
+
+// The details of the system's ports (QSerialPortInfo), by item.
+QHash<QString, PortDetails> SystemPortDetails();
+
+// The item of `items` that names the same device as `port` (the item ttyS0
+// for the path /dev/ttyS0), else `port` as it is.
+QString ListedItemFor(const QStringList& items, const QString& port,
+                      PortNaming naming = NativePortNaming());
 
 // The system's serial ports (QSerialPortInfo) as items, plus the remembered port
 // by the rule above.
@@ -55,12 +77,12 @@ struct PortListMerge {
 };
 
 // The merge of the drop-down: the new items are `found` in the system's order.
-// Selected is the remembered port when listed, else the item that was selected
-// when it is still listed, else the last item. A remembered port that is
-// missing stays remembered while another one is opened in its place, so an
-// adapter plugged back in, or a simulator started again at the same path, is
-// taken up again at the next refresh; with nothing remembered, the selected
-// item becomes the remembered one.
+// Selected is the remembered port when listed (a path to a listed port's
+// device counts as that item, and is remembered by the item from then on), else the item that was
+// selected when it is still listed, else the last item. A remembered port that is missing stays
+// remembered while another one is opened in its place, so an adapter plugged back in, or a
+// simulator started again at the same path, is taken up again at the next refresh; with nothing
+// remembered, the selected item becomes the remembered one.
 PortListMerge MergePortList(const QStringList& items, int selected, const QStringList& found,
                             const QString& remembered);
 

@@ -211,6 +211,65 @@ INSTANTIATE_TEST_SUITE_P(Cs, AppE2eRoundTrip,
                              return info.param.cs ? "ThreeBytes" : "TwoBytesTwice";
                          });
 
+namespace {
+
+// The candidate lines of a traffic log, without their time stamps.
+QStringList CandidateLines(const QString& path) {
+    QFile f(path);
+    QStringList out;
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.mid(14).startsWith("Inp:")) out.append(QString::fromLatin1(line.mid(14)));
+    return out;
+}
+
+} // namespace
+
+// A support engineer replays an installer's session: recorded in the traffic
+// log (a walk test and a threshold changed on the Settings page), sent again
+// by the simulator from that log, it reaches a second run of the program as
+// the same candidate packets, valid and rejected, in the same order; the
+// second run ends showing the setting the first one made.
+TEST_F(AppE2e, RecordedSessionReplayedGivesTheSameCandidates) {
+    const QString logPath = dir.filePath(QString::fromLatin1(LogPath));
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly)); // present at start: logging on
+    log.close();
+    StartSim({QStringLiteral("--set"), QStringLiteral("reg=1")});
+    StartWindow();
+    ASSERT_TRUE(WaitRecognised());
+    ASSERT_TRUE(sim->Send(QStringLiteral("walk 1 60")));
+    ASSERT_TRUE(WaitUntil([&] { return w->Cycle.Values.state() == 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return w->Cycle.Values.state() == 0; }, 5000)); // walked through
+    RangePage* page = w->tsRange;
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(page->cbRangeBP, Qt::Key_Down);
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    ASSERT_TRUE(WaitUntil([&] { return w->Cycle.Values.sensbp() == 12; }, 5000));
+    w.reset();
+    sim.reset();
+    const QStringList recorded = CandidateLines(logPath);
+    ASSERT_GT(recorded.size(), 500);
+
+    const QString field = dir.filePath(QStringLiteral("field.log"));
+    ASSERT_TRUE(QFile::rename(logPath, field));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.close();
+    StartSim({QStringLiteral("--replay"), field, QStringLiteral("--speed"), QStringLiteral("2")});
+    StartWindow();
+    ASSERT_GE(sim->WaitLine(
+                  QStringLiteral("^replay done: \\d+ candidates sent, unreadable lines 0$"), 60000),
+              0)
+        << sim->lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return CandidateLines(logPath).size() >= recorded.size(); }, 5000));
+    EXPECT_EQ(w->Cycle.Values.sensbp(), 12u);
+    w.reset();
+    const QStringList replayed = CandidateLines(logPath);
+    ASSERT_EQ(replayed.size(), recorded.size());
+    for (int i = 0; i < recorded.size(); ++i)
+        ASSERT_EQ(replayed.at(i), recorded.at(i)) << "candidate " << i;
+}
+
 // F2 takes the detector into calibration; closing the window returns it to
 // normal work before the port closes, without waiting out the 10 s limit.
 TEST_F(AppE2e, CalibrationOnF2AndBackToNormalWorkOnClose) {

@@ -82,6 +82,55 @@ TEST(PortItems, RememberedPortIsAddedOnlyWhenItsDeviceExists) {
               L({"COM1"}));
 }
 
+// A port given by path that the system also lists by name is one port: listed
+// once, selected by its item, and remembered by it.
+TEST(PortItems, APathToAListedPortIsThatItem) {
+    const QStringList sys = L({"ttyS0", "ttyUSB0"});
+    const auto dn = PortNaming::DeviceNames;
+    const struct {
+        const char* port;
+        const char* item;
+    } cases[] = {
+        {"/dev/ttyS0", "ttyS0"},
+        {"/dev//ttyUSB0", "ttyUSB0"},
+        {"/dev/../dev/ttyS0", "ttyS0"},
+        {"ttyUSB0", "ttyUSB0"},
+        {"/dev/ttyS1", "/dev/ttyS1"},
+        {"/tmp/ttyS0", "/tmp/ttyS0"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ListedItemFor(sys, QString::fromLatin1(c.port), dn), QString::fromLatin1(c.item))
+            << c.port;
+    EXPECT_EQ(ListedItemFor(L({"COM1"}), QStringLiteral("/dev/ttyS0"), PortNaming::ComNumbers),
+              QStringLiteral("/dev/ttyS0"));
+
+    EXPECT_EQ(WithRememberedPort(sys, QStringLiteral("/dev/ttyS0"), true, dn), sys);
+    const PortListMerge m = MergePortList(QStringList(), -1, sys, QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(m.items, sys);
+    EXPECT_EQ(m.selected, 0);
+    EXPECT_EQ(m.remembered, QStringLiteral("ttyS0"));
+}
+
+TEST(PortToolTip, OneLineForEachThingTheSystemKnows) {
+    PortDetails all;
+    all.description = QStringLiteral("USB-Serial Controller");
+    all.manufacturer = QStringLiteral("Prolific");
+    all.serialNumber = QStringLiteral("A9X3K2");
+    all.hasIds = true;
+    all.vendorId = 0x067b;
+    all.productId = 0x2303;
+    EXPECT_EQ(PortToolTip(all), QStringLiteral("Description: USB-Serial Controller\n"
+                                               "Manufacturer: Prolific\n"
+                                               "Serial number: A9X3K2\n"
+                                               "VID:PID: 067B:2303"));
+    PortDetails some;
+    some.serialNumber = QStringLiteral("7");
+    some.vendorId = 0x0403; // without hasIds the numbers mean nothing
+    EXPECT_EQ(PortToolTip(some), QStringLiteral("Serial number: 7"));
+    EXPECT_EQ(PortToolTip(PortDetails()), QString());
+}
+
 struct MergeCase {
     const char* what;
     QStringList shown;

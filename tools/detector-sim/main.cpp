@@ -1,5 +1,7 @@
 // detector-sim: a detector on a pseudo-terminal, for tests, benchmarks and a
 // person at a terminal. See --help.
+#include "ReplayLog.h"
+#include "SimConsole.h"
 #include "SimDetector.h"
 
 #include <QCommandLineParser>
@@ -30,6 +32,9 @@
 
 namespace {
 
+using sim::ParseDouble;
+using sim::ParseUnsigned;
+
 // 57600 baud, 8N1: ten bit times per byte.
 constexpr double kByteTime = 10.0 / 57600.0;
 constexpr double kLinePacketRate = 1.0 / (4 * kByteTime); // 1440 packets/s
@@ -45,10 +50,55 @@ double Mono() {
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-void Say(const std::string& line) {
-    std::fputs(line.c_str(), stdout);
-    std::fputc('\n', stdout);
+// The console at a terminal: the terminal in raw mode and the line being
+// typed, redrawn under each line the simulator prints.
+struct Console {
+    bool active = false;
+    termios saved{};
+    sim::LineEditor editor{"sim> "};
+};
+Console gConsole;
+
+void Print(const std::string& s) {
+    std::fwrite(s.data(), 1, s.size(), stdout);
     std::fflush(stdout);
+}
+
+void SayText(const std::string& text) {
+    if (gConsole.active)
+        Print(sim::LineEditor::Clear() + text + gConsole.editor.Redraw());
+    else
+        Print(text);
+}
+
+void Say(const std::string& line) {
+    SayText(line + "\n");
+}
+
+void StopConsole() {
+    if (!gConsole.active) return;
+    gConsole.active = false;
+    Print(sim::LineEditor::Clear());
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &gConsole.saved);
+}
+
+// Only with a terminal on both sides, and only in its foreground: a
+// simulator started in the background keeps to plain lines.
+bool StartConsole() {
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return false;
+    if (::tcgetpgrp(STDIN_FILENO) != ::getpgrp()) return false;
+    if (::tcgetattr(STDIN_FILENO, &gConsole.saved) != 0) return false;
+    termios raw = gConsole.saved;
+    // Keys arrive one by one and unechoed; Ctrl-C is the editor's (it drops
+    // the line), output keeps its CR LF.
+    raw.c_lflag &= tcflag_t(~(ICANON | ECHO | ISIG | IEXTEN));
+    raw.c_iflag &= tcflag_t(~(IXON | ICRNL | INLCR | IGNCR));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return false;
+    gConsole.active = true;
+    std::atexit(StopConsole);
+    return true;
 }
 
 std::string Hex(const std::vector<uint8_t>& bytes) {
@@ -59,34 +109,6 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
         s += b;
     }
     return s;
-}
-
-bool ParseUnsigned(const std::string& text, unsigned& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long v = std::strtoul(text.c_str(), &end, 0);
-    if (errno || *end || v > 0xFFFFu) return false;
-    out = unsigned(v);
-    return true;
-}
-
-bool ParseDouble(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return *end == 0;
-}
-
-bool ParseTypes(const std::string& text, std::vector<unsigned>& out) {
-    std::vector<unsigned> t;
-    for (char c : text) {
-        if (c < '0' || c > '7') return false;
-        t.push_back(unsigned(c - '0'));
-    }
-    if (t.empty()) return false;
-    out = t;
-    return true;
 }
 
 const char* kCommandHelp =
@@ -110,6 +132,8 @@ const char* kCommandHelp =
   status               print every field as reported now
   stats                print the counts of what was sent and received
   quit                 end the program (the symlink is removed)
+During a replay (--replay) only status, stats, silent/talk (pause, resume), ignore,
+help and quit are taken.
 
 Lines printed on standard output, one per event:
   ready LINK -> DEVICE             the line is up
@@ -126,6 +150,12 @@ public:
     Simulator(uint32_t seed) : det_(seed), rng_(seed ^ 0x5eed) {}
 
     bool Open(const QString& link);
+    // Sends the stream instead of the model's packets, from the first time a
+    // program opens the port.
+    void SetReplay(std::string name, const sim::ReplayLog& log, double speed, bool loop);
+    // The first lines after "ready": what is replayed, and at a terminal how
+    // to go on.
+    void Greet(bool console);
     int Run(double seconds);
     bool Command(const std::string& line, bool echo = true);
     void Stop();
@@ -147,6 +177,8 @@ private:
     };
 
     void Generate(double now);
+    void GenerateReplay(double now);
+    std::string ReplayStatus() const;
     void PushBytes(const uint8_t* b, int n, int lastTag);
     void Emit(double now);
     void WriteOut(int n);
@@ -181,6 +213,19 @@ private:
     unsigned long long damaged_ = 0, unreadable_ = 0, garbageBytes_ = 0;
     unsigned long long bytes_ = 0, dropped_ = 0, frames_ = 0;
     double t0_ = 0;
+
+    bool replay_ = false;
+    bool loop_ = false;
+    std::string replayName_;
+    sim::ReplayLog replayLog_;
+    sim::ReplayStream stream_;
+    double speed_ = 1;
+    size_t replayPos_ = 0;
+    double replayStart_ = -1; // when the stream's time 0 is, on the monotonic clock
+    double pausedAt_ = -1;
+    double doneAt_ = -1;
+    unsigned loops_ = 0;
+    unsigned long long replayed_ = 0;
 };
 
 bool Simulator::Open(const QString& link) {
@@ -257,7 +302,87 @@ void Simulator::PushBytes(const uint8_t* b, int n, int lastTag) {
     }
 }
 
+void Simulator::SetReplay(std::string name, const sim::ReplayLog& log, double speed, bool loop) {
+    replay_ = true;
+    replayName_ = std::move(name);
+    replayLog_ = log;
+    speed_ = speed;
+    loop_ = loop;
+    stream_ = sim::MakeReplayStream(log.packets, kByteTime, speed);
+}
+
+void Simulator::Greet(bool console) {
+    if (replay_) Say(ReplayStatus());
+    if (!console) return;
+    Say(replay_ ? "console: help lists the commands; silent pauses the replay, talk resumes it, "
+                  "quit ends it"
+                : "console: help lists the commands. To see the pages react: walk (a walk test "
+                  "on the Settings page), align (the units aligned again, on the Calibration "
+                  "page after F2), set dis 3 (a low-power warning; set dis auto ends it); quit "
+                  "ends the simulator");
+}
+
+std::string Simulator::ReplayStatus() const {
+    std::ostringstream o;
+    o << "replay " << replayName_ << ": " << replayLog_.packets.size() << " candidates over "
+      << stream_.length << " s at speed " << speed_ << ", byte " << replayPos_ << " of "
+      << stream_.bytes.size() << ", loop " << loops_ + 1 << ", unreadable lines "
+      << replayLog_.unreadable;
+    if (replayLog_.unreadable) o << " (first at line " << replayLog_.firstUnreadable << ")";
+    if (stream_.breaks) o << ", breaks " << stream_.breaks;
+    return o.str();
+}
+
+void Simulator::GenerateReplay(double now) {
+    if (replayStart_ < 0) {
+        // From the first time a program holds the port, once it has settled
+        // its side of the line.
+        if (!client_) return;
+        replayStart_ = now + 0.2;
+    }
+    if (silent_) {
+        if (pausedAt_ < 0) pausedAt_ = now;
+        return;
+    }
+    if (pausedAt_ >= 0) {
+        replayStart_ += now - pausedAt_;
+        pausedAt_ = -1;
+    }
+    if (doneAt_ >= 0) {
+        // Time for the program to read the last bytes before the line goes.
+        if (now - doneAt_ > 1.0) gStop = 1;
+        return;
+    }
+    while (replayPos_ < stream_.bytes.size() &&
+           replayStart_ + stream_.bytes[replayPos_].done <= now + 0.002) {
+        const sim::ReplayByte& b = stream_.bytes[replayPos_++];
+        lineFree_ = replayStart_ + b.done;
+        queue_.push_back({b.byte, lineFree_, b.tag});
+        if (b.tag >= 0) ++replayed_;
+    }
+    if (replayPos_ < stream_.bytes.size() || !queue_.empty()) return;
+    if (loop_) {
+        // The next round a packet's interval after the last one.
+        const double gap =
+            std::max(kByteTime / speed_, stream_.length / double(replayLog_.packets.size()));
+        replayStart_ += stream_.length + gap;
+        replayPos_ = 0;
+        ++loops_;
+        return;
+    }
+    doneAt_ = now;
+    Say("replay done: " + std::to_string(replayed_) + " candidates sent, unreadable lines " +
+        std::to_string(replayLog_.unreadable) +
+        (replayLog_.unreadable
+             ? " (first at line " + std::to_string(replayLog_.firstUnreadable) + ")"
+             : std::string()));
+}
+
 void Simulator::Generate(double now) {
+    if (replay_) {
+        GenerateReplay(now);
+        return;
+    }
     if (silent_) {
         nextPacket_ = std::max(nextPacket_, now);
         return;
@@ -413,6 +538,15 @@ void Simulator::ReadStdin() {
         return;
     }
     if (n < 0) return;
+    if (gConsole.active) {
+        std::string screen;
+        const std::vector<std::string> lines = gConsole.editor.Feed(buf, size_t(n), screen);
+        Print(screen);
+        for (const std::string& line : lines)
+            Command(line);
+        Print(gConsole.editor.Redraw());
+        return;
+    }
     stdinBuf_.append(buf, size_t(n));
     size_t nl;
     while ((nl = stdinBuf_.find('\n')) != std::string::npos) {
@@ -423,113 +557,100 @@ void Simulator::ReadStdin() {
 }
 
 bool Simulator::Command(const std::string& line, bool echo) {
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;)
-        w.push_back(s);
-    if (w.empty()) return true;
-    const std::string& c = w[0];
-    const std::string a1 = w.size() > 1 ? w[1] : std::string();
-    const std::string a2 = w.size() > 2 ? w[2] : std::string();
+    const sim::ConsoleCommand c = sim::ParseCommand(line);
+    using Op = sim::ConsoleCommand::Op;
+    const std::vector<std::string>& w = c.words;
     auto ok = [&](const std::string& what) {
         if (echo) Say("ok " + what);
         return true;
     };
-    auto onOff = [&](bool& flag) {
-        if (a1.empty() || a1 == "on")
-            flag = true;
-        else if (a1 == "off")
-            flag = false;
-        else
-            return false;
-        return true;
-    };
     const double now = Mono() - t0_;
-    unsigned u = 0;
-    double d = 0;
+    // A replay sends what the log holds: the model's commands have nothing to act on.
+    const bool model = c.op != Op::Status && c.op != Op::Stats && c.op != Op::Help &&
+                       c.op != Op::Quit && c.op != Op::Silent && c.op != Op::Ignore;
+    if (replay_ && c.op != Op::Empty && c.op != Op::Bad && model) {
+        if (echo) Say("error: " + line + " (not during a replay; try: help)");
+        return false;
+    }
 
-    if (c == "set" && w.size() == 3) {
-        if (a1.size() == 5 && a1.compare(0, 4, "word") == 0 && a1[4] >= '0' && a1[4] <= '7') {
-            const unsigned type = unsigned(a1[4] - '0');
-            if (a2 == "auto") {
-                det_.ReleaseWord(type);
-                return ok(a1 + " auto");
-            }
-            if (ParseUnsigned(a2, u)) {
-                det_.ForceWord(type, uint16_t(u));
-                return ok(a1 + "=" + std::to_string(u));
-            }
-        } else if (sim::FindField(a1)) {
-            if (a2 == "auto") {
-                det_.Release(a1);
-                return ok(a1 + " auto");
-            }
-            if (ParseUnsigned(a2, u)) {
-                det_.Set(a1, u);
-                if (a1 == "cs") parser_.SetCs(det_.Get("cs"));
-                return ok(a1 + "=" + std::to_string(det_.Get(a1)));
-            }
-        }
-    } else if (c == "silent" && onOff(silent_)) {
+    switch (c.op) {
+    case Op::Empty:
+        return true;
+    case Op::Bad:
+        break;
+    case Op::SetField:
+        det_.Set(c.name, c.value);
+        if (c.name == "cs") parser_.SetCs(det_.Get("cs"));
+        return ok(c.name + "=" + std::to_string(det_.Get(c.name)));
+    case Op::ReleaseField:
+        det_.Release(c.name);
+        return ok(c.name + " auto");
+    case Op::SetWord:
+        det_.ForceWord(c.value, uint16_t(c.word));
+        return ok(w[1] + "=" + std::to_string(c.word));
+    case Op::ReleaseWord:
+        det_.ReleaseWord(c.value);
+        return ok(w[1] + " auto");
+    case Op::Silent:
+        silent_ = c.on;
         silentReported_ = !silent_;
         return ok(silent_ ? "silent" : "talking");
-    } else if (c == "talk" && w.size() == 1) {
-        silent_ = false;
-        return ok("talking");
-    } else if (c == "ignore" && onOff(ignore_)) {
+    case Op::Ignore:
+        ignore_ = c.on;
         return ok(ignore_ ? "ignoring commands" : "obeying commands");
-    } else if (c == "damage" && ParseDouble(a1, d)) {
-        damagePct_ = std::clamp(d, 0.0, 100.0);
+    case Op::Damage:
+        damagePct_ = std::clamp(c.number, 0.0, 100.0);
         return ok("damage " + std::to_string(damagePct_));
-    } else if (c == "garbage" && a1 == "burst" && ParseUnsigned(a2, u)) {
-        std::vector<uint8_t> junk(std::min(u, 4096u));
+    case Op::GarbageBurst: {
+        std::vector<uint8_t> junk(std::min(c.value, 4096u));
         for (uint8_t& b : junk)
             b = uint8_t(std::uniform_int_distribution<>(1, 255)(rng_));
         lineFree_ = std::max(lineFree_, Mono());
         PushBytes(junk.data(), int(junk.size()), -1);
         garbageBytes_ += junk.size();
         return ok("garbage burst " + std::to_string(junk.size()));
-    } else if (c == "garbage" && ParseDouble(a1, d)) {
-        garbagePct_ = std::clamp(d, 0.0, 100.0);
+    }
+    case Op::Garbage:
+        garbagePct_ = std::clamp(c.number, 0.0, 100.0);
         return ok("garbage " + std::to_string(garbagePct_));
-    } else if (c == "rate" && (a1 == "max" || (ParseDouble(a1, d) && d > 0))) {
-        rate_ = a1 == "max" ? 0 : d;
-        return ok("rate " + (rate_ > 0 ? a1 : std::string("max")));
-    } else if (c == "chunk" && ParseUnsigned(a1, u) && u >= 1 && u <= 64) {
-        chunkMax_ = u;
+    case Op::Rate:
+        rate_ = c.number;
+        return ok("rate " + (rate_ > 0 ? w[1] : std::string("max")));
+    case Op::Chunk:
+        chunkMax_ = c.value;
         chunk_ = 1;
-        return ok("chunk " + a1);
-    } else if (c == "types" && ParseTypes(a1, types_)) {
+        return ok("chunk " + w[1]);
+    case Op::Types:
+        types_ = c.types;
         typeIndex_ = 0;
-        return ok("types " + a1);
-    } else if (c == "type0" && (a1 == "on" || a1 == "off")) {
+        return ok("types " + w[1]);
+    case Op::Type0:
         types_.erase(std::remove(types_.begin(), types_.end(), 0u), types_.end());
-        if (a1 == "on") types_.push_back(0);
+        if (c.on) types_.push_back(0);
         typeIndex_ = 0;
-        return ok("type0 " + a1);
-    } else if (c == "walk" && w.size() <= 3) {
-        double secs = 2, depth = 60;
-        if ((a1.empty() || ParseDouble(a1, secs)) && (a2.empty() || ParseDouble(a2, depth))) {
-            det_.StartWalk(now, secs, depth);
-            return ok("walk " + std::to_string(secs) + " s " + std::to_string(depth) + " %");
-        }
-    } else if (c == "align" && w.size() == 1) {
+        return ok("type0 " + w[1]);
+    case Op::Walk:
+        det_.StartWalk(now, c.number, c.number2);
+        return ok("walk " + std::to_string(c.number) + " s " + std::to_string(c.number2) + " %");
+    case Op::Align:
         det_.RestartAlignment(now);
         return ok("align");
-    } else if (c == "noise" && ParseDouble(a1, d) && d >= 0) {
-        det_.SetNoise(d);
-        return ok("noise " + a1);
-    } else if (c == "status") {
-        Say(det_.Status(now));
+    case Op::Noise:
+        det_.SetNoise(c.number);
+        return ok("noise " + w[1]);
+    case Op::Status:
+        if (replay_)
+            Say(ReplayStatus());
+        else
+            Say(det_.Status(now));
         return true;
-    } else if (c == "stats") {
+    case Op::Stats:
         Say("stats " + Counts());
         return true;
-    } else if (c == "help") {
-        std::fputs(kCommandHelp, stdout);
-        std::fflush(stdout);
+    case Op::Help:
+        SayText(kCommandHelp);
         return true;
-    } else if (c == "quit" || c == "exit") {
+    case Op::Quit:
         gStop = 1;
         return ok("quit");
     }
@@ -540,7 +661,9 @@ bool Simulator::Command(const std::string& line, bool echo) {
 int Simulator::Run(double seconds) {
     t0_ = Mono();
     lineFree_ = nextPacket_ = t0_;
-    ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    // Given back at the end: a terminal's flags are its shell's too.
+    const int stdinFlags = ::fcntl(STDIN_FILENO, F_GETFL);
+    if (stdinFlags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, stdinFlags | O_NONBLOCK);
     const double end = seconds > 0 ? t0_ + seconds : 0;
     while (!gStop) {
         double now = Mono();
@@ -559,6 +682,9 @@ int Simulator::Run(double seconds) {
         if (!queue_.empty()) {
             const size_t k = std::min<size_t>(chunk_, queue_.size()) - 1;
             wake = std::min(wake, queue_[k].done);
+        } else if (replay_) {
+            if (replayStart_ >= 0 && replayPos_ < stream_.bytes.size() && !silent_)
+                wake = std::min(wake, replayStart_ + stream_.bytes[replayPos_].done);
         } else if (!silent_) {
             wake = std::min(wake, std::max(nextPacket_, lineFree_));
         }
@@ -577,6 +703,8 @@ int Simulator::Run(double seconds) {
     }
     Say("stats " + Counts());
     Stop();
+    if (stdinFlags >= 0) ::fcntl(STDIN_FILENO, F_SETFL, stdinFlags);
+    StopConsole();
     return 0;
 }
 
@@ -644,8 +772,19 @@ int main(int argc, char** argv) {
     const QCommandLineOption seconds(
         QStringLiteral("seconds"), QStringLiteral("end after this long (default: run until quit)"),
         QStringLiteral("s"));
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        QStringLiteral("send the candidate packets (\"Inp:[...]\" lines, valid and rejected) of "
+                       "the program's traffic log LOG with their recorded timing, from the first "
+                       "time a program opens the port, instead of the model's packets; then end"),
+        QStringLiteral("LOG"));
+    const QCommandLineOption speed(
+        QStringLiteral("speed"), QStringLiteral("with --replay: play X times as fast (default 1)"),
+        QStringLiteral("X"), QStringLiteral("1"));
+    const QCommandLineOption loop(QStringLiteral("loop"),
+                                  QStringLiteral("with --replay: start again at the end"));
     cli.addOptions({rate, chunk, cs, set, types, type0, silent, ignore, damage, garbage, noise,
-                    seed, seconds});
+                    seed, seconds, replay, speed, loop});
     cli.process(app);
 
     auto fail = [](const QString& what) {
@@ -685,6 +824,32 @@ int main(int argc, char** argv) {
     for (const std::string& c : setup)
         if (!simr.Command(c, false)) return fail(QString::fromStdString("bad option: " + c));
 
+    if (cli.isSet(replay)) {
+        const QString path = cli.value(replay);
+        double x = 1;
+        if (!(ParseDouble(cli.value(speed).toStdString(), x) && x > 0 && x <= 1000))
+            return fail(QStringLiteral("bad --speed (a number above 0, at most 1000)"));
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "detector-sim: cannot read %s: %s\n", qPrintable(path),
+                         qPrintable(f.errorString()));
+            return 1;
+        }
+        const QByteArray text = f.readAll();
+        const sim::ReplayLog log = sim::ReadReplayLog(text.toStdString());
+        if (log.packets.empty()) {
+            std::fprintf(stderr,
+                         "detector-sim: %s has no candidate lines (\"Inp:[...]\") in its %zu "
+                         "lines: nothing to replay. A traffic log records them while it is on "
+                         "(the file existed when the program started).\n",
+                         qPrintable(path), log.lines);
+            return 1;
+        }
+        simr.SetReplay(path.toStdString(), log, x, cli.isSet(loop));
+    } else if (cli.isSet(loop) || cli.isSet(speed)) {
+        return fail(QStringLiteral("--speed and --loop go with --replay"));
+    }
+
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGHUP, OnSignal);
@@ -694,5 +859,6 @@ int main(int argc, char** argv) {
     ::prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
 #endif
     if (!simr.Open(pos.first())) return 1;
+    simr.Greet(StartConsole());
     return simr.Run(secs);
 }
