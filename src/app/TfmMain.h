@@ -5,6 +5,7 @@
 // and the pages, and renders; the pages' own logic lives in the pages.
 #include "FactoryTables.h"
 #include "IniFile.h"
+#include "RepeatedWriteFailure.h"
 #include "PollCycle.h"
 #include "Shell.h"
 #include "TrafficLog.h"
@@ -138,6 +139,7 @@ public:
     PollCycle Cycle;
     FactoryTables Tables_;
     std::unique_ptr<::IniFile> IniFile_;
+    RepeatedWriteFailure PortWrite_{Traffic}; // the detected port's write: one box per run
     QString ComPortNumber; // the port remembered (preferred at each refresh); empty for none
     QString OpenedPort;    // the item selected and opened by the last refresh
     bool PortOpened = false;
