@@ -3,11 +3,18 @@
 #include "IniFile.h"
 #include "NumberText.h"
 
+#include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "TestLocales.h"
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -347,6 +354,88 @@ TEST_P(FactoryTablesTest, DetectorListsComeFromTheCellsForTheOfferedCodes) {
         EXPECT_EQ(l.BP[0], "23");
         EXPECT_EQ(l.PP[1], "13");
     }
+}
+
+// kill -9 at random moments of a Properties apply, in a child process: the
+// file is always the old one or the new one, byte for byte.
+TEST(PropertiesApplyKill, KilledAnywhereTheFileIsOldOrNewWhole) {
+    const QLocale loc = CommaLocale().locale;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("BelanorTunerEU.ini");
+    const QString refPath = dir.filePath("reference.ini");
+    const auto read = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    const auto put = [](const QString& p, const QByteArray& bytes) {
+        QFile f(p);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    };
+    // The old file: an earlier apply with other values, a remembered port and
+    // a line of the user's.
+    QByteArray old;
+    {
+        IniFile ini(refPath, loc);
+        ini.WriteInteger(IniKeys::Connection, IniKeys::ComPort, 3);
+        FactoryTables t(loc);
+        for (int c = 1; c < FactoryTables::SenseCols; ++c)
+            t.SenseTable[1][c] = QString::number(c);
+        Apply(ini, t, 4, 2, 1);
+        old = "; tuned on site\r\n" + read(refPath);
+    }
+    PropertiesInput in;
+    in.NewKdc = "15,5";
+    in.SelectText = "200";
+    in.SelectPosition = 24;
+    const auto apply = [&](const QString& p) {
+        IniFile ini(p, loc);
+        FactoryTables t(loc);
+        ReadStartupSettings(ini, t);
+        PropertiesOutcome out;
+        ApplyProperties(ini, t, in, out);
+    };
+    ASSERT_TRUE(put(refPath, old));
+    QElapsedTimer clock;
+    clock.start();
+    apply(refPath);
+    const qint64 applyNs = clock.nsecsElapsed();
+    const QByteArray fresh = read(refPath);
+    ASSERT_NE(fresh, old);
+    QFile::remove(refPath);
+
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<qint64> delayNs(0, applyNs * 3 / 2);
+    int olds = 0, news = 0;
+    for (int run = 0; run < 100; ++run) {
+        ASSERT_TRUE(put(path, old));
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            const char go = 1;
+            if (::write(ready[1], &go, 1) != 1) ::_exit(2);
+            apply(path);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char go = 0;
+        ASSERT_EQ(::read(ready[0], &go, 1), 1);
+        ::close(ready[0]);
+        const timespec pause{0, long(delayNs(random))};
+        ::nanosleep(&pause, nullptr);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const QByteArray now = read(path);
+        ASSERT_TRUE(now == old || now == fresh) << "run " << run << ": a torn or mixed file";
+        ++(now == old ? olds : news);
+        // A killed writer may leave its temporary file; it does no harm.
+        for (const QString& name : QDir(dir.path()).entryList({".*.ini.*"}, QDir::Files | QDir::Hidden))
+            QFile::remove(dir.filePath(name));
+    }
+    std::printf("old %d, new %d of 100 (an apply takes %lld us)\n", olds, news, applyNs / 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, FactoryTablesTest,
