@@ -5,8 +5,8 @@
 // and the pages, and renders; the pages' own logic lives in the pages.
 #include "FactoryTables.h"
 #include "IniFile.h"
-#include "RepeatedWriteFailure.h"
 #include "PollCycle.h"
+#include "RepeatedWriteFailure.h"
 #include "Shell.h"
 #include "TrafficLog.h"
 #include <QAction>

@@ -298,7 +298,8 @@ FileRead ReadRegular(const QByteArray& path) {
 int WriteAll(int fd, const QByteArray& out, off_t at) {
     qsizetype done = 0;
     while (done < out.size()) {
-        const ssize_t n = ::pwrite(fd, out.constData() + done, size_t(out.size() - done), at + done);
+        const ssize_t n =
+            ::pwrite(fd, out.constData() + done, size_t(out.size() - done), at + done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return errno;
         if (n == 0) return EIO;
@@ -413,12 +414,14 @@ void IniFile::Update(const std::function<void(IniDocument&)>& edit) {
     Fd old;
     if (now.exists) {
         // No write bit at all means read-only, even for root, as editors do.
-        if ((now.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throw refuse(SystemReason(EACCES));
+        if ((now.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            throw refuse(SystemReason(EACCES));
         old.fd = ::open(targetName.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (old.fd < 0) throw refuse(SystemReason(errno));
     }
 
-    QByteArray tempName = QFile::encodeName(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+    QByteArray tempName =
+        QFile::encodeName(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
     Fd temp(::mkostemp(tempName.data(), O_CLOEXEC));
     const int tempError = errno;
     struct Unlink {

@@ -83,11 +83,11 @@ public:
 
 private:
     struct Section {
-        QByteArray header;          // the section's own line as it stands
-        QList<QByteArray> lines;    // every line up to the next section line
-        QHash<QString, int> keys;   // folded key name -> its first line
-        int lastEntry = -1;         // last non-blank line, -1 for none
-        bool indexed = false;       // only the first section of a name is read
+        QByteArray header;        // the section's own line as it stands
+        QList<QByteArray> lines;  // every line up to the next section line
+        QHash<QString, int> keys; // folded key name -> its first line
+        int lastEntry = -1;       // last non-blank line, -1 for none
+        bool indexed = false;     // only the first section of a name is read
     };
     static QString Fold(const QByteArray& name);
     const Section* Find(const QString& section) const;

@@ -4,8 +4,8 @@
 #include "NumberText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -432,7 +432,8 @@ TEST(PropertiesApplyKill, KilledAnywhereTheFileIsOldOrNewWhole) {
         ASSERT_TRUE(now == old || now == fresh) << "run " << run << ": a torn or mixed file";
         ++(now == old ? olds : news);
         // A killed writer may leave its temporary file; it does no harm.
-        for (const QString& name : QDir(dir.path()).entryList({".*.ini.*"}, QDir::Files | QDir::Hidden))
+        for (const QString& name :
+             QDir(dir.path()).entryList({".*.ini.*"}, QDir::Files | QDir::Hidden))
             QFile::remove(dir.filePath(name));
     }
     std::printf("old %d, new %d of 100 (an apply takes %lld us)\n", olds, news, applyNs / 1000);

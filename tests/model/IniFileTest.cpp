@@ -283,7 +283,8 @@ TEST_F(IniFileTest, RefusedWriteThrowsWithThePathAndTheReason) {
             ini.WriteInteger("A", "k", 3);
             ADD_FAILURE() << "no error for " << c.path.toStdString();
         } catch (const IniWriteError& e) {
-            const QString expected = "Unable to write to " + c.path + "\n" + Where(c.path, c.reason);
+            const QString expected =
+                "Unable to write to " + c.path + "\n" + Where(c.path, c.reason);
             EXPECT_EQ(e.Message(), expected);
             EXPECT_EQ(QString::fromLocal8Bit(e.what()), expected);
             EXPECT_EQ(e.Path(), c.path);
@@ -298,7 +299,7 @@ TEST_F(IniFileTest, RefusedWriteThrowsWithThePathAndTheReason) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     QFile f(big);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), bigContent); // never truncated
+    EXPECT_EQ(f.readAll(), bigContent);   // never truncated
     for (const QString& name : Entries()) // no temporary file left behind
         EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
 }
@@ -342,8 +343,8 @@ int RefusalChecks(const QString& path, const QString& folder) {
             ini.WriteInteger("A", "k", 2);
         } catch (const IniWriteError& e) {
             threw = true;
-            check(e.Message() == "Unable to write to " + path + "\n" +
-                                     Where(path, "Permission denied"),
+            check(e.Message() ==
+                      "Unable to write to " + path + "\n" + Where(path, "Permission denied"),
                   c.what, qPrintable("wrong message: " + e.Message()));
         }
         check(threw, c.what, "the write was not refused");
@@ -551,8 +552,8 @@ TEST_F(IniFileTest, RefusedWriteStopsTheSequenceThere) {
             ++written;
         }
     } catch (const IniWriteError& e) {
-        EXPECT_EQ(e.Message(), "Unable to write to " + path + "\n" +
-                                   Where(path, "No such file or directory"));
+        EXPECT_EQ(e.Message(),
+                  "Unable to write to " + path + "\n" + Where(path, "No such file or directory"));
     }
     EXPECT_EQ(written, 2);
     EXPECT_EQ(Get(), "[PP]\r\nPP0=0\r\nPP1=1\r\n");

@@ -41,14 +41,13 @@ TEST(RepeatedWriteFailure, OneBoxPerReasonThenLogLinesUntilASuccess) {
         const char* key;
         bool box;
     } steps[] = {
-        {Folder, "ComPort", true},  // first refusal: the box
-        {Folder, "ComPort", false}, // same key, file and reason: logged
-        {Folder, "comport", false}, // names match without regard to case
-        {Folder, "Other", true},    // another key has its own box
-        {Fifo, "ComPort", true},    // another reason: the box again
-        {Fifo, "ComPort", false},
-        {Free, "ComPort", false},   // a success...
-        {Fifo, "ComPort", true},    // ...re-arms the box
+        {Folder, "ComPort", true},                            // first refusal: the box
+        {Folder, "ComPort", false},                           // same key, file and reason: logged
+        {Folder, "comport", false},                           // names match without regard to case
+        {Folder, "Other", true},                              // another key has its own box
+        {Fifo, "ComPort", true},                              // another reason: the box again
+        {Fifo, "ComPort", false},   {Free, "ComPort", false}, // a success...
+        {Fifo, "ComPort", true},                              // ...re-arms the box
     };
     int lines = logLines();
     Path now = Free;
