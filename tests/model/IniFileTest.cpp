@@ -239,6 +239,20 @@ TEST_F(IniFileTest, WriteKeepsOtherLinesByteForByteAndEndsEveryLineWithCrLf) {
     EXPECT_EQ(Get(), "; note \xC0\xE1\r\n[A]\r\nk=2\r\n[Other]\r\nsome=\xC0thing\r\n");
 }
 
+// Reads come from one parse of the file; a write starts from the file as it
+// is then, so another program's edits are kept.
+TEST_F(IniFileTest, ReadsComeFromOneParseAndWritesFromTheFileAsItIsNow) {
+    Put("[A]\r\nk=1\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("A", "k", 0), 1);
+    Put("[A]\r\nk=2\r\n; added by hand\r\n");
+    EXPECT_EQ(ini.ReadInteger("A", "k", 0), 1);
+    ini.WriteInteger("A", "j", 5);
+    EXPECT_EQ(Get(), "[A]\r\nk=2\r\n; added by hand\r\nj=5\r\n");
+    EXPECT_EQ(ini.ReadInteger("A", "k", 0), 2);
+    EXPECT_EQ(ini.ReadInteger("A", "j", 0), 5);
+}
+
 TEST_F(IniFileTest, FirstWriteCreatesTheFileInAnEmptyFolder) {
     ASSERT_TRUE(Entries().isEmpty());
     IniFile ini(path);
