@@ -24,6 +24,9 @@
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using namespace app_test;
@@ -675,7 +678,7 @@ TEST_F(MainWindowTest, UnwritableSettingsFileShowsOneBoxThenLogLines) {
     }
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith("Unable to write to ./BelanorTunerEU.ini\n"));
-    EXPECT_TRUE(errors[0].endsWith(": Is a directory"));
+    EXPECT_TRUE(errors[0].endsWith(": " + QString::fromLocal8Bit(std::strerror(EISDIR))));
     QFile log(dir.filePath("BelanorTunerEU.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll().count("[Connection] ComPort=/dev/ttyUSB0 not written: Unable to write "

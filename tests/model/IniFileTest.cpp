@@ -8,8 +8,10 @@
 
 #include "TestLocales.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -262,8 +264,14 @@ TEST_F(IniFileTest, FirstWriteCreatesTheFileInAnEmptyFolder) {
     EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOther);
 }
 
+// The system's reason for an error number, in the system's language
+// ("Permission denied" under an English or the C locale).
+QString Sys(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
 // The second line of the error: the absolute path and the system's reason.
-QString Where(const QString& path, const char* reason) {
+QString Where(const QString& path, const QString& reason) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath()) + ": " + reason;
 }
 
@@ -282,17 +290,18 @@ TEST_F(IniFileTest, RefusedWriteThrowsWithThePathAndTheReason) {
     }
     const struct {
         QString path;
-        const char* reason;
+        QString reason;
     } cases[] = {
-        {inMissingFolder, "No such file or directory"},
-        {isFolder, "Is a directory"},
+        {inMissingFolder, Sys(ENOENT)},
+        {isFolder, Sys(EISDIR)},
         {fifo, "Not a regular file"},
-        {big, "File too large"},
+        {big, Sys(EFBIG)},
     };
     ::alarm(20); // opening a FIFO the ordinary way would wait for a writer for ever
     for (const auto& c : cases) {
         IniFile ini(c.path);
-        EXPECT_EQ(ini.ReadInteger("A", "k", -1), -1) << c.reason; // unreadable: the default
+        EXPECT_EQ(ini.ReadInteger("A", "k", -1), -1)
+            << c.path.toStdString(); // unreadable: the default
         try {
             ini.WriteInteger("A", "k", 3);
             ADD_FAILURE() << "no error for " << c.path.toStdString();
@@ -357,8 +366,7 @@ int RefusalChecks(const QString& path, const QString& folder) {
             ini.WriteInteger("A", "k", 2);
         } catch (const IniWriteError& e) {
             threw = true;
-            check(e.Message() ==
-                      "Unable to write to " + path + "\n" + Where(path, "Permission denied"),
+            check(e.Message() == "Unable to write to " + path + "\n" + Where(path, Sys(EACCES)),
                   c.what, qPrintable("wrong message: " + e.Message()));
         }
         check(threw, c.what, "the write was not refused");
@@ -453,7 +461,7 @@ TEST_F(IniFileTest, WriteKeepsModeAndOwnerAndRefusesAFileWithoutWriteBits) {
                 ini.WriteInteger("A", "k", 2);
                 ADD_FAILURE() << what << ": not refused";
             } catch (const IniWriteError& e) {
-                EXPECT_EQ(e.Reason(), "Permission denied") << what;
+                EXPECT_EQ(e.Reason(), Sys(EACCES)) << what;
             }
             ::chmod(name.constData(), 0600);
             EXPECT_EQ(Get(), old) << what;
@@ -510,7 +518,7 @@ TEST_F(IniFileTest, FullFilesystemNeverTearsTheFile) {
         ini.WriteString("Koef", "Big", big);
         ADD_FAILURE() << "a write on a full disk was not refused";
     } catch (const IniWriteError& e) {
-        EXPECT_EQ(e.Reason(), "No space left on device");
+        EXPECT_EQ(e.Reason(), Sys(ENOSPC));
     }
     EXPECT_EQ(content(), old);
     EXPECT_EQ(QDir(mnt.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -530,7 +538,7 @@ TEST_F(IniFileTest, FullFilesystemNeverTearsTheFile) {
             own.WriteString("Koef", "Big", big);
             result = 1; // not refused
         } catch (const IniWriteError& e) {
-            if (e.Reason() != "No space left on device") result = 2;
+            if (e.Reason() != Sys(ENOSPC)) result = 2;
         }
         if (result == 0) {
             try {
@@ -566,8 +574,7 @@ TEST_F(IniFileTest, RefusedWriteStopsTheSequenceThere) {
             ++written;
         }
     } catch (const IniWriteError& e) {
-        EXPECT_EQ(e.Message(),
-                  "Unable to write to " + path + "\n" + Where(path, "No such file or directory"));
+        EXPECT_EQ(e.Message(), "Unable to write to " + path + "\n" + Where(path, Sys(ENOENT)));
     }
     EXPECT_EQ(written, 2);
     EXPECT_EQ(Get(), "[PP]\r\nPP0=0\r\nPP1=1\r\n");

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -78,7 +80,8 @@ TEST(RepeatedWriteFailure, OneBoxPerReasonThenLogLinesUntilASuccess) {
     const QString all = QString::fromLatin1(f.readAll());
     const QString abs = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     EXPECT_TRUE(all.contains("  [Connection] ComPort=4 not written: Unable to write to " + path +
-                             "; " + abs + ": Is a directory\n"))
+                             "; " + abs + ": " + QString::fromLocal8Bit(std::strerror(EISDIR)) +
+                             "\n"))
         << all.toStdString();
 
     // With the log off the repeats are silent, and still no box.

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -260,8 +262,8 @@ TEST(ParamsPageFailure, RefusedApplyShowsTheBoxAndLeavesTheFileWhole) {
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(replaces, 1);
     const QString abs = QDir::cleanPath(QFileInfo(shell.ini.Path()).absoluteFilePath());
-    EXPECT_EQ(errors[0], "Unable to write to " + shell.ini.Path() + "\n" + abs +
-                             ": No such file or directory");
+    EXPECT_EQ(errors[0], "Unable to write to " + shell.ini.Path() + "\n" + abs + ": " +
+                             QString::fromLocal8Bit(std::strerror(ENOENT)));
     QFile f(shell.ini.Path());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), old);
