@@ -1,6 +1,7 @@
 // Arbitrary bytes as the settings file, then every read the program makes at
-// start-up and one write: nothing may crash, hang or read out of bounds, and
-// the write must keep the file readable.
+// start-up, from the file as the program reads it (once), and the writes the
+// program makes, in memory: nothing may crash, hang or read out of bounds,
+// and a written content must read back what was written.
 #include "FactoryTables.h"
 #include "IniFile.h"
 
@@ -13,26 +14,43 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QTemporaryDir dir;
     const QString path = dir.filePath("BelanorTunerEU.ini");
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-        f.write(reinterpret_cast<const char*>(data), qint64(size));
+        f.write(bytes);
     }
     // A comma or a period locale, by the input's length, so both kinds get covered.
     const QLocale locale = size % 2 ? QLocale(QLocale::German, QLocale::Germany)
                                     : QLocale(QLocale::English, QLocale::UnitedStates);
-    {
-        IniFile ini(path, locale);
-        FactoryTables tables(locale);
-        const StartupSettings s = ReadStartupSettings(ini, tables);
-        if (s.Lists.Sens.size() != 33 || s.Lists.PP.size() != 32) abort();
-        if (s.ExcessPosition < -1 || s.ExcessPosition > 3) abort();
-        for (int n = 0; n < 32; ++n)
-            tables.TablePPThreshold(n);
-        ini.ReadInteger("Connection", "ComPort", 0);
-    }
-    IniFile ini(path);
-    ini.WriteInteger("Connection", "ComPort", 7);
-    if (ini.ReadInteger("Connection", "ComPort", 0) != 7) abort();
+    IniFile ini(path, locale);
+    FactoryTables tables(locale);
+    const StartupSettings s = ReadStartupSettings(ini, tables);
+    if (s.Lists.Sens.size() != 33 || s.Lists.PP.size() != 32) abort();
+    if (s.ExcessPosition < -1 || s.ExcessPosition > 3) abort();
+    for (int n = 0; n < 32; ++n)
+        tables.TablePPThreshold(n);
+    ini.ReadInteger("Connection", "ComPort", 0);
+
+    // The detected port's write, then the Properties apply's keys merged in,
+    // as the writes do it before the file is replaced.
+    IniDocument doc(bytes, locale);
+    doc.WriteInteger("Connection", "ComPort", 7);
+    IniDocument staged(locale);
+    staged.WriteFloat("Koef", "Kdc", 14.33);
+    for (const char* section : {"PP", "MP", "BP"})
+        for (int n = 0; n < 32; n += 7)
+            staged.WriteFloat(section, section + QString::number(n), n * 1.5625);
+    staged.WriteInteger("Dist", "Dist2", 15);
+    staged.WriteInteger("Threshold", "Excess", s.ExcessPosition);
+    doc.WriteAll(staged);
+    const QByteArray out = doc.Bytes();
+    const IniDocument back(out, locale);
+    if (back.ReadInteger("Connection", "ComPort", 0) != 7) abort();
+    for (int n = 0; n < 32; n += 7)
+        if (back.ReadString("PP", "PP" + QString::number(n), {}) !=
+            staged.ReadString("PP", "PP" + QString::number(n), {}))
+            abort();
+    if (back.Bytes() != out) abort(); // written content reads back as itself
     return 0;
 }

@@ -599,8 +599,8 @@ void TfmMain::StoreDetectedPort() {
     ComPortNumber = OpenedPort;
     const QString value = PortSettingValue(OpenedPort);
     if (value.isEmpty()) return;
-    IniFile_->WriteString(QString::fromLatin1(IniKeys::Connection),
-                          QString::fromLatin1(IniKeys::ComPort), value);
+    PortWrite_.WriteString(*IniFile_, QString::fromLatin1(IniKeys::Connection),
+                           QString::fromLatin1(IniKeys::ComPort), value);
 }
 
 // --- Port list ------------------------------------------------------------

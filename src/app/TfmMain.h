@@ -6,6 +6,7 @@
 #include "FactoryTables.h"
 #include "IniFile.h"
 #include "PollCycle.h"
+#include "RepeatedWriteFailure.h"
 #include "Shell.h"
 #include "TrafficLog.h"
 #include <QAction>
@@ -138,6 +139,7 @@ public:
     PollCycle Cycle;
     FactoryTables Tables_;
     std::unique_ptr<::IniFile> IniFile_;
+    RepeatedWriteFailure PortWrite_{Traffic}; // the detected port's write: one box per run
     QString ComPortNumber; // the port remembered (preferred at each refresh); empty for none
     QString OpenedPort;    // the item selected and opened by the last refresh
     bool PortOpened = false;

@@ -91,7 +91,7 @@ void FactoryTables::SetCell(TextGrid& grid, int row, int col, const QString& tex
 }
 
 // Each key is read twice: once into its cell, once more into its list.
-void FactoryTables::ReadThresholds(const IniFile& ini, int n, RangeLists& lists) {
+void FactoryTables::ReadThresholds(const IniDocument& ini, int n, RangeLists& lists) {
     for (const ThresholdRow& r : kThresholdRows) {
         const double v = ini.ReadFloat(r.section, Key(r.section, n), r.def(n));
         SetCell(SenseTable, r.row, n + 1, FormatCell(v, locale_));
@@ -102,7 +102,7 @@ void FactoryTables::ReadThresholds(const IniFile& ini, int n, RangeLists& lists)
     }
 }
 
-void FactoryTables::LoadFrom(const IniFile& ini, RangeLists& lists) {
+void FactoryTables::LoadFrom(const IniDocument& ini, RangeLists& lists) {
     SetCell(SenseTable, 0, 0, QStringLiteral("Sens"));
     SetCell(SenseTable, 1, 0, QStringLiteral("  PL"));
     SetCell(SenseTable, 2, 0, QStringLiteral("  LL"));
@@ -124,7 +124,7 @@ void FactoryTables::LoadFrom(const IniFile& ini, RangeLists& lists) {
     }
 }
 
-void FactoryTables::SaveTo(IniFile& ini, RangeLists& lists) {
+void FactoryTables::SaveTo(IniDocument& ini, RangeLists& lists) {
     lists.Clear();
     for (int n = 0; n < SensCodeCount; ++n) {
         lists.Sens.append(QString::number(SensCodeToPercent(n)));
@@ -199,8 +199,9 @@ int CountsPerSecAt(int selectPosition) {
     return items[selectPosition].toInt();
 }
 
-StartupSettings ReadStartupSettings(const IniFile& ini, FactoryTables& tables) {
+StartupSettings ReadStartupSettings(const IniFile& file, FactoryTables& tables) {
     using namespace IniKeys;
+    const IniDocument& ini = file.Contents(); // one parse for every key
     StartupSettings s;
     tables.Kdc = ini.ReadFloat(Koef, IniKeys::Kdc, DefaultKdc);
     tables.Urd = ini.ReadFloat(Koef, IniKeys::Urd, DefaultUrd);
@@ -214,13 +215,28 @@ StartupSettings ReadStartupSettings(const IniFile& ini, FactoryTables& tables) {
     return s;
 }
 
-void SaveProperties(IniFile& ini, FactoryTables& tables, int selectPosition, int tenPercentPosition,
-                    int excessPosition, RangeLists& lists) {
+void ApplyProperties(IniFile& ini, FactoryTables& tables, const PropertiesInput& in,
+                     PropertiesOutcome& out) {
     using namespace IniKeys;
-    ini.WriteFloat(Koef, IniKeys::Kdc, tables.Kdc);
-    ini.WriteFloat(Koef, IniKeys::Urd, tables.Urd);
-    ini.WriteInteger(Filter, Select, selectPosition);
-    ini.WriteInteger(Filter, MaxTenPercent, tenPercentPosition);
-    tables.SaveTo(ini, lists);
-    ini.WriteInteger(Threshold, Excess, excessPosition);
+    const QLocale& locale = tables.Locale();
+    // An empty, unconvertible or zero entry leaves its factor as it is.
+    const double kdc = TextToFloatDef(in.NewKdc, 0, locale);
+    out.KdcChanged = kdc != 0;
+    if (out.KdcChanged) tables.Kdc = kdc;
+    const double urd = TextToFloatDef(in.NewUrd, 0, locale);
+    out.UrdChanged = urd != 0;
+    if (out.UrdChanged) tables.Urd = urd;
+    out.CountsPerSec = TextToIntDef(in.SelectText, 200);
+
+    // Every key is written and read back in memory first; a key just written
+    // reads back the same from here as from the whole file.
+    IniDocument staged(locale);
+    staged.WriteFloat(Koef, IniKeys::Kdc, tables.Kdc);
+    staged.WriteFloat(Koef, IniKeys::Urd, tables.Urd);
+    staged.WriteInteger(Filter, Select, in.SelectPosition);
+    staged.WriteInteger(Filter, MaxTenPercent, in.TenPercentPosition);
+    tables.SaveTo(staged, out.Lists);
+    staged.WriteInteger(Threshold, Excess, in.ExcessPosition);
+
+    ini.Update([&](IniDocument& file) { file.WriteAll(staged); });
 }

@@ -6,13 +6,15 @@
 // an edit in a grid acts on every reader at once. The readers convert a cell on
 // every call and fall back to the code's default when it does not convert (or
 // is missing). Also here: the start-up filling from the settings file, the
-// table part of the Properties apply, and the item texts of the Settings page's
-// sensitivity and threshold lists, as plain lists for the pages to load.
+// Properties apply (the one sequence the page runs), and the item texts of the
+// Settings page's sensitivity and threshold lists, as plain lists for the
+// pages to load.
 #include "Conversions.h"
 #include <QList>
 #include <QLocale>
 #include <QStringList>
 
+class IniDocument;
 class IniFile;
 
 // Section and key names of the settings file.
@@ -81,14 +83,13 @@ public:
     // The start-up filling of the tables (after the factors and filters): for
     // each code the keys "PP"/"MP"/"BP" + n into the cells and, read once more,
     // into the lists; then "Dist" + d into the zone row. Never fails.
-    void LoadFrom(const IniFile& ini, RangeLists& lists);
+    void LoadFrom(const IniDocument& ini, RangeLists& lists);
 
-    // The table part of the Properties apply: empties the lists, then per code
-    // writes each threshold cell's value (default when it does not convert),
-    // reads it back into the cell and, once more, into the lists; appends
-    // "---"; then the same for "Dist" + d. Throws IniWriteError at the first
-    // refused write: cells and lists keep what the steps before it did.
-    void SaveTo(IniFile& ini, RangeLists& lists);
+    // The table part of the Properties apply, in memory: empties the lists,
+    // then per code writes each threshold cell's value (default when it does
+    // not convert), reads it back into the cell and, once more, into the
+    // lists; appends "---"; then the same for "Dist" + d.
+    void SaveTo(IniDocument& ini, RangeLists& lists);
 
     // The Settings page lists for a detector offering codes 0 ... count - 1,
     // from the current cells (readers' fallbacks apply).
@@ -98,7 +99,7 @@ private:
     double ThresholdCell(int row, int n, double def) const;
     void SetCell(TextGrid& grid, int row, int col, const QString& text);
     // The "PP"/"MP"/"BP" keys of code n into its cells, then into the lists.
-    void ReadThresholds(const IniFile& ini, int n, RangeLists& lists);
+    void ReadThresholds(const IniDocument& ini, int n, RangeLists& lists);
 
     QLocale locale_;
 };
@@ -136,9 +137,30 @@ struct StartupSettings {
 };
 StartupSettings ReadStartupSettings(const IniFile& ini, FactoryTables& tables);
 
-// The settings-file part of the Properties apply, after the page has taken its
-// new factors into tables.Kdc/Urd: "Koef" Kdc and Urd, "Filter" Select and
-// MaxTenPercent, the tables (SaveTo, which rebuilds lists), "Threshold" Excess.
-// Throws IniWriteError at the first refused write; nothing after it is written.
-void SaveProperties(IniFile& ini, FactoryTables& tables, int selectPosition, int tenPercentPosition,
-                    int excessPosition, RangeLists& lists);
+// What the Properties page hands to its apply: the texts of the "New" factor
+// boxes and of cbSelectFilter, and the positions of the lists and the radio group.
+struct PropertiesInput {
+    QString NewKdc;
+    QString NewUrd;
+    QString SelectText;
+    int SelectPosition = DefaultSelectPosition;
+    int TenPercentPosition = DefaultTenPercentPosition;
+    int ExcessPosition = DefaultExcessPosition;
+};
+// What the apply leaves for the page to show.
+struct PropertiesOutcome {
+    bool KdcChanged = false; // the entry was a non-zero number and is Kdc now
+    bool UrdChanged = false;
+    int CountsPerSec = 200;
+    RangeLists Lists; // the Settings page lists, rebuilt
+};
+
+// The Properties apply, the one sequence the page runs: a non-zero number in
+// a "New" box becomes its factor; CountsPerSec from the filter's text; then
+// "Koef" Kdc and Urd, "Filter" Select and MaxTenPercent, the tables (SaveTo,
+// which canonicalises the cells and rebuilds the lists) and "Threshold" Excess,
+// all written in memory and then to the file in one replacement. When the
+// system refuses that, IniWriteError is thrown with `out`, the factors and
+// the cells in their new state and the file holding its old content whole.
+void ApplyProperties(IniFile& ini, FactoryTables& tables, const PropertiesInput& in,
+                     PropertiesOutcome& out);

@@ -2,35 +2,39 @@
 
 #include "NumberText.h"
 
-#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
+#include <QSaveFile>
 #else
-#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
-IniWriteError::IniWriteError(const QString& path)
-    : std::runtime_error(("Unable to write to " + path).toStdString()), path_(path) {}
+IniWriteError::IniWriteError(const QString& path, const QString& absolutePath,
+                             const QString& reason)
+    : std::runtime_error(("Unable to write to " + path + "\n" + absolutePath + ": " + reason)
+                             .toLocal8Bit()
+                             .toStdString()),
+      path_(path), absolutePath_(absolutePath), reason_(reason) {}
 
 QString IniWriteError::Message() const {
-    return "Unable to write to " + path_;
+    return "Unable to write to " + path_ + "\n" + absolutePath_ + ": " + reason_;
 }
 
 namespace {
 
-// The file as lines of bytes, split at CR LF, LF or CR.
-QByteArrayList SplitLines(const QByteArray& content) {
-    QByteArrayList lines;
+// The content as lines of bytes, split at CR LF, LF or CR.
+QList<QByteArray> SplitLines(const QByteArray& content) {
+    QList<QByteArray> lines;
     qsizetype start = 0;
     const qsizetype n = content.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -62,178 +66,397 @@ bool KeyLine(const QByteArray& line, QByteArray& key, QByteArray& value) {
     return !key.isEmpty();
 }
 
-bool SameName(const QByteArray& fileName, const QString& name) {
-    return QString::fromLocal8Bit(fileName).compare(name, Qt::CaseInsensitive) == 0;
-}
-
-// Where a section and a key lie in the lines: -1 for what is missing.
-struct Location {
-    int section = -1;   // the section's own line
-    int key = -1;       // the key's line
-    int lastEntry = -1; // last non-blank line of the section (its own line if none)
-};
-
-Location Find(const QByteArrayList& lines, const QString& section, const QString& key) {
-    Location loc;
-    bool inSection = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        QByteArray name;
-        if (SectionName(lines[i], name)) {
-            if (inSection) break; // only the first section of that name counts
-            inSection = SameName(name, section);
-            if (inSection) loc.section = loc.lastEntry = i;
-            continue;
-        }
-        if (!inSection) continue;
-        if (!lines[i].trimmed().isEmpty()) loc.lastEntry = i;
-        QByteArray k, v;
-        if (loc.key < 0 && KeyLine(lines[i], k, v) && SameName(k, key)) loc.key = i;
-    }
-    return loc;
-}
-
-bool ReadAll(const QString& path, QByteArray& content) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    content = f.readAll();
-    return f.error() == QFileDevice::NoError;
-}
-
-bool SyncToDisk(QFile& f) {
-#ifdef Q_OS_WIN
-    return FlushFileBuffers(HANDLE(_get_osfhandle(f.handle()))) != 0;
-#else
-    return ::fsync(f.handle()) == 0;
-#endif
-}
-
-bool ReplaceFile(const QString& from, const QString& to) {
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
-                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
-}
-
-// Makes the rename itself durable; a failure here loses nothing already done.
-void SyncFolder(const QString& dir) {
-#ifndef Q_OS_WIN
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(dir);
-#endif
-}
-
-// Not atomic: only for a folder where no temporary file can be made.
-bool WriteInPlace(const QString& target, const QByteArray& out) {
-    QFile f(target);
-    return f.open(QIODevice::ReadWrite) && f.write(out) == out.size() && f.resize(out.size()) &&
-           f.flush() && SyncToDisk(f);
-}
-
 bool HasLineBreak(const QString& s) {
     return s.contains(u'\r') || s.contains(u'\n');
 }
 
 } // namespace
 
-IniFile::IniFile(QString path, QLocale locale) : path_(std::move(path)), locale_(locale) {}
+// --- IniDocument -------------------------------------------------------------
 
-bool IniFile::KeyExists(const QString& section, const QString& key) const {
-    QByteArray content;
-    if (!ReadAll(path_, content)) return false;
-    return Find(SplitLines(content), section, key).key >= 0;
+IniDocument::IniDocument(QLocale locale) : locale_(std::move(locale)) {}
+
+IniDocument::IniDocument(const QByteArray& content, QLocale locale) : locale_(std::move(locale)) {
+    Section* current = nullptr;
+    for (const QByteArray& line : SplitLines(content)) {
+        QByteArray name;
+        if (SectionName(line, name)) {
+            Section s;
+            s.header = line;
+            const QString folded = Fold(name);
+            s.indexed = !index_.contains(folded);
+            if (s.indexed) index_.insert(folded, int(sections_.size()));
+            sections_.append(std::move(s));
+            current = &sections_.last();
+            continue;
+        }
+        if (current)
+            AddLine(*current, line);
+        else
+            preamble_.append(line);
+    }
 }
 
-QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
-    QByteArray content;
-    if (!ReadAll(path_, content)) return def;
-    const QByteArrayList lines = SplitLines(content);
-    const Location loc = Find(lines, section, key);
-    if (loc.key < 0) return def;
+QString IniDocument::Fold(const QByteArray& name) {
+    return QString::fromLocal8Bit(name).toCaseFolded();
+}
+
+void IniDocument::AddLine(Section& s, const QByteArray& line) {
+    const int at = int(s.lines.size());
+    s.lines.append(line);
+    if (!line.trimmed().isEmpty()) s.lastEntry = at;
     QByteArray k, v;
-    KeyLine(lines[loc.key], k, v);
+    if (s.indexed && KeyLine(line, k, v)) {
+        const QString folded = Fold(k);
+        if (!s.keys.contains(folded)) s.keys.insert(folded, at);
+    }
+}
+
+const IniDocument::Section* IniDocument::Find(const QString& section) const {
+    const auto it = index_.constFind(section.toCaseFolded());
+    return it == index_.constEnd() ? nullptr : &sections_[*it];
+}
+
+QByteArray IniDocument::Bytes() const {
+    QByteArray out;
+    const auto put = [&out](const QByteArray& line) {
+        out += line;
+        out += "\r\n";
+    };
+    for (const QByteArray& line : preamble_)
+        put(line);
+    for (const Section& s : sections_) {
+        put(s.header);
+        for (const QByteArray& line : s.lines)
+            put(line);
+    }
+    return out;
+}
+
+bool IniDocument::KeyExists(const QString& section, const QString& key) const {
+    const Section* s = Find(section);
+    return s && s->keys.contains(key.toCaseFolded());
+}
+
+QString IniDocument::ReadString(const QString& section, const QString& key,
+                                const QString& def) const {
+    const Section* s = Find(section);
+    if (!s) return def;
+    const auto it = s->keys.constFind(key.toCaseFolded());
+    if (it == s->keys.constEnd()) return def;
+    QByteArray k, v;
+    KeyLine(s->lines[*it], k, v);
     return QString::fromLocal8Bit(v);
 }
 
-int IniFile::ReadInteger(const QString& section, const QString& key, int def) const {
+int IniDocument::ReadInteger(const QString& section, const QString& key, int def) const {
     return TextToIntDef(ReadString(section, key, QString()), def);
 }
 
-double IniFile::ReadFloat(const QString& section, const QString& key, double def) const {
+double IniDocument::ReadFloat(const QString& section, const QString& key, double def) const {
     const QString text = ReadString(section, key, QString());
     if (text.isEmpty()) return def;
     return TextToFloatDef(text, def, locale_);
 }
 
-void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
+void IniDocument::WriteInteger(const QString& section, const QString& key, int value) {
     WriteString(section, key, QString::number(value));
 }
 
-void IniFile::WriteFloat(const QString& section, const QString& key, double value) {
+void IniDocument::WriteFloat(const QString& section, const QString& key, double value) {
     WriteString(section, key, FloatToText(value, locale_));
 }
 
-void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+void IniDocument::WriteString(const QString& section, const QString& key, const QString& value) {
     // A line break, or a bracket or "=" in a name, would change the file's structure.
     if (section.isEmpty() || key.isEmpty() || HasLineBreak(section) || HasLineBreak(key) ||
         HasLineBreak(value) || section.contains(u']') || key.contains(u'=') || key.startsWith(u'['))
         throw std::invalid_argument("settings file: section or key name or value not writable");
 
-    // Write through a symbolic link to its target rather than replacing the link.
-    QFileInfo info(path_);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
-    info = QFileInfo(target);
-
-    QByteArray content;
-    if (info.exists()) {
-        // A file that cannot be read would be replaced by one key: refuse instead.
-        if (!info.isWritable() || !ReadAll(target, content)) throw IniWriteError(path_);
-    }
-
-    QByteArrayList lines = SplitLines(content);
-    const Location loc = Find(lines, section, key);
-    const QByteArray keyText = key.toLocal8Bit();
     const QByteArray valueText = value.toLocal8Bit();
-    if (loc.key >= 0) {
-        QByteArray k, v;
-        KeyLine(lines[loc.key], k, v);
-        lines[loc.key] = k + '=' + valueText; // keeps the key's spelling
-    } else if (loc.section >= 0) {
-        lines.insert(loc.lastEntry + 1, keyText + '=' + valueText);
-    } else {
-        lines.append('[' + section.toLocal8Bit() + ']');
-        lines.append(keyText + '=' + valueText);
+    const QString foldedSection = section.toCaseFolded();
+    const auto found = index_.constFind(foldedSection);
+    if (found == index_.constEnd()) {
+        Section s;
+        s.header = '[' + section.toLocal8Bit() + ']';
+        s.indexed = true;
+        index_.insert(foldedSection, int(sections_.size()));
+        sections_.append(std::move(s));
+        AddLine(sections_.last(), key.toLocal8Bit() + '=' + valueText);
+        return;
     }
-    QByteArray out;
-    for (const QByteArray& line : lines)
-        out += line + "\r\n";
+    Section& s = sections_[*found];
+    const QString foldedKey = key.toCaseFolded();
+    const auto k = s.keys.constFind(foldedKey);
+    if (k != s.keys.constEnd()) {
+        QByteArray name, old;
+        KeyLine(s.lines[*k], name, old);
+        s.lines[*k] = name + '=' + valueText; // keeps the key's spelling
+        return;
+    }
+    // After the section's last entry: only blank lines follow it, so no
+    // key's line moves.
+    const int at = s.lastEntry + 1;
+    s.lines.insert(at, key.toLocal8Bit() + '=' + valueText);
+    s.lastEntry = at;
+    s.keys.insert(foldedKey, at);
+}
 
-    QTemporaryFile temp(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
-    if (!temp.open()) {
-        // A folder where no new file can be made, around a file that may be
-        // written: keep the setting, written in place (not atomic, the only way).
-        if (info.exists() && WriteInPlace(target, out)) return;
-        throw IniWriteError(path_);
+void IniDocument::WriteAll(const IniDocument& from) {
+    for (const Section& s : from.sections_) {
+        if (!s.indexed) continue;
+        QByteArray name;
+        SectionName(s.header, name);
+        const QString section = QString::fromLocal8Bit(name);
+        // In line order, so keys keep the order they were written in.
+        for (int i = 0; i < s.lines.size(); ++i) {
+            QByteArray k, v;
+            if (KeyLine(s.lines[i], k, v) && s.keys.value(Fold(k), -1) == i)
+                WriteString(section, QString::fromLocal8Bit(k), QString::fromLocal8Bit(v));
+        }
     }
-    if (temp.write(out) != out.size() || !temp.flush() || !SyncToDisk(temp))
-        throw IniWriteError(path_);
-    const QFileDevice::Permissions perms =
-        info.exists()
-            ? info.permissions()
-            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                  QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    temp.setPermissions(perms);
-    const QString tempPath = temp.fileName();
-    temp.close(); // still removed on the way out unless the rename succeeds
-    if (beforeReplace_) beforeReplace_(tempPath);
-    if (!ReplaceFile(tempPath, target)) throw IniWriteError(path_);
-    temp.setAutoRemove(false); // it is the settings file now
-    SyncFolder(info.absolutePath());
+}
+
+// --- IniFile: reading and replacing the file -----------------------------------
+
+namespace {
+
+QString SystemReason(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+const QString kNotRegular = QStringLiteral("Not a regular file");
+
+// The result of reading the file: its bytes, or why it could not be read.
+struct FileRead {
+    bool exists = false;
+    QString refusal; // empty when read (or missing)
+    QByteArray bytes;
+#ifndef Q_OS_WIN
+    struct stat st {};
+#endif
+};
+
+#ifndef Q_OS_WIN
+
+struct Fd {
+    int fd = -1;
+    Fd() = default;
+    explicit Fd(int f) : fd(f) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Never blocks: a FIFO or a device opens at once and is turned away by its type.
+FileRead ReadRegular(const QByteArray& path) {
+    FileRead r;
+    const Fd f(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (f.fd < 0) {
+        r.exists = errno != ENOENT;
+        if (r.exists) r.refusal = SystemReason(errno);
+        return r;
+    }
+    r.exists = true;
+    if (::fstat(f.fd, &r.st) != 0) {
+        r.refusal = SystemReason(errno);
+        return r;
+    }
+    if (!S_ISREG(r.st.st_mode)) {
+        r.refusal = S_ISDIR(r.st.st_mode) ? SystemReason(EISDIR) : kNotRegular;
+        return r;
+    }
+    if (r.st.st_size > IniFile::MaxSize) {
+        r.refusal = SystemReason(EFBIG);
+        return r;
+    }
+    r.bytes.resize(qsizetype(IniFile::MaxSize) + 1);
+    qsizetype got = 0;
+    while (got < r.bytes.size()) {
+        const ssize_t n = ::read(f.fd, r.bytes.data() + got, size_t(r.bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r.refusal = SystemReason(errno);
+            r.bytes.clear();
+            return r;
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    if (got > IniFile::MaxSize) { // grew while being read
+        r.refusal = SystemReason(EFBIG);
+        r.bytes.clear();
+        return r;
+    }
+    r.bytes.truncate(got);
+    return r;
+}
+
+// 0 or the errno of the failure.
+int WriteAll(int fd, const QByteArray& out, off_t at) {
+    qsizetype done = 0;
+    while (done < out.size()) {
+        const ssize_t n =
+            ::pwrite(fd, out.constData() + done, size_t(out.size() - done), at + done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        done += n;
+    }
+    return 0;
+}
+
+// Only for a file that cannot be replaced by a new one: the room for the whole
+// content is reserved first, so a full disk refuses the write before a byte of
+// the old content is overwritten.
+int WriteInPlace(int fd, const QByteArray& out) {
+    if (!out.isEmpty()) {
+        const int reserved = ::posix_fallocate(fd, 0, off_t(out.size()));
+        if (reserved != 0) return reserved;
+    }
+    if (const int err = WriteAll(fd, out, 0)) return err;
+    if (::ftruncate(fd, off_t(out.size())) != 0) return errno;
+    if (::fsync(fd) != 0) return errno;
+    return 0;
+}
+
+// Makes the rename itself durable; a failure here loses nothing already done.
+void SyncFolder(const QByteArray& dir) {
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+#else
+
+FileRead ReadRegular(const QByteArray& encoded) {
+    FileRead r;
+    const QString path = QFile::decodeName(encoded);
+    const QFileInfo info(path);
+    r.exists = info.exists();
+    if (!r.exists) return r;
+    if (!info.isFile()) {
+        r.refusal = kNotRegular;
+        return r;
+    }
+    if (info.size() > IniFile::MaxSize) {
+        r.refusal = SystemReason(EFBIG);
+        return r;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.refusal = f.errorString();
+        return r;
+    }
+    r.bytes = f.read(IniFile::MaxSize + 1);
+    if (f.error() != QFileDevice::NoError || r.bytes.size() > IniFile::MaxSize) {
+        r.refusal = f.error() != QFileDevice::NoError ? f.errorString() : SystemReason(EFBIG);
+        r.bytes.clear();
+    }
+    return r;
+}
+
+#endif
+
+} // namespace
+
+IniFile::IniFile(QString path, QLocale locale) : path_(std::move(path)), locale_(locale) {}
+
+const IniDocument& IniFile::Contents() const {
+    if (!contents_) {
+        const FileRead r = ReadRegular(QFile::encodeName(path_));
+        // An unreadable file reads as no file: every key gives its default.
+        contents_.emplace(r.refusal.isEmpty() ? r.bytes : QByteArray(), locale_);
+    }
+    return *contents_;
+}
+
+void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    Update([&](IniDocument& doc) { doc.WriteString(section, key, value); });
+}
+
+void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
+    Update([&](IniDocument& doc) { doc.WriteInteger(section, key, value); });
+}
+
+void IniFile::WriteFloat(const QString& section, const QString& key, double value) {
+    Update([&](IniDocument& doc) { doc.WriteFloat(section, key, value); });
+}
+
+void IniFile::Update(const std::function<void(IniDocument&)>& edit) {
+    // Write through a symbolic link to its target rather than replacing the link.
+    const QFileInfo link(path_);
+    const QString target =
+        QDir::cleanPath(link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath());
+    const QFileInfo info(target);
+    const QByteArray targetName = QFile::encodeName(target);
+    const auto refuse = [&](const QString& reason) { return IniWriteError(path_, target, reason); };
+
+    // The file as it is now, so keys another program added meanwhile stay; a
+    // file that cannot be read would be replaced by this write's keys alone.
+    FileRead now = ReadRegular(targetName);
+    if (!now.refusal.isEmpty()) throw refuse(now.refusal);
+    IniDocument doc(now.bytes, locale_);
+    edit(doc);
+    const QByteArray out = doc.Bytes();
+
+#ifdef Q_OS_WIN
+    if (now.exists && !info.isWritable()) throw refuse(SystemReason(EACCES));
+    QSaveFile f(target);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size()) throw refuse(f.errorString());
+    if (beforeReplace_) beforeReplace_(f.fileName());
+    if (!f.commit()) throw refuse(f.errorString());
+#else
+    Fd old;
+    if (now.exists) {
+        // No write bit at all means read-only, even for root, as editors do.
+        if ((now.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            throw refuse(SystemReason(EACCES));
+        old.fd = ::open(targetName.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (old.fd < 0) throw refuse(SystemReason(errno));
+    }
+
+    QByteArray tempName =
+        QFile::encodeName(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+    Fd temp(::mkostemp(tempName.data(), O_CLOEXEC));
+    const int tempError = errno;
+    struct Unlink {
+        const QByteArray* name;
+        bool armed;
+        ~Unlink() {
+            if (armed) ::unlink(name->constData());
+        }
+    } unlinkTemp{&tempName, temp.fd >= 0};
+
+    // The temporary file takes the old file's owner and mode; where the owner
+    // cannot be given to it (not privileged), the old file is kept and rewritten.
+    bool inPlace = temp.fd < 0;
+    if (!inPlace && now.exists) {
+        struct stat ts {};
+        if (::fstat(temp.fd, &ts) != 0) throw refuse(SystemReason(errno));
+        if ((ts.st_uid != now.st.st_uid || ts.st_gid != now.st.st_gid) &&
+            ::fchown(temp.fd, now.st.st_uid, now.st.st_gid) != 0)
+            inPlace = true;
+    }
+    if (inPlace) {
+        if (!now.exists) throw refuse(SystemReason(tempError));
+        if (const int err = WriteInPlace(old.fd, out)) throw refuse(SystemReason(err));
+        contents_.emplace(std::move(doc));
+        return;
+    }
+    const mode_t mode = now.exists ? (now.st.st_mode & 07777) : 0644;
+    if (::fchmod(temp.fd, mode) != 0) throw refuse(SystemReason(errno));
+    if (const int err = WriteAll(temp.fd, out, 0)) throw refuse(SystemReason(err));
+    if (::fsync(temp.fd) != 0) throw refuse(SystemReason(errno));
+    if (beforeReplace_) beforeReplace_(QFile::decodeName(tempName));
+    if (::rename(tempName.constData(), targetName.constData()) != 0)
+        throw refuse(SystemReason(errno));
+    unlinkTemp.armed = false; // it is the settings file now
+    SyncFolder(QFile::encodeName(info.absolutePath()));
+#endif
+    contents_.emplace(std::move(doc));
 }

@@ -1,38 +1,60 @@
 #pragma once
 // The program's own settings file: a sections-and-keys text file (8-bit text,
 // CR LF lines) with the program's own reader and writer, because QSettings
-// writes a different format. Every read goes to the disk and never fails: a
-// missing, unreadable or malformed file, a missing key or a value that does not
-// convert gives the caller's default. Every write reaches the disk before it
-// returns and replaces the file atomically (new content in a temporary file in
-// the same folder, flushed, then renamed over the old one), so a crash or a
-// full disk mid-write leaves the old or the new file, never half of one. Only
-// where the folder allows no new file but the file itself may be written is it
-// rewritten in place, so the setting is kept. A refused write throws IniWriteError; the caller's
-// sequence of writes stops there. Reals use the decimal separator of the locale given at
-// construction (the user's locale by default), so "14,33" under a decimal-comma locale.
+// writes a different format.
+//
+// IniDocument is the file's content parsed once, read and edited in memory.
+// IniFile is the file on disk: it reads it at the first read and answers every
+// later read from that one parse (values are only read at start-up and right
+// after an apply, so another program's edits take effect at the next start).
+// Only a regular file of sane size is read; a FIFO, a device or an oversized
+// file reads as unreadable, that is as no file: every read gives its default.
+//
+// A write (one key, or a whole batch in Update) reads the file afresh, changes
+// it in memory and replaces it in one step: the new content goes to a
+// temporary file in the same folder, is synced, gets the old file's mode and
+// owner and is renamed over it, so a crash leaves the old or the new file,
+// never a mix. Where the folder takes no new file, or the owner cannot be
+// kept, the file is rewritten in place, but only once the room for the whole
+// new content is reserved. A refused write throws IniWriteError and leaves the
+// file as it was. Reals use the decimal separator of the locale given at
+// construction (the user's locale by default), so "14,33" under a decimal-comma
+// locale.
+#include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
-// A write the system refused. what() and Message() are "Unable to write to "
-// followed by the settings file's path.
+// A write the system refused. Message() (and what()) is "Unable to write to "
+// followed by the settings file's path and, on the next line, the absolute
+// path of the file and the system's reason ("Permission denied").
 class IniWriteError : public std::runtime_error {
 public:
-    explicit IniWriteError(const QString& path);
+    IniWriteError(const QString& path, const QString& absolutePath, const QString& reason);
     const QString& Path() const { return path_; }
+    const QString& AbsolutePath() const { return absolutePath_; }
+    const QString& Reason() const { return reason_; }
     QString Message() const;
 
 private:
-    QString path_;
+    QString path_, absolutePath_, reason_;
 };
 
-class IniFile {
+// The content of a settings file, parsed. Lines the program does not write
+// (comments, stray text, later duplicates of a section or key) are kept byte
+// for byte; every line ends with CR LF when written out.
+class IniDocument {
 public:
-    explicit IniFile(QString path, QLocale locale = QLocale::system());
+    explicit IniDocument(QLocale locale = QLocale::system());
+    // Splits at CR LF, LF or CR.
+    IniDocument(const QByteArray& content, QLocale locale);
 
-    const QString& Path() const { return path_; }
+    const QLocale& Locale() const { return locale_; }
+    QByteArray Bytes() const;
 
     // Section and key names match without regard to case; blanks around a
     // value are ignored. The first of duplicate sections or keys counts.
@@ -47,21 +69,80 @@ public:
     double ReadFloat(const QString& section, const QString& key, double def) const;
 
     // Replaces the key's value in place, else appends the key at the end of its
-    // section; a missing section is appended at the end of the file, a missing
-    // file is created. Throws IniWriteError when the write is refused.
+    // section; a missing section is appended at the end. Throws
+    // std::invalid_argument for a name or value that would change the file's
+    // structure (a line break, "]" in a section name, "=" in a key).
     void WriteString(const QString& section, const QString& key, const QString& value);
     // Decimal.
     void WriteInteger(const QString& section, const QString& key, int value);
     // General format, up to 15 significant digits, the locale's separator.
     void WriteFloat(const QString& section, const QString& key, double value);
+    // Writes every key of `from` (the first of each name) here, as if they
+    // had been written in the order they stand there.
+    void WriteAll(const IniDocument& from);
+
+private:
+    struct Section {
+        QByteArray header;        // the section's own line as it stands
+        QList<QByteArray> lines;  // every line up to the next section line
+        QHash<QString, int> keys; // folded key name -> its first line
+        int lastEntry = -1;       // last non-blank line, -1 for none
+        bool indexed = false;     // only the first section of a name is read
+    };
+    static QString Fold(const QByteArray& name);
+    const Section* Find(const QString& section) const;
+    void AddLine(Section& s, const QByteArray& line);
+
+    QList<QByteArray> preamble_; // lines before the first section
+    QList<Section> sections_;
+    QHash<QString, int> index_; // folded section name -> first section of that name
+    QLocale locale_;
+};
+
+class IniFile {
+public:
+    // Larger files read as unreadable: the program's own file is a few KiB.
+    static constexpr qint64 MaxSize = 1 << 20;
+
+    explicit IniFile(QString path, QLocale locale = QLocale::system());
+
+    const QString& Path() const { return path_; }
+
+    // The file as read at the first read, or as last written by this object.
+    const IniDocument& Contents() const;
+
+    bool KeyExists(const QString& section, const QString& key) const {
+        return Contents().KeyExists(section, key);
+    }
+    QString ReadString(const QString& section, const QString& key, const QString& def) const {
+        return Contents().ReadString(section, key, def);
+    }
+    int ReadInteger(const QString& section, const QString& key, int def) const {
+        return Contents().ReadInteger(section, key, def);
+    }
+    double ReadFloat(const QString& section, const QString& key, double def) const {
+        return Contents().ReadFloat(section, key, def);
+    }
+
+    // One key, written at once (a missing file is created).
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteInteger(const QString& section, const QString& key, int value);
+    void WriteFloat(const QString& section, const QString& key, double value);
+
+    // Several keys as one replacement of the file: edit gets the file's current
+    // content and changes it in memory, then the result replaces the file
+    // whole. Throws IniWriteError when the system refuses, with the file
+    // unchanged; an exception from edit also leaves the file unchanged.
+    void Update(const std::function<void(IniDocument&)>& edit);
 
     // Test seam: called with the temporary file's path after the new content
-    // is complete and flushed there, just before it replaces the settings file.
+    // is complete and synced there, just before it replaces the settings file.
     using ReplaceHook = std::function<void(const QString& tempPath)>;
     void SetBeforeReplaceHook(ReplaceHook hook) { beforeReplace_ = std::move(hook); }
 
 private:
     QString path_;
     QLocale locale_;
+    mutable std::optional<IniDocument> contents_;
     ReplaceHook beforeReplace_;
 };

@@ -321,39 +321,29 @@ void ParamsPage::btnApplayParamsClick() {
 
 void ParamsPage::Apply() {
     FactoryTables& t = shell_.Tables();
-    IniFile& ini = shell_.Ini();
-    const QLocale& locale = t.Locale();
+    PropertiesInput in;
+    in.NewKdc = cbNewKdc->text();
+    in.NewUrd = cbNewUrd->text();
+    in.SelectText = SelectFilterText();
+    in.SelectPosition = cbSelectFilter->currentIndex();
+    in.TenPercentPosition = cbTenPercentFilter->currentIndex();
+    in.ExcessPosition = ThresholdsMode();
 
-    // An empty, unconvertible or zero entry leaves its factor as it is.
-    const double kdc = TextToFloatDef(cbNewKdc->text(), 0, locale);
-    if (kdc != 0) {
-        t.Kdc = kdc;
-        cbKdc->setText(FloatToText(kdc, locale));
-    }
-    const double urd = TextToFloatDef(cbNewUrd->text(), 0, locale);
-    if (urd != 0) {
-        t.Urd = urd;
-        cbUrd->setText(FloatToText(urd, locale));
-    }
-    shell_.SetCountsPerSec(TextToIntDef(SelectFilterText(), 200));
-
-    ini.WriteFloat(IniKeys::Koef, IniKeys::Kdc, t.Kdc);
-    ini.WriteFloat(IniKeys::Koef, IniKeys::Urd, t.Urd);
-    ini.WriteInteger(IniKeys::Filter, IniKeys::Select, cbSelectFilter->currentIndex());
-    ini.WriteInteger(IniKeys::Filter, IniKeys::MaxTenPercent, cbTenPercentFilter->currentIndex());
-
-    // The tables and the Settings lists; a failure part-way leaves the cells
-    // and lists as far as they got, and they are shown so.
-    RangeLists lists;
-    try {
-        t.SaveTo(ini, lists);
-    } catch (...) {
+    // The controls show the apply's outcome even when the file refused it:
+    // every step ran in memory, only the file kept its old content.
+    PropertiesOutcome out;
+    const auto show = [&] {
+        if (out.KdcChanged) cbKdc->setText(FloatToText(t.Kdc, t.Locale()));
+        if (out.UrdChanged) cbUrd->setText(FloatToText(t.Urd, t.Locale()));
+        shell_.SetCountsPerSec(out.CountsPerSec);
         TablesChanged();
-        shell_.LoadThresholdLists(lists);
+        shell_.LoadThresholdLists(out.Lists);
+    };
+    try {
+        ApplyProperties(shell_.Ini(), t, in, out);
+    } catch (...) {
+        show();
         throw;
     }
-    TablesChanged();
-    shell_.LoadThresholdLists(lists);
-
-    ini.WriteInteger(IniKeys::Threshold, IniKeys::Excess, ThresholdsMode());
+    show();
 }

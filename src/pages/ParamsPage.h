@@ -66,8 +66,9 @@ public:
     // Runs Apply; a refused write (or any other error) is reported through
     // ErrorBox, so nothing escapes into the event loop.
     void btnApplayParamsClick();
-    // The apply steps in order; throws IniWriteError at the first refused
-    // write, with the steps before it in effect.
+    // ApplyProperties on the page's controls, then shows its outcome; throws
+    // IniWriteError when the file refused the apply (the file unchanged, the
+    // controls showing the applied values).
     void Apply();
     void SetApplyEnabled(bool enabled);
     QString SelectFilterText() const;

@@ -25,6 +25,9 @@
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using namespace app_test;
@@ -691,6 +694,34 @@ TEST_F(MainWindowTest, PickingAnotherPortResetsTheLink) {
     Detect(Fields{});
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readAll().contains("ComPort=/dev/ttyS0"));
+}
+
+// A settings file that cannot be written: the first detection shows the box,
+// the detections after it only log, and the rest of each detection runs.
+TEST_F(MainWindowTest, UnwritableSettingsFileShowsOneBoxThenLogLines) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("BelanorTunerEU.ini")); // refused even for root
+    {
+        QFile log(dir.filePath("BelanorTunerEU.log"));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    }
+    Make();
+    Show();
+    for (int detection = 0; detection < 3; ++detection) {
+        Detect(Fields{});
+        EXPECT_EQ(w->Cycle.eDeviceState, EDevWork) << detection;
+        EXPECT_EQ(Tabs(), kNormalTabs) << detection;
+        clock.AdvanceSeconds(4.01); // lost, as while a box stood open
+        w->TimerTimer();
+        ASSERT_EQ(w->Cycle.eDeviceState, EDevNone);
+    }
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("Unable to write to ./BelanorTunerEU.ini\n"));
+    EXPECT_TRUE(errors[0].endsWith(": " + QString::fromLocal8Bit(std::strerror(EISDIR))));
+    QFile log(dir.filePath("BelanorTunerEU.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count("[Connection] ComPort=/dev/ttyUSB0 not written: Unable to write "
+                                  "to ./BelanorTunerEU.ini; "),
+              2);
 }
 
 TEST_F(MainWindowTest, PortThatCannotOpen) {

@@ -3,17 +3,36 @@
 #include "IniFile.h"
 #include "NumberText.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "TestLocales.h"
 
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 // How the writer shows (n + k) x 100 / 64, the default of code n.
 QString FloatToTextDef(int n, int k, const QLocale& l) {
     return FloatToText((n + k) * 100.0 / 64, l);
+}
+
+// The Properties apply as the page runs it, with the factors left as they are.
+PropertiesOutcome Apply(IniFile& ini, FactoryTables& t, int select, int tenPercent, int excess) {
+    PropertiesInput in;
+    in.SelectText = select >= 0 ? SelectFilterItems()[select] : QString();
+    in.SelectPosition = select;
+    in.TenPercentPosition = tenPercent;
+    in.ExcessPosition = excess;
+    PropertiesOutcome out;
+    ApplyProperties(ini, t, in, out);
+    return out;
 }
 
 class FactoryTablesTest : public ::testing::TestWithParam<LocaleCase> {
@@ -172,7 +191,7 @@ TEST_P(FactoryTablesTest, ReadersSurviveAGridThatAViewHasShrunk) {
     EXPECT_EQ(t.TableBPThreshold(5), 31.25);
     EXPECT_EQ(t.TableZoneSens(11), 7);
     RangeLists lists;
-    t.LoadFrom(IniFile(path, loc()), lists); // the filling grows the grids back
+    t.LoadFrom(IniFile(path, loc()).Contents(), lists); // the filling grows the grids back
     EXPECT_EQ(t.SenseTable[3][6], N("31.25"));
     EXPECT_EQ(t.ZoneTable[1][10], "7");
 }
@@ -183,9 +202,8 @@ TEST_P(FactoryTablesTest, PowerFollowsTheFactorsInUse) {
     t.Kdc = 10;
     t.Urd = -1;
     EXPECT_DOUBLE_EQ(t.PowerAdcToVolts(1023), 24.0);
-    RangeLists lists;
     IniFile ini(path, loc());
-    SaveProperties(ini, t, 9, 5, 0, lists);
+    Apply(ini, t, 9, 5, 0);
     FactoryTables next(loc());
     ReadStartupSettings(ini, next);
     EXPECT_DOUBLE_EQ(next.PowerAdcToVolts(1023), 24.0);
@@ -197,7 +215,7 @@ TEST_P(FactoryTablesTest, FileAfterOneDetectorAndOneApply) {
     FactoryTables t(loc());
     StartupSettings s = ReadStartupSettings(ini, t);
     ini.WriteInteger(IniKeys::Connection, IniKeys::ComPort, 3);
-    SaveProperties(ini, t, s.SelectPosition, s.TenPercentPosition, s.ExcessPosition, s.Lists);
+    Apply(ini, t, s.SelectPosition, s.TenPercentPosition, s.ExcessPosition);
 
     const QStringList lines = Lines();
     ASSERT_EQ(lines.size(), 2 + 3 + 3 + 3 * 33 + 31 + 2);
@@ -224,8 +242,7 @@ TEST_P(FactoryTablesTest, FileAfterOneDetectorAndOneApply) {
 TEST_P(FactoryTablesTest, FirstApplyInAnEmptyFolderWritesEverySectionInOrder) {
     IniFile ini(path, loc());
     FactoryTables t(loc());
-    RangeLists lists;
-    SaveProperties(ini, t, 9, 5, 2, lists);
+    Apply(ini, t, 9, 5, 2);
     ini.WriteInteger(IniKeys::Connection, IniKeys::ComPort, 4);
     QStringList sections;
     for (const QString& l : Lines())
@@ -238,13 +255,12 @@ TEST_P(FactoryTablesTest, FirstApplyInAnEmptyFolderWritesEverySectionInOrder) {
 TEST_P(FactoryTablesTest, ApplyLeavesEveryCellWithTheCanonicalTextOfItsSavedValue) {
     IniFile ini(path, loc());
     FactoryTables t(loc());
-    RangeLists lists;
     t.SenseTable[1][1] = N("10.90");
     t.SenseTable[2][6] = "";            // LL of code 5
     t.SenseTable[3][2] = N("30.44449"); // HL of code 1
     t.ZoneTable[1][10] = "x";           // distance code 11
     t.ZoneTable[1][11] = " 4 ";         // distance code 12
-    SaveProperties(ini, t, 9, 5, 0, lists);
+    const RangeLists lists = Apply(ini, t, 9, 5, 0).Lists;
 
     EXPECT_EQ(t.SenseTable[1][1], N("10.9"));
     EXPECT_EQ(ini.ReadString("PP", "PP0", ""), N("10.9"));
@@ -263,29 +279,55 @@ TEST_P(FactoryTablesTest, ApplyLeavesEveryCellWithTheCanonicalTextOfItsSavedValu
     EXPECT_EQ(lists.Sens.last(), "---");
 }
 
-TEST_P(FactoryTablesTest, RefusedWriteStopsTheApplyAtTheFailingKey) {
+TEST_P(FactoryTablesTest, RefusedApplyLeavesTheOldFileWholeAndItsStepsInMemory) {
+    // A line the program never writes and a key another program added.
+    const QByteArray old = "; site 7\r\n[PP]\r\nPP1=" + N("30").toLatin1() +
+                           "\r\nNote=keep\r\n[Connection]\r\nComPort=3\r\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
     IniFile ini(path, loc());
     FactoryTables t(loc());
-    RangeLists lists;
-    t.SenseTable[1][2] = N("12.50");  // PP1: read back before the failure
-    t.SenseTable[1][3] = N("14.060"); // PP2: written, but not read back
-    int calls = 0;
-    // Writes: Kdc, Urd, Select, MaxTenPercent, then PP/MP/BP per code: MP2 is the 12th.
+    ReadStartupSettings(ini, t);
+    t.SenseTable[1][2] = N("12.50");
+    t.SenseTable[2][3] = "";
+    int replaces = 0;
     ini.SetBeforeReplaceHook([&](const QString& temp) {
-        if (++calls == 12) QFile::remove(temp);
+        ++replaces;
+        QFile::remove(temp); // the replacement fails
     });
-    EXPECT_THROW(SaveProperties(ini, t, 9, 5, 0, lists), IniWriteError);
+    PropertiesInput in;
+    in.NewKdc = N("16.5");
+    in.SelectText = "4";
+    in.SelectPosition = 3;
+    PropertiesOutcome out;
+    EXPECT_THROW(ApplyProperties(ini, t, in, out), IniWriteError);
 
-    EXPECT_TRUE(ini.KeyExists("PP", "PP2"));
-    EXPECT_TRUE(ini.KeyExists("MP", "MP1"));
-    EXPECT_FALSE(ini.KeyExists("MP", "MP2"));
-    EXPECT_FALSE(ini.KeyExists("BP", "BP2"));
-    EXPECT_FALSE(ini.KeyExists("Dist", "Dist2"));
-    EXPECT_FALSE(ini.KeyExists("Threshold", "Excess"));
+    EXPECT_EQ(replaces, 1); // the whole apply is one replacement of the file
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    EXPECT_EQ(ini.ReadString("PP", "PP1", ""), N("30")); // what the file holds
+    EXPECT_FALSE(ini.KeyExists("Koef", "Kdc"));
+    // Every step ran in memory.
+    EXPECT_EQ(t.Kdc, 16.5);
+    EXPECT_TRUE(out.KdcChanged);
+    EXPECT_FALSE(out.UrdChanged);
+    EXPECT_EQ(out.CountsPerSec, 4);
     EXPECT_EQ(t.SenseTable[1][2], N("12.5"));
-    EXPECT_EQ(t.SenseTable[1][3], N("14.060"));
-    EXPECT_EQ(lists.Sens, (QStringList{"100", "98", "96"}));
-    EXPECT_EQ(lists.PP, (QStringList{"11", "13"}));
+    EXPECT_EQ(t.SenseTable[2][3], N("14.0625"));
+    EXPECT_EQ(out.Lists.Sens.size(), 33);
+    EXPECT_EQ(out.Lists.BP.size(), 32);
+
+    // Once the file may be written again, the next apply writes everything and
+    // keeps what it does not write.
+    ini.SetBeforeReplaceHook({});
+    ApplyProperties(ini, t, in, out);
+    EXPECT_EQ(IniFile(path, loc()).ReadString("Koef", "Kdc", ""), N("16.5"));
+    EXPECT_EQ(IniFile(path, loc()).ReadString("PP", "Note", ""), "keep");
+    EXPECT_EQ(IniFile(path, loc()).ReadString("PP", "PP1", ""), N("12.5"));
 }
 
 TEST_P(FactoryTablesTest, DetectorListsComeFromTheCellsForTheOfferedCodes) {
@@ -312,6 +354,89 @@ TEST_P(FactoryTablesTest, DetectorListsComeFromTheCellsForTheOfferedCodes) {
         EXPECT_EQ(l.BP[0], "23");
         EXPECT_EQ(l.PP[1], "13");
     }
+}
+
+// kill -9 at random moments of a Properties apply, in a child process: the
+// file is always the old one or the new one, byte for byte.
+TEST(PropertiesApplyKill, KilledAnywhereTheFileIsOldOrNewWhole) {
+    const QLocale loc = CommaLocale().locale;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("BelanorTunerEU.ini");
+    const QString refPath = dir.filePath("reference.ini");
+    const auto read = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    const auto put = [](const QString& p, const QByteArray& bytes) {
+        QFile f(p);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    };
+    // The old file: an earlier apply with other values, a remembered port and
+    // a line of the user's.
+    QByteArray old;
+    {
+        IniFile ini(refPath, loc);
+        ini.WriteInteger(IniKeys::Connection, IniKeys::ComPort, 3);
+        FactoryTables t(loc);
+        for (int c = 1; c < FactoryTables::SenseCols; ++c)
+            t.SenseTable[1][c] = QString::number(c);
+        Apply(ini, t, 4, 2, 1);
+        old = "; tuned on site\r\n" + read(refPath);
+    }
+    PropertiesInput in;
+    in.NewKdc = "15,5";
+    in.SelectText = "200";
+    in.SelectPosition = 24;
+    const auto apply = [&](const QString& p) {
+        IniFile ini(p, loc);
+        FactoryTables t(loc);
+        ReadStartupSettings(ini, t);
+        PropertiesOutcome out;
+        ApplyProperties(ini, t, in, out);
+    };
+    ASSERT_TRUE(put(refPath, old));
+    QElapsedTimer clock;
+    clock.start();
+    apply(refPath);
+    const qint64 applyNs = clock.nsecsElapsed();
+    const QByteArray fresh = read(refPath);
+    ASSERT_NE(fresh, old);
+    QFile::remove(refPath);
+
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<qint64> delayNs(0, applyNs * 3 / 2);
+    int olds = 0, news = 0;
+    for (int run = 0; run < 100; ++run) {
+        ASSERT_TRUE(put(path, old));
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            const char go = 1;
+            if (::write(ready[1], &go, 1) != 1) ::_exit(2);
+            apply(path);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char go = 0;
+        ASSERT_EQ(::read(ready[0], &go, 1), 1);
+        ::close(ready[0]);
+        const timespec pause{0, long(delayNs(random))};
+        ::nanosleep(&pause, nullptr);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const QByteArray now = read(path);
+        ASSERT_TRUE(now == old || now == fresh) << "run " << run << ": a torn or mixed file";
+        ++(now == old ? olds : news);
+        // A killed writer may leave its temporary file; it does no harm.
+        for (const QString& name :
+             QDir(dir.path()).entryList({".*.ini.*"}, QDir::Files | QDir::Hidden))
+            QFile::remove(dir.filePath(name));
+    }
+    std::printf("old %d, new %d of 100 (an apply takes %lld us)\n", olds, news, applyNs / 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, FactoryTablesTest,

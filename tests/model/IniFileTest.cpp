@@ -2,13 +2,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "TestLocales.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -237,6 +241,20 @@ TEST_F(IniFileTest, WriteKeepsOtherLinesByteForByteAndEndsEveryLineWithCrLf) {
     EXPECT_EQ(Get(), "; note \xC0\xE1\r\n[A]\r\nk=2\r\n[Other]\r\nsome=\xC0thing\r\n");
 }
 
+// Reads come from one parse of the file; a write starts from the file as it
+// is then, so another program's edits are kept.
+TEST_F(IniFileTest, ReadsComeFromOneParseAndWritesFromTheFileAsItIsNow) {
+    Put("[A]\r\nk=1\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("A", "k", 0), 1);
+    Put("[A]\r\nk=2\r\n; added by hand\r\n");
+    EXPECT_EQ(ini.ReadInteger("A", "k", 0), 1);
+    ini.WriteInteger("A", "j", 5);
+    EXPECT_EQ(Get(), "[A]\r\nk=2\r\n; added by hand\r\nj=5\r\n");
+    EXPECT_EQ(ini.ReadInteger("A", "k", 0), 2);
+    EXPECT_EQ(ini.ReadInteger("A", "j", 0), 5);
+}
+
 TEST_F(IniFileTest, FirstWriteCreatesTheFileInAnEmptyFolder) {
     ASSERT_TRUE(Entries().isEmpty());
     IniFile ini(path);
@@ -246,23 +264,67 @@ TEST_F(IniFileTest, FirstWriteCreatesTheFileInAnEmptyFolder) {
     EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOther);
 }
 
-TEST_F(IniFileTest, RefusedWriteThrowsWithThePath) {
+// The system's reason for an error number, in the system's language
+// ("Permission denied" under an English or the C locale).
+QString Sys(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// The second line of the error: the absolute path and the system's reason.
+QString Where(const QString& path, const QString& reason) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()) + ": " + reason;
+}
+
+TEST_F(IniFileTest, RefusedWriteThrowsWithThePathAndTheReason) {
     const QString inMissingFolder = dir.filePath("gone/BelanorTunerEU.ini");
     const QString isFolder = dir.filePath("folder.ini");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ini"));
-    for (const QString& p : {inMissingFolder, isFolder}) {
-        IniFile ini(p);
+    const QString fifo = dir.filePath("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString big = dir.filePath("big.ini");
+    const QByteArray bigContent = "[A]\r\nk=1\r\n" + QByteArray(IniFile::MaxSize, ';');
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bigContent);
+    }
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {inMissingFolder, Sys(ENOENT)},
+        {isFolder, Sys(EISDIR)},
+        {fifo, "Not a regular file"},
+        {big, Sys(EFBIG)},
+    };
+    ::alarm(20); // opening a FIFO the ordinary way would wait for a writer for ever
+    for (const auto& c : cases) {
+        IniFile ini(c.path);
+        EXPECT_EQ(ini.ReadInteger("A", "k", -1), -1)
+            << c.path.toStdString(); // unreadable: the default
         try {
-            ini.WriteInteger("Connection", "ComPort", 3);
-            ADD_FAILURE() << "no error for " << p.toStdString();
+            ini.WriteInteger("A", "k", 3);
+            ADD_FAILURE() << "no error for " << c.path.toStdString();
         } catch (const IniWriteError& e) {
-            EXPECT_EQ(QString::fromStdString(e.what()), "Unable to write to " + p);
-            EXPECT_EQ(e.Message(), "Unable to write to " + p);
-            EXPECT_EQ(e.Path(), p);
+            const QString expected =
+                "Unable to write to " + c.path + "\n" + Where(c.path, c.reason);
+            EXPECT_EQ(e.Message(), expected);
+            EXPECT_EQ(QString::fromLocal8Bit(e.what()), expected);
+            EXPECT_EQ(e.Path(), c.path);
+            EXPECT_EQ(e.Reason(), c.reason);
         }
     }
+    ::alarm(0);
     EXPECT_FALSE(QFile::exists(inMissingFolder));
     EXPECT_TRUE(QFileInfo(isFolder).isDir());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bigContent);   // never truncated
+    for (const QString& name : Entries()) // no temporary file left behind
+        EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
 }
 
 // Each case: a write the system refuses throws and leaves what was there; a
@@ -302,8 +364,10 @@ int RefusalChecks(const QString& path, const QString& folder) {
         try {
             IniFile ini(path);
             ini.WriteInteger("A", "k", 2);
-        } catch (const IniWriteError&) {
+        } catch (const IniWriteError& e) {
             threw = true;
+            check(e.Message() == "Unable to write to " + path + "\n" + Where(path, Sys(EACCES)),
+                  c.what, qPrintable("wrong message: " + e.Message()));
         }
         check(threw, c.what, "the write was not refused");
         QFile::setPermissions(folder, openFolder);
@@ -362,6 +426,140 @@ TEST_F(IniFileTest, PermissionRefusalsKeepWhatIsThereAndWritableFilesAreWritten)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks, see stderr";
 }
 
+struct stat StatOf(const QString& path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+TEST_F(IniFileTest, WriteKeepsModeAndOwnerAndRefusesAFileWithoutWriteBits) {
+    const bool root = ::geteuid() == 0;
+    const uid_t nobody = 65534;
+    const struct {
+        mode_t mode;
+        bool otherOwner; // owned by nobody (only when run as root)
+        bool refused;
+    } cases[] = {
+        {0644, false, false}, {0600, false, false}, {0640, true, false}, {0664, true, false},
+        {0606, false, false}, {0444, false, true},  {0400, true, true},  {0000, false, true},
+    };
+    for (const auto& c : cases) {
+        const QByteArray old = "[A]\r\nk=1\r\n";
+        QFile::remove(path);
+        Put(old);
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
+        if (c.otherOwner && root) {
+            ASSERT_EQ(::chown(name.constData(), nobody, nobody), 0);
+        }
+        const struct stat before = StatOf(path);
+        const std::string what = "mode " + std::to_string(c.mode) + (c.otherOwner ? " nobody" : "");
+
+        IniFile ini(path);
+        if (c.refused) {
+            try {
+                ini.WriteInteger("A", "k", 2);
+                ADD_FAILURE() << what << ": not refused";
+            } catch (const IniWriteError& e) {
+                EXPECT_EQ(e.Reason(), Sys(EACCES)) << what;
+            }
+            ::chmod(name.constData(), 0600);
+            EXPECT_EQ(Get(), old) << what;
+        } else {
+            ini.WriteInteger("A", "k", 2);
+            EXPECT_EQ(Get(), "[A]\r\nk=2\r\n") << what;
+        }
+        const struct stat after = StatOf(path);
+        if (!c.refused) {
+            EXPECT_EQ(after.st_mode & 07777, c.mode) << what;
+        }
+        EXPECT_EQ(after.st_uid, before.st_uid) << what;
+        EXPECT_EQ(after.st_gid, before.st_gid) << what;
+        EXPECT_EQ(Entries().size(), 1) << what;
+    }
+}
+
+// A tmpfs of 64 KiB filled to the last block: a write either replaces the
+// file whole or is refused with the old file whole, never a torn file.
+TEST_F(IniFileTest, FullFilesystemNeverTearsTheFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+    QTemporaryDir mnt;
+    const QByteArray mp = QFile::encodeName(mnt.path());
+    if (::system(("mount -t tmpfs -o size=64k tmpfs '" + mp + "' 2>/dev/null").constData()) != 0)
+        GTEST_SKIP() << "mount -t tmpfs is not allowed here";
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { (void)::system(("umount '" + at + "'").constData()); }
+    } unmount{mp};
+    const QString file = mnt.path() + "/BelanorTunerEU.ini";
+    QByteArray old = "[Connection]\r\nComPort=3\r\n[Koef]\r\n";
+    while (old.size() < 4096 - 12)
+        old += "K" + QByteArray::number(old.size()) + "=1\r\n";
+    const auto content = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(old), old.size());
+        f.close();
+        QFile fill(mnt.path() + "/fill");
+        ASSERT_TRUE(fill.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (fill.write(block) == block.size() && fill.flush()) {
+        }
+    }
+    const QString big(6000, u'7'); // more than the file's last block can take
+
+    // A folder that takes new files: the temporary file cannot be filled.
+    IniFile ini(file);
+    try {
+        ini.WriteString("Koef", "Big", big);
+        ADD_FAILURE() << "a write on a full disk was not refused";
+    } catch (const IniWriteError& e) {
+        EXPECT_EQ(e.Reason(), Sys(ENOSPC));
+    }
+    EXPECT_EQ(content(), old);
+    EXPECT_EQ(QDir(mnt.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // A folder that takes no new file (for nobody): rewritten in place, only
+    // where the room for the whole content can be reserved.
+    const uid_t nobody = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(file).constData(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(mp.constData(), 0755), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(100);
+        IniFile own(file);
+        int result = 0;
+        try {
+            own.WriteString("Koef", "Big", big);
+            result = 1; // not refused
+        } catch (const IniWriteError& e) {
+            if (e.Reason() != Sys(ENOSPC)) result = 2;
+        }
+        if (result == 0) {
+            try {
+                own.WriteString("Connection", "ComPort", "4"); // fits where the old content was
+            } catch (const IniWriteError&) {
+                result = 3;
+            }
+        }
+        ::_exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 100) << "could not become nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused, 2: wrong reason, 3: in place refused";
+    QByteArray expected = old;
+    expected.replace("ComPort=3", "ComPort=4");
+    EXPECT_EQ(content(), expected);
+    EXPECT_EQ(StatOf(file).st_uid, nobody);
+}
+
 TEST_F(IniFileTest, RefusedWriteStopsTheSequenceThere) {
     IniFile ini(path);
     int calls = 0;
@@ -376,7 +574,7 @@ TEST_F(IniFileTest, RefusedWriteStopsTheSequenceThere) {
             ++written;
         }
     } catch (const IniWriteError& e) {
-        EXPECT_EQ(e.Message(), "Unable to write to " + path);
+        EXPECT_EQ(e.Message(), "Unable to write to " + path + "\n" + Where(path, Sys(ENOENT)));
     }
     EXPECT_EQ(written, 2);
     EXPECT_EQ(Get(), "[PP]\r\nPP0=0\r\nPP1=1\r\n");

@@ -5,11 +5,15 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -231,51 +235,46 @@ TEST_F(ParamsPageTest, StartupSettingsFillControls) {
     EXPECT_EQ(shell.countsPerSec, 4);
 }
 
-TEST(ParamsPageFailure, UnwritableSettingsFileStopsAtFirstKey) {
+// A refused apply: the error box with path and reason, the file as it was,
+// and the page showing what the apply did in memory.
+TEST(ParamsPageFailure, RefusedApplyShowsTheBoxAndLeavesTheFileWhole) {
     FakeShell shell;
     shell.Connect();
-    shell.ini = IniFile(shell.dir.filePath("no-such-folder/BelanorTunerEU.ini"), QLocale::c());
+    const QByteArray old = "[Koef]\r\nKdc=14.33\r\n[PP]\r\nPP1=30\r\n";
+    {
+        QFile f(shell.ini.Path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
     ParamsPage page(shell);
     QStringList errors;
     page.ErrorBox = [&](const QString& m) { errors << m; };
+    int replaces = 0;
+    shell.ini.SetBeforeReplaceHook([&](const QString& temp) {
+        ++replaces;
+        QFile::remove(temp); // the replacement fails
+    });
     page.cbNewKdc->setText("16");
     page.cbSelectFilter->setCurrentIndex(0);
-    page.btnApplayParamsClick();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], "Unable to write to " + shell.ini.Path());
-    // The steps before the write took effect, the lists were not touched.
-    EXPECT_DOUBLE_EQ(shell.tables.Kdc, 16);
-    EXPECT_EQ(page.cbKdc->text(), "16");
-    EXPECT_EQ(shell.countsPerSec, 1);
-    EXPECT_EQ(shell.listLoads, 0);
-}
-
-TEST(ParamsPageFailure, WriteRefusedPartWayKeepsEarlierSteps) {
-    FakeShell shell;
-    shell.Connect();
-    ParamsPage page(shell);
-    QStringList errors;
-    page.ErrorBox = [&](const QString& m) { errors << m; };
-    // Writes: Kdc, Urd, Select, MaxTenPercent, then PP0 MP0 BP0 PP1 MP1 ...;
-    // the ninth (MP1) loses its new file before it can replace the old one.
-    int writes = 0;
-    shell.ini.SetBeforeReplaceHook([&](const QString& temp) {
-        if (++writes == 9) QFile::remove(temp);
-    });
-    shell.tables.SenseTable[1][2] = "13";
     shell.tables.SenseTable[2][2] = "";
     page.btnApplayParamsClick();
 
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith("Unable to write to "));
-    EXPECT_EQ(shell.ini.ReadString("PP", "PP1", "<missing>"), "13");
-    EXPECT_FALSE(shell.ini.KeyExists("MP", "MP1"));
-    EXPECT_FALSE(shell.ini.KeyExists("Threshold", "Excess"));
-    EXPECT_EQ(shell.tables.SenseTable[2][2], ""); // not reached
-    // The Settings lists were emptied and hold what was done before the failure.
+    EXPECT_EQ(replaces, 1);
+    const QString abs = QDir::cleanPath(QFileInfo(shell.ini.Path()).absoluteFilePath());
+    EXPECT_EQ(errors[0], "Unable to write to " + shell.ini.Path() + "\n" + abs + ": " +
+                             QString::fromLocal8Bit(std::strerror(ENOENT)));
+    QFile f(shell.ini.Path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    // Every step ran in memory and shows.
+    EXPECT_DOUBLE_EQ(shell.tables.Kdc, 16);
+    EXPECT_EQ(page.cbKdc->text(), "16");
+    EXPECT_EQ(shell.countsPerSec, 1);
+    EXPECT_EQ(shell.tables.SenseTable[2][2], "12.5");
     EXPECT_EQ(shell.listLoads, 1);
-    EXPECT_EQ(shell.lists.Sens, QStringList({"100", "98"}));
-    EXPECT_EQ(shell.lists.PP, QStringList({"11"}));
+    EXPECT_EQ(shell.lists.Sens.size(), 33);
+    EXPECT_EQ(shell.lists.PP.size(), 32);
 }
 
 } // namespace

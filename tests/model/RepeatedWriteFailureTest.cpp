@@ -1,0 +1,95 @@
+#include "RepeatedWriteFailure.h"
+
+#include "Clock.h"
+#include "IniFile.h"
+#include "TrafficLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+// The detected port's write against a settings path that is a folder (refused
+// even for root): one box (a throw) per reason, log lines for the repeats.
+TEST(RepeatedWriteFailure, OneBoxPerReasonThenLogLinesUntilASuccess) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("BelanorTunerEU.ini");
+    const QString logPath = dir.filePath("BelanorTunerEU.log");
+    {
+        QFile f(logPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ManualClock clock;
+    TrafficLog log(clock, logPath);
+    log.Start("start");
+    const auto logLines = [&] {
+        QFile f(logPath);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).split('\n').size() - 1
+                                           : -1;
+    };
+    RepeatedWriteFailure port(log);
+    IniFile ini(path);
+    // Each step: what the path is, which key, whether the box shows.
+    enum Path { Folder, Free, Fifo };
+    const struct {
+        Path what;
+        const char* key;
+        bool box;
+    } steps[] = {
+        {Folder, "ComPort", true},                            // first refusal: the box
+        {Folder, "ComPort", false},                           // same key, file and reason: logged
+        {Folder, "comport", false},                           // names match without regard to case
+        {Folder, "Other", true},                              // another key has its own box
+        {Fifo, "ComPort", true},                              // another reason: the box again
+        {Fifo, "ComPort", false},   {Free, "ComPort", false}, // a success...
+        {Fifo, "ComPort", true},                              // ...re-arms the box
+    };
+    int lines = logLines();
+    Path now = Free;
+    for (const auto& s : steps) {
+        if (s.what != now) {
+            QDir(dir.path()).rmdir("BelanorTunerEU.ini");
+            QFile::remove(path);
+            if (s.what == Folder) {
+                ASSERT_TRUE(QDir(dir.path()).mkdir("BelanorTunerEU.ini"));
+            } else if (s.what == Fifo) {
+                ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+            }
+            now = s.what;
+        }
+        bool thrown = false;
+        try {
+            port.WriteString(ini, "Connection", s.key, "4");
+        } catch (const IniWriteError&) {
+            thrown = true;
+        }
+        EXPECT_EQ(thrown, s.box) << s.key << " on " << int(s.what);
+        const int logged = logLines() - lines;
+        lines += logged;
+        EXPECT_EQ(logged, s.what != Free && !s.box ? 1 : 0) << s.key << " on " << int(s.what);
+    }
+    QFile f(logPath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString all = QString::fromLatin1(f.readAll());
+    const QString abs = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    EXPECT_TRUE(all.contains("  [Connection] ComPort=4 not written: Unable to write to " + path +
+                             "; " + abs + ": " + QString::fromLocal8Bit(std::strerror(EISDIR)) +
+                             "\n"))
+        << all.toStdString();
+
+    // With the log off the repeats are silent, and still no box.
+    TrafficLog off(clock, dir.filePath("none.log"));
+    RepeatedWriteFailure quiet(off);
+    EXPECT_THROW(quiet.WriteString(ini, "Connection", "ComPort", "4"), IniWriteError);
+    EXPECT_NO_THROW(quiet.WriteString(ini, "Connection", "ComPort", "4"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("none.log")));
+}
+
+} // namespace
