@@ -46,7 +46,8 @@ bool TrafficLog::WriteLog(const QString& text) {
             return false; // tried again with the next line
         LogHandle = std::move(f);
     }
-    QByteArray line = TimeStamp(clock_.Now()).toLatin1();
+    // A time of day, so the wall clock.
+    QByteArray line = TimeStamp(clock_.WallNow()).toLatin1();
     line += "  ";
     line += text.toLocal8Bit();
     line += '\n';
