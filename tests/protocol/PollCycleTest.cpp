@@ -1,5 +1,6 @@
 #include "CycleRig.h"
 #include "LogText.h"
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -342,11 +343,32 @@ TEST(PollCycleTest, WallClockStepsChangeNoDurationOnlyTheStamps) {
         return qint64(f[0].toInt() * 3600 + f[1].toInt() * 60) * 1000 +
                qint64(std::llround(f[2].toDouble() * 1000));
     };
+    // The hung line's times of day ("nn:ss.zzz") are wall times as well.
+    auto shiftTimesOfDay = [](QByteArray text, qint64 stepMs) {
+        for (const QByteArray& key : {QByteArray("Now()="), QByteArray("PacketTime=")}) {
+            const int at = int(text.indexOf(key));
+            if (at < 0) continue;
+            const int from = at + int(key.size());
+            const QByteArray f = text.mid(from, 9);
+            const qint64 v = f.left(2).toInt() * 60000 + std::llround(f.mid(3).toDouble() * 1000);
+            const qint64 w = ((v + stepMs) % 3600000 + 3600000) % 3600000;
+            text.replace(from, 9,
+                         QString::asprintf("%02d:%02d.%03d", int(w / 60000), int(w / 1000 % 60),
+                                           int(w % 1000))
+                             .toLatin1());
+        }
+        return text;
+    };
     const Run steady = run(0);
     ASSERT_GE(steady.writes.size(), 6u) << "three commands, each repeated at least once";
     ASSERT_EQ(steady.states.back(), EDevNone);
     ASSERT_EQ(steady.reopens, 1);
-    for (double step : {3600.0, -3600.0}) {
+    ASSERT_EQ(std::count_if(steady.lines.begin(), steady.lines.end(),
+                            [](const QByteArray& l) { return l.contains("Now()="); }),
+              1)
+        << "the loss was logged";
+    // An hour either way (daylight-saving time), and a time correction.
+    for (double step : {3600.0, -3600.0, -90.5}) {
         SCOPED_TRACE(step);
         const Run r = run(step);
         EXPECT_EQ(r.writes, steady.writes);
@@ -355,8 +377,8 @@ TEST(PollCycleTest, WallClockStepsChangeNoDurationOnlyTheStamps) {
         ASSERT_EQ(r.lines.size(), steady.lines.size());
         for (int i = 0; i + 1 < r.lines.size(); ++i) {
             SCOPED_TRACE(r.lines[i].toStdString());
-            EXPECT_EQ(r.lines[i].mid(12), steady.lines[i].mid(12));
-            const qint64 shift = i < r.linesBeforeStep ? 0 : qint64(step * 1000);
+            const qint64 shift = i < r.linesBeforeStep ? 0 : std::llround(step * 1000);
+            EXPECT_EQ(r.lines[i].mid(12), shiftTimesOfDay(steady.lines[i].mid(12), shift));
             EXPECT_EQ(ms(r.lines[i]), ms(steady.lines[i]) + shift);
         }
     }
