@@ -32,7 +32,8 @@ public:
     // Queue*/Request*. All pages.
     virtual PollCycle& Poll() = 0;
     // The injected clock: OscPointTime = now (Calibration tsTuneUpShow, Settings
-    // tsRangeShow and the oscillogram's point clock).
+    // tsRangeShow and the oscillogram's point clock). Now() is steady time,
+    // for durations only.
     virtual const Clock& clock() const = 0;
     double Now() const { return clock().Now(); }
     // The traffic log: the oscillogram's WriteLog lines (Settings).

@@ -76,7 +76,7 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
 
     // 4. The traffic log, only when its file is already there.
     Traffic.Start(
-        TrafficLog::StartLine(clock_->Now(), QString::fromLatin1(BaseName), FileVersionText()));
+        TrafficLog::StartLine(clock_->WallNow(), QString::fromLatin1(BaseName), FileVersionText()));
 
     // 6.
     AccessMode_ = AccessNormal;
@@ -127,7 +127,7 @@ TfmMain::~TfmMain() {
     Cycle.SetHooks(nullptr);
     // The port first, then the controls: the pages hold this window as their
     // Shell, so they go while the core objects they may use still exist.
-    Gate.ClosePort();
+    Cycle.ClosePort();
     pcMain->disconnect(this);
     delete frmPassword;
     delete takeCentralWidget();
@@ -607,7 +607,7 @@ void TfmMain::StoreDetectedPort() {
 
 void TfmMain::cbComPortDropDown() {
     ShowNote(MsgSelectPort);
-    Gate.ClosePort();
+    Cycle.ClosePort();
     const QStringList found =
         options_.listPorts ? options_.listPorts(ComPortNumber) : EnumComPorts(ComPortNumber);
 
@@ -642,7 +642,7 @@ void TfmMain::cbComPortDropDown() {
     ComPortNumber = merge.remembered;
     OpenedPort = cb->currentIndex() >= 0 ? cb->currentText() : QString();
 
-    PortOpened = Gate.OpenPort(OpenedPort, kBaud);
+    PortOpened = Cycle.OpenPort(OpenedPort, kBaud);
     if (!PortOpened) ShowNote(MsgCannotOpen);
     // Why a port did not open, where the operator can see it without a terminal.
     const auto* gate = dynamic_cast<const SerialGate*>(&Gate);
@@ -690,10 +690,14 @@ void TfmMain::FormClose() {
     ShowNote(MsgClear);
     if (Cycle.Values.state() == 2) {
         // Back to normal work before the port closes; the tick keeps running
-        // while the events are processed, and sends the frame.
+        // while the events are processed, and sends the frame. A write the
+        // port refused (wholly or in part) is no frame sent: the re-arm of the
+        // next complete cycle sends it again within the wait. A detector lost
+        // meanwhile ends the wait early: its command went with the link, and
+        // none is sent to whatever answers next.
         Cycle.RequestState(0);
         const double start = clock_->Now();
-        while (Cycle.SendPending && clock_->Now() - start <= kCloseWaitLimit) {
+        while (Cycle.FrameToGoOut() && clock_->Now() - start <= kCloseWaitLimit) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             if (options_.closeWaitStep)
                 options_.closeWaitStep();
@@ -702,6 +706,6 @@ void TfmMain::FormClose() {
         }
     }
     Timer.stop();
-    Gate.ClosePort();
+    Cycle.ClosePort();
     closed_ = true;
 }

@@ -7,6 +7,9 @@
 struct CommandSlot {
     bool pending = false;  // to be sent at the next opportunity
     bool awaiting = false; // not yet confirmed by telemetry
+    // The frame has gone out whole at least once since it was queued; a write
+    // that took fewer bytes does not count.
+    bool writtenWhole = false;
     uint8_t frame[3] = {}; // including the check byte
 
     // Builders; every argument is cut to its field width.

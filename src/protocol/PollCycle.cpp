@@ -55,7 +55,10 @@ bool PollCycle::Recv() {
 
 void PollCycle::Hung(bool inDetect, double limit, double now, double period) {
     log_.WriteLog(HungText(inDetect));
-    log_.WriteLog(HungTimesText(clock_.Now(), PacketTime, period, limit));
+    // The line shows times of day: the wall clock now, and the last packet as
+    // long before it as the steady clock measured.
+    const double wallNow = clock_.WallNow();
+    log_.WriteLog(HungTimesText(wallNow, wallNow - period, period, limit));
     eDeviceState = EDevNone;
     PacketTime = now;
     ResetDetectorDisplay();
@@ -143,6 +146,7 @@ void PollCycle::Send() {
     if (written < 0) written = 0;
     if (written > placed) written = placed;
     SentCount = written;
+    if (written == placed) slot->writtenWhole = true;
     SendTime = clock_.Now();
     if (log_.LogEnabled) log_.WriteLog(SendText(SendBuf, placed, SentCount, *slot));
     SendPending = AnyPending();
@@ -151,18 +155,21 @@ void PollCycle::Send() {
 void PollCycle::QueueStateCmd(unsigned adr, unsigned senspp, unsigned state, unsigned ctrl_pp_mp) {
     StateCmd.SetState(adr, senspp, state, ctrl_pp_mp);
     StateCmd.pending = StateCmd.awaiting = true;
+    StateCmd.writtenWhole = false;
     SendPending = true;
 }
 
 void PollCycle::QueueSensCmd(unsigned sensmp, unsigned sensbp, unsigned letter) {
     SensCmd.SetSens(sensmp, sensbp, letter);
     SensCmd.pending = SensCmd.awaiting = true;
+    SensCmd.writtenWhole = false;
     SendPending = true;
 }
 
 void PollCycle::QueueRangeCmd(unsigned vel_min, unsigned vel_max, unsigned dist, unsigned reg) {
     RangeCmd.SetRange(vel_min, vel_max, dist, reg);
     RangeCmd.pending = RangeCmd.awaiting = true;
+    RangeCmd.writtenWhole = false;
     SendPending = true;
 }
 
@@ -182,9 +189,30 @@ void PollCycle::RequestRegulation(unsigned r) {
         QueueRangeCmd(RangeCmd.vel_min(), RangeCmd.vel_max(), RangeCmd.dist(), r);
 }
 
+bool PollCycle::OpenPort(const QString& port, int baud) {
+    scanner_.Reset();
+    const bool opened = channel_.OpenPort(port, baud);
+    scanner_.Reset(); // nothing read before the open belongs to it either
+    return opened;
+}
+
+void PollCycle::ClosePort() {
+    channel_.ClosePort();
+    scanner_.Reset();
+}
+
+bool PollCycle::FrameToGoOut() const {
+    for (const CommandSlot* s : {&StateCmd, &SensCmd, &RangeCmd})
+        if (s->pending || (s->awaiting && !s->writtenWhole)) return true;
+    return false;
+}
+
 void PollCycle::ResetDetectorDisplay() {
     Values.Clear();
-    StateCmd.pending = StateCmd.awaiting = false;
+    // A command not yet confirmed was meant for the detector that is gone; the
+    // next one at this port may be another unit, so nothing carries over.
+    for (CommandSlot* s : {&StateCmd, &SensCmd, &RangeCmd})
+        s->pending = s->awaiting = false;
     SendPending = false;
     // A partial packet or cycle from before belongs to another stream.
     scanner_.Reset();

@@ -70,12 +70,21 @@ public:
     void RequestState(unsigned s);
     void RequestRegulation(unsigned r);
 
-    // Protocol side of the no-detector state (Values zeroed, StateCmd idle,
-    // SendPending cleared, partial packet and CycleSum dropped), then the
-    // display hook. The caller has set eDeviceState = EDevNone.
+    // Protocol side of the no-detector state (Values zeroed, all three command
+    // slots idle, SendPending cleared, partial packet and CycleSum dropped),
+    // then the display hook. The caller has set eDeviceState = EDevNone.
     void ResetDetectorDisplay();
 
+    // Every close and open of the port goes through these: a packet tail kept
+    // from one opening must not join the first bytes of the next.
+    bool OpenPort(const QString& port, int baud);
+    void ClosePort();
+
     bool AnyPending() const { return StateCmd.pending || SensCmd.pending || RangeCmd.pending; }
+    // A queued frame has not yet gone out whole: it is pending, or its write
+    // took fewer bytes than placed and it still awaits confirmation. What the
+    // close wait waits for; SendPending alone counts a refused write as sent.
+    bool FrameToGoOut() const;
 
     DetectorValues Values;
     CommandSlot StateCmd, SensCmd, RangeCmd;

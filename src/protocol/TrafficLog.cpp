@@ -69,7 +69,8 @@ bool TrafficLog::WriteLog(const QString& text) {
         sinceFreeCheck_ = limits_.freeCheckBytes; // ask after this first line
         LogHandle = std::move(f);
     }
-    QByteArray line = TimeStamp(clock_.Now()).toLatin1();
+    // A time of day, so the wall clock.
+    QByteArray line = TimeStamp(clock_.WallNow()).toLatin1();
     line += "  ";
     line += text.toLocal8Bit();
     line += '\n';

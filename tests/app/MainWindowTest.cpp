@@ -820,22 +820,63 @@ TEST_F(MainWindowTest, CloseInCalibrationSendsStateZero) {
     EXPECT_FALSE(chan.IsOpen());
 }
 
+// The close wait in Calibration, on the manual clock with the ticks running:
+// it lasts until the state-0 frame has been written whole (a write the port
+// refuses is no frame sent), and at most 10 s. A detector that falls silent is
+// lost 4 s after its last packet; its command goes with the link, so the wait
+// ends then, as nothing can be sent any more.
 TEST_F(MainWindowTest, CloseInCalibrationGivesUpAfterTenSeconds) {
-    Make();
-    Show();
-    Fields f;
-    f.state = 2;
-    Detect(f);
-    const size_t before = chan.writes.size();
-    const double start = clock.Now();
-    closeWaitStep = [&] { clock.AdvanceSeconds(0.5); }; // silent from now on
-    w->close();
-    EXPECT_TRUE(w->Closed());
-    const double waited = (clock.Now() - start) * 86400;
-    EXPECT_GT(waited, 9.9);
-    EXPECT_LE(waited, 10.5);
-    EXPECT_EQ(chan.writes.size(), before);
-    EXPECT_FALSE(chan.IsOpen());
+    const struct Case {
+        const char* name;
+        bool talking; // the detector goes on streaming, still in Calibration
+        int refused;  // writes the port refuses first; -1: all
+        double minWait, maxWait;
+        size_t minAttempts, maxAttempts; // writes tried during the wait
+        double wallStep = 0;             // the wall clock steps by this much 1 s into the wait
+    } cases[] = {
+        {"port refuses every write: gives up after 10 s", true, -1, 10.0, 10.011, 10, 1000},
+        {"the same with the wall clock set back an hour", true, -1, 10.0, 10.011, 10, 1000, -3600},
+        {"the same with the wall clock put forward an hour", true, -1, 10.0, 10.011, 10, 1000,
+         3600},
+        {"port refuses the first two writes: ends with the third", true, 2, 0.05, 1.0, 3, 3},
+        {"detector silent: ends when it is lost", false, 0, 4.0, 4.011, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make();
+        Fields f;
+        f.state = 2;
+        Detect(f);
+        const size_t before = chan.writes.size();
+        chan.refuseWrites = c.refused < 0 ? 1 << 30 : c.refused;
+        const double start = clock.Now();
+        unsigned next = 0;
+        closeWaitStep = [&] {
+            clock.AdvanceSeconds(0.01);
+            if (next == 100) clock.StepWallSeconds(c.wallStep);
+            if (c.talking) chan.QueueRead(Packet(1 + next++ % 7, f));
+            w->TimerTimer();
+        };
+        w->close();
+        EXPECT_TRUE(w->Closed());
+        const double waited = (clock.Now() - start) * 86400;
+        EXPECT_GT(waited, c.minWait);
+        EXPECT_LE(waited, c.maxWait);
+        const size_t attempts = chan.writes.size() - before;
+        EXPECT_GE(attempts, c.minAttempts);
+        EXPECT_LE(attempts, c.maxAttempts);
+        if (attempts > 0) {
+            CommandSlot sent;
+            std::copy_n(chan.writes.back().begin(), 3, sent.frame);
+            EXPECT_EQ(sent.code(), 0u);
+            EXPECT_EQ(sent.state(), 0u);
+        }
+        EXPECT_FALSE(chan.IsOpen());
+        w.reset();
+        chan.ClearReads();
+        chan.refuseWrites = 0;
+        closeWaitStep = nullptr;
+    }
 }
 
 TEST_F(MainWindowTest, CloseInAnyOtherStateIsImmediate) {

@@ -350,6 +350,47 @@ TEST_F(AppE2e, LinkLostThenANewDetectorAtTheSamePortIsRecognised) {
     EXPECT_TRUE(ini.readAll().contains(("ComPort=" + Link()).toUtf8()));
 }
 
+// "Program one unit, plug in the next": a setting applied to a detector that
+// dies before it confirms never reaches the detector that takes its place at
+// the port, however different that one's settings are.
+TEST_F(AppE2e, UnconfirmedSettingNeverReachesTheNextDetector) {
+    // Detector A takes frames but does not act on them: the setting stays unconfirmed.
+    StartSim({QStringLiteral("--ignore"), QStringLiteral("--set"), QStringLiteral("reg=1"),
+              QStringLiteral("--set"), QStringLiteral("adr=3")});
+    StartWindow();
+    ASSERT_TRUE(WaitRecognised());
+    RangePage* page = w->tsRange;
+    ASSERT_EQ(page->cbRangeBP->currentIndex(), 9);
+    int from = int(sim->lines.size());
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(page->cbRangeBP, Qt::Key_Down);
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    ASSERT_TRUE(w->Cycle.SensCmd.awaiting);
+    ASSERT_GE(sim->WaitLine(QStringLiteral("^rx .* SensCmd .*sensbp=12 .*: ignored$"), 10000, from),
+              0)
+        << sim->lines.mid(from).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(w->Cycle.SensCmd.awaiting) << "sent, not confirmed";
+
+    sim->Kill();
+    QFile::remove(Link());
+    ASSERT_TRUE(WaitUntil([&] { return w->Cycle.eDeviceState == EDevNone; }, 9000));
+
+    // Detector B at the same path, with other settings.
+    StartSim({QStringLiteral("--set"), QStringLiteral("reg=1"), QStringLiteral("--set"),
+              QStringLiteral("adr=7"), QStringLiteral("--set"), QStringLiteral("sensbp=4")});
+    ASSERT_TRUE(WaitRecognised());
+    EXPECT_EQ(w->Cycle.Values.adr(), 7u);
+    // Several complete cycles in normal work, each of which would re-arm a kept command.
+    QTest::qWait(1500);
+    EXPECT_EQ(w->Cycle.eDeviceState, EDevWork);
+    // The only frame B may see is the Settings page's own state request, made
+    // from B's report; no setting of A's.
+    EXPECT_EQ(sim->Matching(QStringLiteral("^rx (?!.* StateCmd adr=7 )"), 0), QStringList());
+    EXPECT_EQ(sim->Matching(QStringLiteral("SensCmd|RangeCmd"), 0), QStringList());
+    EXPECT_FALSE(w->Cycle.SensCmd.awaiting || w->Cycle.RangeCmd.awaiting);
+    EXPECT_EQ(page->cbRangeBP->currentIndex(), 4) << "the editor shows B's setting";
+}
+
 namespace {
 
 // detector-sim with pipes of the test's own, read only when the test says so:

@@ -511,4 +511,26 @@ TEST_F(PageTest, ChartDrawsAboutOnePointPerPixelColumn) {
     }
 }
 
+// The point clock runs on steady time: a step of the wall clock an hour either
+// way neither stops the trace nor floods it with catch-up points.
+TEST_F(PageTest, OscillogramPointRateIgnoresWallClockSteps) {
+    Det d;
+    DetectAndShow(d);
+    const auto& trace = page->Oscillogram().Data(OscillogramModel::SerSignal);
+    auto run = [&](double wallStep) {
+        const size_t before = trace.size();
+        clock.StepWallSeconds(wallStep);
+        for (int i = 0; i < 300; ++i) { // 3 s
+            clock.AdvanceSeconds(0.01);
+            page->UpdateOscillogram();
+        }
+        return trace.size() - before;
+    };
+    const size_t plain = run(0);
+    ASSERT_GT(plain, 10u);
+    ASSERT_LT(plain, 200u) << "the point rate, not one point per call";
+    EXPECT_NEAR(double(run(-3600)), double(plain), 1.0);
+    EXPECT_NEAR(double(run(3600)), double(plain), 1.0);
+}
+
 } // namespace

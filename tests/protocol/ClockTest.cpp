@@ -11,13 +11,26 @@ double LocalDays(const QDateTime& t) {
 }
 } // namespace
 
-TEST(SystemClock, GivesLocalTimeInDaysSince1899) {
+TEST(SystemClock, WallTimeIsLocalTimeInDaysSince1899) {
     const SystemClock clock;
     for (int i = 0; i < 3; ++i) { // the first call looks the offset up, later ones reuse it
         const double before = LocalDays(QDateTime::currentDateTime());
-        const double now = clock.Now();
+        const double now = clock.WallNow();
         const double after = LocalDays(QDateTime::currentDateTime());
         EXPECT_GE(now, before - SecondsToDays(0.002));
         EXPECT_LE(now, after + SecondsToDays(0.002));
+    }
+}
+
+TEST(SystemClock, SteadyTimeStartsAtTheWallTimeAndNeverGoesBack) {
+    const double before = LocalDays(QDateTime::currentDateTime());
+    const SystemClock clock;
+    double last = clock.Now();
+    EXPECT_GE(last, before - SecondsToDays(0.002));
+    EXPECT_LE(last, LocalDays(QDateTime::currentDateTime()) + SecondsToDays(0.002));
+    for (int i = 0; i < 10000; ++i) {
+        const double now = clock.Now();
+        ASSERT_GE(now, last);
+        last = now;
     }
 }

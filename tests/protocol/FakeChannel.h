@@ -29,6 +29,8 @@ public:
     void ClearReads() { reads_.clear(); }
     // Bytes accepted per write; -1 accepts all (a short write otherwise).
     int writeLimit = -1;
+    // The next this many writes take nothing (still recorded).
+    int refuseWrites = 0;
 
     // Record
     std::vector<Bytes> writes;
@@ -66,6 +68,10 @@ public:
     int WritePort(const uint8_t* bytes, int length) override {
         if (!open_ || !bytes || length < 1) return 0;
         writes.emplace_back(bytes, bytes + length);
+        if (refuseWrites > 0) {
+            --refuseWrites;
+            return 0;
+        }
         return writeLimit < 0 ? length : std::min(length, writeLimit);
     }
     bool IsOpen() const override { return open_; }

@@ -232,6 +232,37 @@ TEST(PacketScannerProperty, AnyCutDecodesLikeOneScanOfTheWholeStream) {
     }
 }
 
+// The port closed and opened again at random points (the poll cycle resets
+// the scanner at each): what is found equals scanning each opening's bytes on
+// its own, so no tail of one opening joins the first bytes of the next.
+TEST(PacketScannerProperty, ReopensSplitTheStreamIntoIndependentOpenings) {
+    std::mt19937 rng(7);
+    for (const Stream& s : RandomStreams(5, 40)) {
+        for (int trial = 0; trial < 30; ++trial) {
+            std::vector<size_t> cuts; // opening boundaries, anywhere, mid-packet included
+            for (int k = int(rng() % 5); k > 0; --k)
+                cuts.push_back(rng() % (s.bytes.size() + 1));
+            std::sort(cuts.begin(), cuts.end());
+            cuts.push_back(s.bytes.size());
+
+            std::vector<Decoded> expected;
+            ScanDriver d;
+            size_t pos = 0;
+            for (size_t end : cuts) {
+                const Reference ref = ReferenceScan(s.bytes.data() + pos, end - pos);
+                expected.insert(expected.end(), ref.packets.begin(), ref.packets.end());
+                while (pos < end) { // random reads within the opening
+                    const size_t len = std::min<size_t>(end - pos, rng() % 101);
+                    d.Read(s.bytes.data() + pos, len);
+                    pos += len;
+                }
+                d.scanner.Reset(); // the port closes; the next read is another opening's
+            }
+            ASSERT_EQ(d.packets, expected) << "trial " << trial;
+        }
+    }
+}
+
 TEST(PacketScannerProperty, AnyCutLogsEveryCompleteCandidateOnce) {
     std::mt19937 rng(99);
     for (const Stream& s : RandomStreams(3, 8)) {

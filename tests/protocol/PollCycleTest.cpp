@@ -1,5 +1,8 @@
 #include "CycleRig.h"
 #include "LogText.h"
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -101,6 +104,7 @@ struct LimitCase {
     EDeviceState state;
     double silence; // days
     enum { None, Hung, Reopen } effect;
+    const char* times = nullptr; // the second hung line, when Hung
 };
 
 class SilenceLimits : public ::testing::TestWithParam<LimitCase> {};
@@ -111,11 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
     PollCycleTest, SilenceLimits,
     ::testing::Values(
         LimitCase{"detect_at_12s", 0, EDevDetect, kDetectSilenceLimit, LimitCase::None},
-        LimitCase{"detect_past_12s", 0, EDevDetect, kDetectSilenceLimit + kMs, LimitCase::Hung},
+        LimitCase{"detect_past_12s", 0, EDevDetect, kDetectSilenceLimit + kMs, LimitCase::Hung,
+                  "Now()=00:12.001 PacketTime=00:00.000 period=00:12.001 const=00:12.000"},
         LimitCase{"detect_past_4s", 0, EDevDetect, kWorkSilenceLimit + kMs, LimitCase::None},
         LimitCase{"detect_past_1_2s", 0, EDevDetect, kReopenSilenceLimit + kMs, LimitCase::None},
         LimitCase{"work_at_4s", 0, EDevWork, kWorkSilenceLimit, LimitCase::None},
-        LimitCase{"work_past_4s", 0, EDevWork, kWorkSilenceLimit + kMs, LimitCase::Hung},
+        LimitCase{"work_past_4s", 0, EDevWork, kWorkSilenceLimit + kMs, LimitCase::Hung,
+                  "Now()=00:04.001 PacketTime=00:00.000 period=00:04.001 const=00:04.000"},
         LimitCase{"work_past_1_2s", 0, EDevWork, kReopenSilenceLimit + kMs, LimitCase::None},
         LimitCase{"none_at_1_2s", 0, EDevNone, kReopenSilenceLimit, LimitCase::None},
         LimitCase{"none_past_1_2s", 0, EDevNone, kReopenSilenceLimit + kMs, LimitCase::Reopen},
@@ -123,11 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"real_date_detect_before", 46000.5, EDevDetect, kDetectSilenceLimit - kMs,
                   LimitCase::None},
         LimitCase{"real_date_detect_after", 46000.5, EDevDetect, kDetectSilenceLimit + kMs,
-                  LimitCase::Hung},
+                  LimitCase::Hung,
+                  "Now()=00:12.001 PacketTime=00:00.000 period=00:12.001 const=00:12.000"},
         LimitCase{"real_date_work_before", 46000.5, EDevWork, kWorkSilenceLimit - kMs,
                   LimitCase::None},
         LimitCase{"real_date_work_after", 46000.5, EDevWork, kWorkSilenceLimit + kMs,
-                  LimitCase::Hung},
+                  LimitCase::Hung,
+                  "Now()=00:04.001 PacketTime=00:00.000 period=00:04.001 const=00:04.000"},
         LimitCase{"real_date_none_before", 46000.5, EDevNone, kReopenSilenceLimit - kMs,
                   LimitCase::None},
         LimitCase{"real_date_none_after", 46000.5, EDevNone, kReopenSilenceLimit + kMs,
@@ -146,9 +154,7 @@ TEST_P(SilenceLimits, FireOnlyWhenStrictlyExceeded) {
     if (c.effect == LimitCase::Hung) {
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[0], HungText(detect).toStdString());
-        EXPECT_EQ(texts[1], HungTimesText(c.base + c.silence, c.base, c.silence,
-                                          detect ? kDetectSilenceLimit : kWorkSilenceLimit)
-                                .toStdString());
+        EXPECT_EQ(texts[1], c.times);
     } else {
         EXPECT_TRUE(texts.empty());
     }
@@ -178,8 +184,8 @@ TEST(PollCycleTest, LostInWorkLogsResetsAndReopensLater) {
     for (unsigned t = 0; t < 8; ++t)
         EXPECT_EQ(rig.cycle.Values.word[t], 0u);
     EXPECT_EQ(rig.cycle.Values.prev2, 0u);
-    EXPECT_FALSE(rig.cycle.StateCmd.pending || rig.cycle.StateCmd.awaiting);
-    EXPECT_TRUE(rig.cycle.SensCmd.pending && rig.cycle.SensCmd.awaiting);
+    for (const CommandSlot* slot : {&rig.cycle.StateCmd, &rig.cycle.SensCmd, &rig.cycle.RangeCmd})
+        EXPECT_FALSE(slot->pending || slot->awaiting);
     EXPECT_FALSE(rig.cycle.SendPending);
     EXPECT_DOUBLE_EQ(rig.cycle.PacketTime, rig.tl.clock.Now());
 
@@ -187,12 +193,195 @@ TEST(PollCycleTest, LostInWorkLogsResetsAndReopensLater) {
     EXPECT_EQ(rig.hooks.Count("ReopenPort"), 0);
     rig.Tick({}, 0.011);
     EXPECT_EQ(rig.hooks.Count("ReopenPort"), 1);
-
-    // A detector again: the kept SensCmd goes out as soon as it is recognised.
     rig.FullCycle(0.01);
     EXPECT_EQ(rig.cycle.eDeviceState, EDevDetect);
-    ASSERT_EQ(rig.channel.writes.size(), 1u);
-    EXPECT_EQ(rig.channel.writes[0], (Bytes{0x2B, 0xC7, 0xF2}));
+}
+
+// A command meant for one detector never reaches the next one at the port,
+// whether it was still queued or already sent and awaiting confirmation, and
+// whether the link was lost or the operator picked a port.
+TEST(PollCycleTest, UnconfirmedCommandsNeverReachTheNextDetector) {
+    for (bool sentToA : {false, true}) {
+        for (bool portPicked : {false, true}) {
+            SCOPED_TRACE(std::string(sentToA ? "sent to A" : "queued for A") +
+                         (portPicked ? ", port picked" : ", link lost"));
+            CycleRig rig;
+            rig.BringToWork(); // detector A: sensmp 10, dist 9
+            rig.cycle.QueueSensCmd(11, 7, 2);
+            rig.cycle.QueueRangeCmd(1, 2, 10, 2);
+            if (sentToA) {
+                EXPECT_EQ(rig.Stream({2, 3, 4, 5}, 0.06), 2);
+                ASSERT_TRUE(rig.cycle.SensCmd.awaiting && rig.cycle.RangeCmd.awaiting);
+                ASSERT_FALSE(rig.cycle.SendPending);
+            }
+            if (portPicked) { // what the window's cbComPortChange does
+                rig.cycle.eDeviceState = EDevNone;
+                rig.cycle.ResetDetectorDisplay();
+                rig.cycle.OpenPort(QStringLiteral("ttyUSB1"), 57600);
+            } else {
+                rig.Tick({}, 4.1);
+                ASSERT_EQ(rig.cycle.eDeviceState, EDevNone);
+            }
+            const size_t before = rig.channel.writes.size();
+
+            // Detector B: other settings; it works through several cycles.
+            rig.det.word[3] = 0x6C34; // sensmp 20
+            rig.det.word[4] = 0x8543; // sensbp 5, dist 3
+            rig.det.word[6] = 0xD380; // adr 3
+            rig.BringToWork();
+            ASSERT_EQ(rig.cycle.eDeviceState, EDevWork);
+            for (int i = 0; i < 3; ++i)
+                rig.FullCycle(0.06);
+            EXPECT_EQ(rig.channel.writes.size(), before) << "a frame for A was written to B";
+            for (const CommandSlot* slot :
+                 {&rig.cycle.StateCmd, &rig.cycle.SensCmd, &rig.cycle.RangeCmd})
+                EXPECT_FALSE(slot->pending || slot->awaiting);
+        }
+    }
+}
+
+// Closing and opening the port drops an incomplete packet carried from the
+// last read, even when the display is not reset (the port list opened).
+TEST(PollCycleTest, EveryCloseAndOpenDropsTheCarriedPacketTail) {
+    struct Case {
+        const char* name;
+        std::function<void(PollCycle&)> reopen;
+    } cases[] = {
+        {"closed", [](PollCycle& c) { c.ClosePort(); }},
+        {"opened again", [](PollCycle& c) { c.OpenPort(QStringLiteral("ttyS0"), 57600); }},
+        {"closed and opened",
+         [](PollCycle& c) {
+             c.ClosePort();
+             c.OpenPort(QStringLiteral("ttyS0"), 57600);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CycleRig rig;
+        rig.BringToWork();
+        rig.Tick({0x00, 0xD0}); // the start of a packet
+        ASSERT_EQ(rig.cycle.Scanner().TailLength(), 2);
+        c.reopen(rig.cycle);
+        EXPECT_EQ(rig.cycle.Scanner().TailLength(), 0);
+        rig.channel.OpenPort(QStringLiteral("ttyS0"), 57600); // open, for the next read
+        const int identities = rig.hooks.Count("ShowIdentity");
+        rig.Tick({0x0D, 0xDD, 0x55}); // with the old tail: 00 D0 0D DD, a valid type 6
+        EXPECT_EQ(rig.hooks.Count("ShowIdentity"), identities);
+        EXPECT_EQ(rig.cycle.Values.word[6], rig.det.word[6]);
+        EXPECT_EQ(rig.cycle.eDeviceState, EDevWork) << "the display was not reset";
+    }
+}
+
+// A write the port refuses, wholly or in part, leaves the frame to go out,
+// though the slot is no longer pending; a whole write of it ends that.
+TEST(PollCycleTest, RefusedWriteIsNoFrameSent) {
+    CycleRig rig;
+    rig.BringToWork();
+    rig.channel.refuseWrites = 1;
+    rig.channel.writeLimit = 2;
+    rig.cycle.QueueStateCmd(5, 12, 0, 1); // A reports Calibration: unconfirmed
+    EXPECT_TRUE(rig.cycle.FrameToGoOut());
+    EXPECT_TRUE(rig.Tick(rig.det.Bytes({2}), 0.06)); // refused: 0 bytes
+    EXPECT_EQ(rig.cycle.SentCount, 0);
+    EXPECT_FALSE(rig.cycle.SendPending);
+    EXPECT_TRUE(rig.cycle.FrameToGoOut());
+    rig.Stream({3, 4, 5, 6, 7, 1, 2}, 0.06); // the re-arm sends it again: 2 of 3 bytes
+    ASSERT_EQ(rig.channel.writes.size(), 2u);
+    EXPECT_EQ(rig.cycle.SentCount, 2);
+    EXPECT_TRUE(rig.cycle.FrameToGoOut());
+    rig.channel.writeLimit = -1;
+    rig.Stream({3, 4, 5, 6, 7, 1, 2}, 0.06);
+    ASSERT_EQ(rig.channel.writes.size(), 3u);
+    EXPECT_EQ(rig.cycle.SentCount, 3);
+    EXPECT_FALSE(rig.cycle.FrameToGoOut());
+    // Queued anew, it is to go out again; confirmed, it is not.
+    rig.cycle.QueueStateCmd(5, 12, 1, 1);
+    EXPECT_TRUE(rig.cycle.FrameToGoOut());
+    rig.Stream({2}, 0.06); // the detector reports what it asks: confirmed
+    EXPECT_FALSE(rig.cycle.FrameToGoOut());
+}
+
+// The wall clock steps an hour either way in the middle of sending and
+// supervision: every duration runs on as without the step, and only the time
+// stamps of the log show the new wall time.
+TEST(PollCycleTest, WallClockStepsChangeNoDurationOnlyTheStamps) {
+    struct Run {
+        std::vector<std::pair<int, Bytes>> writes; // tick, bytes
+        std::vector<EDeviceState> states;          // per tick
+        int reopens = 0;
+        QList<QByteArray> lines;
+        int linesBeforeStep = 0;
+    };
+    auto run = [](double step) {
+        CycleRig rig(46000.5, true);
+        Run r;
+        rig.BringToWork();
+        rig.cycle.QueueStateCmd(5, 12, 0, 1);
+        rig.cycle.QueueSensCmd(11, 7, 2);
+        rig.cycle.QueueRangeCmd(1, 2, 10, 2);
+        int tick = 0;
+        auto at = [&](const Bytes& bytes, double seconds) {
+            if (rig.Tick(bytes, seconds)) r.writes.push_back({tick, rig.channel.writes.back()});
+            r.states.push_back(rig.cycle.eDeviceState);
+            ++tick;
+        };
+        for (int i = 0; i < 70; ++i) {
+            if (i == 2) {
+                r.linesBeforeStep = int(rig.tl.Contents().count('\n'));
+                rig.tl.clock.StepWallSeconds(step);
+            }
+            at(rig.det.Bytes({unsigned(1 + i % 7)}), 0.02);
+        }
+        for (int i = 0; i < 60; ++i) // silent: lost after 4 s, reopened 1.2 s later
+            at({}, 0.1);
+        r.reopens = rig.hooks.Count("ReopenPort");
+        r.lines = rig.tl.Contents().split('\n');
+        return r;
+    };
+    auto ms = [](const QByteArray& line) {
+        const QList<QByteArray> f = line.left(12).split(':');
+        return qint64(f[0].toInt() * 3600 + f[1].toInt() * 60) * 1000 +
+               qint64(std::llround(f[2].toDouble() * 1000));
+    };
+    // The hung line's times of day ("nn:ss.zzz") are wall times as well.
+    auto shiftTimesOfDay = [](QByteArray text, qint64 stepMs) {
+        for (const QByteArray& key : {QByteArray("Now()="), QByteArray("PacketTime=")}) {
+            const int at = int(text.indexOf(key));
+            if (at < 0) continue;
+            const int from = at + int(key.size());
+            const QByteArray f = text.mid(from, 9);
+            const qint64 v = f.left(2).toInt() * 60000 + std::llround(f.mid(3).toDouble() * 1000);
+            const qint64 w = ((v + stepMs) % 3600000 + 3600000) % 3600000;
+            text.replace(from, 9,
+                         QString::asprintf("%02d:%02d.%03d", int(w / 60000), int(w / 1000 % 60),
+                                           int(w % 1000))
+                             .toLatin1());
+        }
+        return text;
+    };
+    const Run steady = run(0);
+    ASSERT_GE(steady.writes.size(), 6u) << "three commands, each repeated at least once";
+    ASSERT_EQ(steady.states.back(), EDevNone);
+    ASSERT_EQ(steady.reopens, 1);
+    ASSERT_EQ(std::count_if(steady.lines.begin(), steady.lines.end(),
+                            [](const QByteArray& l) { return l.contains("Now()="); }),
+              1)
+        << "the loss was logged";
+    // An hour either way (daylight-saving time), and a time correction.
+    for (double step : {3600.0, -3600.0, -90.5}) {
+        SCOPED_TRACE(step);
+        const Run r = run(step);
+        EXPECT_EQ(r.writes, steady.writes);
+        EXPECT_EQ(r.states, steady.states);
+        EXPECT_EQ(r.reopens, steady.reopens);
+        ASSERT_EQ(r.lines.size(), steady.lines.size());
+        for (int i = 0; i + 1 < r.lines.size(); ++i) {
+            SCOPED_TRACE(r.lines[i].toStdString());
+            const qint64 shift = i < r.linesBeforeStep ? 0 : std::llround(step * 1000);
+            EXPECT_EQ(r.lines[i].mid(12), shiftTimesOfDay(steady.lines[i].mid(12), shift));
+            EXPECT_EQ(ms(r.lines[i]), ms(steady.lines[i]) + shift);
+        }
+    }
 }
 
 TEST(PollCycleTest, PartialCycleBeforeALossDoesNotCountAfterIt) {
@@ -454,9 +643,8 @@ TEST(PollCycleTest, ResetDetectorDisplayDoesTheProtocolSideFirst) {
     rig.cycle.eDeviceState = EDevNone;
     rig.cycle.ResetDetectorDisplay();
     EXPECT_TRUE(cleanAtHook);
-    EXPECT_FALSE(rig.cycle.StateCmd.pending || rig.cycle.StateCmd.awaiting);
-    EXPECT_TRUE(rig.cycle.SensCmd.pending && rig.cycle.SensCmd.awaiting);
-    EXPECT_TRUE(rig.cycle.RangeCmd.pending && rig.cycle.RangeCmd.awaiting);
+    for (const CommandSlot* slot : {&rig.cycle.StateCmd, &rig.cycle.SensCmd, &rig.cycle.RangeCmd})
+        EXPECT_FALSE(slot->pending || slot->awaiting);
     EXPECT_EQ(rig.cycle.Scanner().TailLength(), 0);
     EXPECT_EQ(rig.cycle.CycleSum, 0);
     rig.Tick({0xBC, 0xF2});
