@@ -2,6 +2,7 @@
 #include "SimDetector.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -20,10 +21,12 @@ bool ParseUnsigned(const std::string& text, unsigned& out) {
 
 bool ParseDouble(const std::string& text, double& out) {
     if (text.empty()) return false;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
+    // A dot whatever the locale: the console's syntax is not the user's number format.
+    double v = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(text.data(), last, v, std::chars_format::fixed);
     // No "nan" or "inf": every number here is a time, a rate or a percentage.
-    if (*end || !std::isfinite(v)) return false;
+    if (ec != std::errc() || end != last || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
