@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 ROOT=$(pwd)
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libqcustomplot-dev
-          libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth socat clang-format)
+          libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth socat clang-format poppler-utils)
 
 need_install() {
     local missing=()
