@@ -131,7 +131,8 @@ RecordInputs RecordInputsOf(const DetectorValues& v, const FactoryTables& tables
         {QStringLiteral("Firmware version"), id.prog},
         {QStringLiteral("Output type"), OutputTypeText(v)},
         {QStringLiteral("Unit ID (frequency letter)"), id.letter},
-        {QStringLiteral("Bus address"), id.onBus ? id.address : QStringLiteral("none (not on a bus)")},
+        {QStringLiteral("Bus address"),
+         id.onBus ? id.address : QStringLiteral("none (not on a bus)")},
     };
     in.settings = {
         {QStringLiteral("Zone length"), DistText(v)},

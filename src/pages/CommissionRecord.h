@@ -36,7 +36,7 @@ struct RecordField {
 // dot as decimal separator. A plain struct: RecordInputsOf fills it from the
 // window's state, a test can fill it by hand.
 struct RecordInputs {
-    QDateTime when; // local time of the save
+    QDateTime when;  // local time of the save
     QString program; // name and version
     QString port;
     QString model;   // for the folder name
@@ -63,8 +63,8 @@ QString RecordTimeText(const QDateTime& when);
 // level whose mark the chart does not draw (marks off, or PL/LL in Special 2),
 // or the signal of an alarm that no point followed yet.
 struct RecordPoint {
-    double seconds; // from the window's left edge
-    double signal;  // %
+    double seconds;    // from the window's left edge
+    double signal;     // %
     double pl, ll, hl; // mark levels in %, as drawn (LL and HL below zero)
     bool alarm;        // an alarm bar stands at this point
 };

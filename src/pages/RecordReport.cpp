@@ -143,7 +143,8 @@ QByteArray RecordReport::Pdf(const RecordInputs& in, const ChartSnapshot& chart)
         };
         const double label = Mm(44);
         const double top = DrawSection(p, 0, y, width, label, QStringLiteral("Record"), when);
-        double left = DrawSection(p, 0, top, column, label, QStringLiteral("Detector"), in.identity);
+        double left =
+            DrawSection(p, 0, top, column, label, QStringLiteral("Detector"), in.identity);
         left = DrawSection(p, 0, left, column, label, QStringLiteral("Walk test"), in.walkTest);
         const double x2 = column + Mm(8);
         double right = DrawSection(p, x2, top, column, Mm(34),
@@ -161,10 +162,9 @@ QByteArray RecordReport::Pdf(const RecordInputs& in, const ChartSnapshot& chart)
                        QStringLiteral(", signal in % of the average level; marks PL (green), "
                                       "LL (blue), HL (red); alarm bars (red)"));
         y += Mm(6);
-        const QRectF chartRect(0, y, width,
-                               chart.size.isEmpty()
-                                   ? 0
-                                   : width * chart.size.height() / chart.size.width());
+        const QRectF chartRect(
+            0, y, width,
+            chart.size.isEmpty() ? 0 : width * chart.size.height() / chart.size.width());
         DrawChart(p, chart, chartRect);
         y += chartRect.height() + Mm(10);
 

@@ -53,7 +53,7 @@ QString Poppler(const QString& tool, const QString& pdf) {
     }
     QProcess p;
     p.start(tool, tool == QLatin1String("pdftotext") ? QStringList{pdf, QStringLiteral("-")}
-                                                      : QStringList{pdf});
+                                                     : QStringList{pdf});
     p.waitForFinished(30000);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -139,10 +139,20 @@ QList<RecordField> AllFields(const RecordInputs& in) {
 TEST(CommissionRecord, WalkTestOnTheSimulatorIsSavedWhole) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // decimal comma
     WalkRig rig;
-    for (const auto& [name, value] : std::vector<std::pair<const char*, unsigned>>{
-             {"dev", 7}, {"out", 1}, {"adr", 4}, {"letter", 2}, {"prog", 3}, {"dist", 12},
-             {"reg", 0}, {"senspp", 5}, {"sensmp", 6}, {"sensbp", 7}, {"vel_min", 1},
-             {"vel_max", 2}, {"aver", 512}, {"pwr", 700}})
+    for (const auto& [name, value] : std::vector<std::pair<const char*, unsigned>>{{"dev", 7},
+                                                                                   {"out", 1},
+                                                                                   {"adr", 4},
+                                                                                   {"letter", 2},
+                                                                                   {"prog", 3},
+                                                                                   {"dist", 12},
+                                                                                   {"reg", 0},
+                                                                                   {"senspp", 5},
+                                                                                   {"sensmp", 6},
+                                                                                   {"sensbp", 7},
+                                                                                   {"vel_min", 1},
+                                                                                   {"vel_max", 2},
+                                                                                   {"aver", 512},
+                                                                                   {"pwr", 700}})
         ASSERT_TRUE(rig.det.Set(name, value)) << name;
     rig.Run(1);
     ASSERT_EQ(rig.shell.active, PageId::Range) << "the detector was not recognised";
@@ -176,7 +186,8 @@ TEST(CommissionRecord, WalkTestOnTheSimulatorIsSavedWhole) {
     ASSERT_TRUE(RecordReport::Save(writer, records, in, *rig.page->chRange, osc));
     ASSERT_TRUE(WaitFor([&] { return !results.empty(); }, 60000));
     ASSERT_TRUE(results[0].ok) << results[0].error.toStdString();
-    const QString folder = QDir(records).filePath(QStringLiteral("2026-12-22_14-03-11_KVD-300_adr4"));
+    const QString folder =
+        QDir(records).filePath(QStringLiteral("2026-12-22_14-03-11_KVD-300_adr4"));
     EXPECT_EQ(results[0].folder, folder);
     EXPECT_EQ(Entries(records), QStringList{QFileInfo(folder).fileName()}) << "a temporary left";
     QStringList files = Entries(folder);
@@ -210,19 +221,24 @@ TEST(CommissionRecord, WalkTestOnTheSimulatorIsSavedWhole) {
     EXPECT_EQ(rows[rows.size() - 2][0], "16.0000");
     EXPECT_TRUE(rows.back()[1].isEmpty());
     EXPECT_EQ(rows.back()[5], "1");
-    EXPECT_EQ(rows.front()[2].toDouble(), 18.75); // PL of code 5
+    EXPECT_EQ(rows.front()[2].toDouble(), 18.75);   // PL of code 5
     EXPECT_EQ(rows.front()[4].toDouble(), -34.375); // HL of code 7, drawn below zero
 
     // record.pdf
     const QString pdf = QDir(folder).filePath(QLatin1String(RecordPdfName));
     const QString info = Poppler(QStringLiteral("pdfinfo"), pdf);
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+        << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
     const QString text = OneSpace(Poppler(QStringLiteral("pdftotext"), pdf));
-    QStringList expected = {QStringLiteral("Commissioning record"), in.program,
-                            QStringLiteral("2026-12-22 14:03:11"), QStringLiteral("/dev/pts/7"),
-                            QStringLiteral("Site:"), QStringLiteral("Installer:"),
-                            QStringLiteral("Signature:"), QStringLiteral("16 s")};
+    QStringList expected = {QStringLiteral("Commissioning record"),
+                            in.program,
+                            QStringLiteral("2026-12-22 14:03:11"),
+                            QStringLiteral("/dev/pts/7"),
+                            QStringLiteral("Site:"),
+                            QStringLiteral("Installer:"),
+                            QStringLiteral("Signature:"),
+                            QStringLiteral("16 s")};
     for (const RecordField& f : AllFields(in))
         expected << f.label << f.value;
     expected << QStringLiteral("KVD/300") << QStringLiteral("0.2...8 m/s")
@@ -236,8 +252,8 @@ TEST(CommissionRecord, WalkTestOnTheSimulatorIsSavedWhole) {
     const QImage png(QDir(folder).filePath(QLatin1String(RecordPngName)));
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.size(), rig.page->chRange->size() * 2);
-    const QImage own = rig.page->chRange->toPixmap(0, 0, 2.0).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    const QImage own =
+        rig.page->chRange->toPixmap(0, 0, 2.0).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(own.size(), png.size());
     const QImage ours = png.convertToFormat(QImage::Format_RGB32);
     long differ = 0, ink = 0;
@@ -406,7 +422,9 @@ TEST(CommissionRecord, RefusedWritesLeaveNoPartialFolder) {
                 const rlimit limit{16384, 16384};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             },
-            [&] { return RecordWriter::Write(records, name, SmallFiles(QByteArray(100000, 'x'))); });
+            [&] {
+                return RecordWriter::Write(records, name, SmallFiles(QByteArray(100000, 'x')));
+            });
         EXPECT_TRUE(error.startsWith(QStringLiteral("The record was not saved: cannot write ")))
             << error.toStdString();
         EXPECT_TRUE(error.contains(QLatin1String(RecordCsvName))) << error.toStdString();
