@@ -13,13 +13,12 @@ namespace {
 
 constexpr double kMarginMm = 15;
 
-// The page is laid out in the chart picture's units: QPicture replays its
-// coordinates and fonts for a device of its own resolution, so the PDF gets
-// that resolution too (a unit of length only: the page is vectors).
-int gDpi = 96;
-
-double Mm(double mm) {
-    return mm * gDpi / 25.4;
+// Millimetres in the units of the painter's device. The page is laid out in
+// the chart picture's units: QPicture replays its coordinates and fonts for a
+// device of its own resolution, so the PDF gets that resolution too (a unit
+// of length only: the page is vectors).
+double Mm(const QPainter& p, double mm) {
+    return mm * p.device()->logicalDpiY() / 25.4;
 }
 
 QFont PageFont(double points, bool bold = false) {
@@ -34,12 +33,12 @@ QFont PageFont(double points, bool bold = false) {
 // below it.
 double DrawSection(QPainter& p, double x, double y, double width, double labelWidth,
                    const QString& heading, const QList<RecordField>& rows) {
-    const double line = Mm(5.2);
+    const double line = Mm(p, 5.2);
     p.setFont(PageFont(10.5, true));
     p.drawText(QRectF(x, y, width, line), Qt::AlignLeft | Qt::AlignVCenter, heading);
     y += line;
-    p.setPen(QPen(Qt::gray, Mm(0.2)));
-    p.drawLine(QPointF(x, y - Mm(0.8)), QPointF(x + width, y - Mm(0.8)));
+    p.setPen(QPen(Qt::gray, Mm(p, 0.2)));
+    p.drawLine(QPointF(x, y - Mm(p, 0.8)), QPointF(x + width, y - Mm(p, 0.8)));
     p.setPen(Qt::black);
     for (const RecordField& f : rows) {
         p.setFont(PageFont(9.5));
@@ -49,7 +48,7 @@ double DrawSection(QPainter& p, double x, double y, double width, double labelWi
                    Qt::AlignLeft | Qt::AlignVCenter, f.value);
         y += line;
     }
-    return y + Mm(3);
+    return y + Mm(p, 3);
 }
 
 void DrawChart(QPainter& p, const ChartSnapshot& chart, const QRectF& target) {
@@ -61,7 +60,7 @@ void DrawChart(QPainter& p, const ChartSnapshot& chart, const QRectF& target) {
     QPicture picture = chart.picture; // play() is not const; the copy shares the data
     picture.play(&p);
     p.restore();
-    p.setPen(QPen(Qt::black, Mm(0.2)));
+    p.setPen(QPen(Qt::black, Mm(p, 0.2)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(target.topLeft(), QSizeF(target.width(), chart.size.height() * scale)));
 }
@@ -114,8 +113,7 @@ QByteArray RecordReport::Pdf(const RecordInputs& in, const ChartSnapshot& chart)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        gDpi = chart.picture.logicalDpiY();
-        pdf.setResolution(gDpi);
+        pdf.setResolution(chart.picture.logicalDpiY());
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                       QPageLayout::Millimeter));
@@ -126,64 +124,65 @@ QByteArray RecordReport::Pdf(const RecordInputs& in, const ChartSnapshot& chart)
         double y = 0;
 
         p.setFont(PageFont(17, true));
-        p.drawText(QRectF(0, y, width, Mm(9)), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRectF(0, y, width, Mm(p, 9)), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Commissioning record"));
         p.setFont(PageFont(9.5));
-        p.drawText(QRectF(0, y, width, Mm(9)), Qt::AlignRight | Qt::AlignVCenter, in.program);
-        y += Mm(10);
-        p.setPen(QPen(Qt::black, Mm(0.4)));
+        p.drawText(QRectF(0, y, width, Mm(p, 9)), Qt::AlignRight | Qt::AlignVCenter, in.program);
+        y += Mm(p, 10);
+        p.setPen(QPen(Qt::black, Mm(p, 0.4)));
         p.drawLine(QPointF(0, y), QPointF(width, y));
         p.setPen(Qt::black);
-        y += Mm(3);
+        y += Mm(p, 3);
 
-        const double column = (width - Mm(8)) / 2;
+        const double column = (width - Mm(p, 8)) / 2;
         const QList<RecordField> when = {
             {QStringLiteral("Date and time"), RecordTimeText(in.when)},
             {QStringLiteral("Port"), in.port},
         };
-        const double label = Mm(44);
+        const double label = Mm(p, 44);
         const double top = DrawSection(p, 0, y, width, label, QStringLiteral("Record"), when);
         double left =
             DrawSection(p, 0, top, column, label, QStringLiteral("Detector"), in.identity);
         left = DrawSection(p, 0, left, column, label, QStringLiteral("Walk test"), in.walkTest);
-        const double x2 = column + Mm(8);
-        double right = DrawSection(p, x2, top, column, Mm(34),
+        const double x2 = column + Mm(p, 8);
+        double right = DrawSection(p, x2, top, column, Mm(p, 34),
                                    QStringLiteral("Settings as reported"), in.settings);
-        right = DrawSection(p, x2, right, column, Mm(34), QStringLiteral("Readings"), in.readings);
-        y = std::max(left, right) + Mm(1);
+        right =
+            DrawSection(p, x2, right, column, Mm(p, 34), QStringLiteral("Readings"), in.readings);
+        y = std::max(left, right) + Mm(p, 1);
 
         p.setFont(PageFont(10.5, true));
-        p.drawText(QRectF(0, y, width, Mm(5.2)), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRectF(0, y, width, Mm(p, 5.2)), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Oscillogram window as shown"));
-        y += Mm(5.2);
+        y += Mm(p, 5.2);
         p.setFont(PageFont(8.5));
-        p.drawText(QRectF(0, y, width, Mm(4.5)), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRectF(0, y, width, Mm(p, 4.5)), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("window ") + chart.period +
                        QStringLiteral(", signal in % of the average level; marks PL (green), "
                                       "LL (blue), HL (red); alarm bars (red)"));
-        y += Mm(6);
+        y += Mm(p, 6);
         const QRectF chartRect(
             0, y, width,
             chart.size.isEmpty() ? 0 : width * chart.size.height() / chart.size.width());
         DrawChart(p, chart, chartRect);
-        y += chartRect.height() + Mm(10);
+        y += chartRect.height() + Mm(p, 10);
 
         // Filled in by hand on the printed page.
         p.setFont(PageFont(10));
-        const double line = Mm(11);
+        const double line = Mm(p, 11);
         auto blank = [&](double x, double w, const QString& label) {
             p.setPen(Qt::black);
-            p.drawText(QRectF(x, y, w, line - Mm(1.5)), Qt::AlignLeft | Qt::AlignBottom, label);
-            const double from = x + Mm(27);
-            p.setPen(QPen(Qt::black, Mm(0.2)));
-            p.drawLine(QPointF(from, y + line - Mm(1.5)), QPointF(x + w, y + line - Mm(1.5)));
+            p.drawText(QRectF(x, y, w, line - Mm(p, 1.5)), Qt::AlignLeft | Qt::AlignBottom, label);
+            const double from = x + Mm(p, 27);
+            p.setPen(QPen(Qt::black, Mm(p, 0.2)));
+            p.drawLine(QPointF(from, y + line - Mm(p, 1.5)), QPointF(x + w, y + line - Mm(p, 1.5)));
         };
         blank(0, width, QStringLiteral("Site:"));
         y += line;
         blank(0, width, QStringLiteral("Installer:"));
         y += line;
         blank(0, column, QStringLiteral("Date:"));
-        blank(column + Mm(8), column, QStringLiteral("Signature:"));
+        blank(column + Mm(p, 8), column, QStringLiteral("Signature:"));
     }
     buffer.close();
     return bytes;
