@@ -6,7 +6,7 @@ ROOT=$(pwd)
 
 # Debian packages by purpose; each command installs only what it needs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libqcustomplot-dev)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth socat)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth socat poppler-utils)
 # clang and its runtimes (libFuzzer) at the distribution's default version.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 PACKAGE_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils man-db)

@@ -7,15 +7,22 @@
 // The window is filled first through UpdateOscillogram itself (the point
 // clock set back by one window), so the 128-s window is measured full
 // without waiting two minutes. Measured seconds: BT_BENCH_SECONDS (default 10).
+//
+// BM_RecordWhileStreaming saves a commissioning record every second meanwhile
+// (Ctrl+E's work): how long the window thread is held building it, how long
+// the writer's thread takes, and the poll tick's gaps around it.
+#include "CommissionRecord.h"
 #include "FactoryTables.h"
 #include "OscillogramChart.h"
 #include "OscillogramControls.h"
 #include "RangeShell.h"
+#include "RecordReport.h"
 #include "SerialChannel.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHBoxLayout>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -160,11 +167,53 @@ struct Result {
     double wall = 0, cpuPct = 0, frameMedian = 0, frameP99 = 0, frameMax = 0, framesPerSec = 0;
     double pointsPerSec = 0, tickGapP99 = 0, tickGapMax = 0, ticksPerSec = 0;
     int mpp = 0, drawnTrace = 0;
+    // With records: window-thread milliseconds per record (snapshot and
+    // points), the writer's milliseconds per record, records written.
+    std::vector<double> recordBlockedMs, recordWriteMs;
+    int recordsFailed = 0;
+};
+
+// Saves a record every second while the stream runs, as Ctrl+E would.
+class Recorder {
+public:
+    Recorder(RangeShell& shell, RangePage& page, Result& r) : shell_(shell), page_(page), r_(r) {
+        QObject::connect(&writer_, &RecordWriter::Finished, [this](const RecordResult& res) {
+            r_.recordWriteMs.push_back(double(sinceStart_.nsecsElapsed()) / 1e6);
+            if (!res.ok) ++r_.recordsFailed;
+        });
+        timer_.setInterval(1000);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Save(); });
+    }
+    void Start() { timer_.start(); }
+    void Stop() { timer_.stop(); }
+    bool Idle() const { return !writer_.Busy(); }
+
+private:
+    void Save() {
+        if (writer_.Busy()) return;
+        QElapsedTimer t;
+        t.start();
+        const RecordInputs in = RecordInputsOf(
+            shell_.Poll().Values, shell_.Tables(), page_.Counter().Count(), page_.Counter().Checked,
+            QStringLiteral("bench"), QDateTime::currentDateTime());
+        RecordReport::Save(writer_, dir_.filePath(QLatin1String(RecordsFolder)), in, *page_.chRange,
+                           page_.Oscillogram());
+        r_.recordBlockedMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        sinceStart_.start();
+    }
+    RangeShell& shell_;
+    RangePage& page_;
+    Result& r_;
+    QTemporaryDir dir_;
+    RecordWriter writer_;
+    QTimer timer_;
+    QElapsedTimer sinceStart_;
 };
 
 // windowSeconds 0: the detector streams while another page is shown (the
 // poll cycle's own share, without the oscillogram).
-Result Stream(int windowSeconds, double measureSeconds) {
+Result Stream(int windowSeconds, double measureSeconds, bool records = false) {
+    Result r;
     SystemClock clock;
     StreamChannel channel;
     RangeShell shell(clock, channel);
@@ -218,18 +267,25 @@ Result Stream(int windowSeconds, double measureSeconds) {
     shell.SetOscPointTime(clock.Now());
     RunFor(300); // settle
 
+    std::unique_ptr<Recorder> recorder;
+    if (records) recorder = std::make_unique<Recorder>(shell, *page, r);
     page->chRange->ClearFrameTimes();
     const int points0 = page->Oscillogram().OscPointCount;
     const double cpu0 = CpuSeconds();
     const qint64 wall0 = wall.nsecsElapsed();
     measuring = true;
+    if (recorder) recorder->Start();
     RunFor(int(measureSeconds * 1000));
     measuring = false;
+    if (recorder) {
+        recorder->Stop();
+        for (int i = 0; i < 500 && !recorder->Idle(); ++i)
+            RunFor(10);
+    }
     const double w = double(wall.nsecsElapsed() - wall0) / 1e9;
     const double cpu = CpuSeconds() - cpu0;
     tick.stop();
 
-    Result r;
     r.wall = w;
     r.cpuPct = 100.0 * cpu / w;
     const std::vector<double>& f = page->chRange->FrameTimes();
@@ -276,6 +332,33 @@ void BM_SettingsPageStreaming(benchmark::State& state) {
     state.counters["window_points"] = r.mpp;
     state.counters["drawn_trace_pts"] = r.drawnTrace;
 }
+void BM_RecordWhileStreaming(benchmark::State& state) {
+    const int window = int(state.range(0));
+    Result r;
+    for (auto _ : state) {
+        r = Stream(window, MeasureSeconds(), true);
+        state.SetIterationTime(r.wall);
+    }
+    const auto& b = r.recordBlockedMs;
+    state.counters["records"] = double(b.size());
+    state.counters["records_failed"] = r.recordsFailed;
+    state.counters["window_thread_med_ms"] = Percentile(b, 0.5);
+    state.counters["window_thread_max_ms"] = b.empty() ? 0 : *std::max_element(b.begin(), b.end());
+    state.counters["writer_med_ms"] = Percentile(r.recordWriteMs, 0.5);
+    state.counters["tick_gap_p99_ms"] = r.tickGapP99;
+    state.counters["tick_gap_max_ms"] = r.tickGapMax;
+    state.counters["ticks_per_s"] = r.ticksPerSec;
+    state.counters["points_per_s"] = r.pointsPerSec;
+    state.counters["window_points"] = r.mpp;
+}
+BENCHMARK(BM_RecordWhileStreaming)
+    ->ArgName("window_s")
+    ->Arg(16)
+    ->Arg(128)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
 BENCHMARK(BM_SettingsPageStreaming)
     ->ArgName("window_s")
     ->Arg(0)

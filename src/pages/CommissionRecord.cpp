@@ -1,0 +1,298 @@
+#include "CommissionRecord.h"
+#include "AppPaths.h"
+#include "DetectorValues.h"
+#include "FactoryTables.h"
+#include "NumberText.h"
+#include "OscillogramModel.h"
+#include "StatusTexts.h"
+#include "Version.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cmath>
+#include <exception>
+#include <mutex>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString Threshold(double percent, unsigned code) {
+    return FormatCell(percent, QLocale::c()) + QStringLiteral(" %  (code ") +
+           QString::number(code) + QLatin1Char(')');
+}
+
+QString UtcOffset(const QDateTime& when) {
+    const int minutes = when.offsetFromUtc() / 60;
+    const int a = minutes < 0 ? -minutes : minutes;
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(a / 60, 2, 10, QLatin1Char('0'))
+        .arg(a % 60, 2, 10, QLatin1Char('0'));
+}
+
+// Only letters, digits, '.', '-' and '_' survive in a folder name part.
+QString FileNamePart(const QString& s) {
+    QString out;
+    for (const QChar c : s) {
+        const bool keep = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                          (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                          (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                          c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_');
+        out += keep ? c : QLatin1Char('-');
+    }
+    return out.isEmpty() ? QStringLiteral("-") : out;
+}
+
+// Walks one group of mark series (plain, crossing, excess) in x order.
+class MarkCursor {
+public:
+    MarkCursor(const OscillogramModel& osc, int plainSeries) {
+        for (int k = 0; k < 3; ++k)
+            series_[k] = &osc.Data(plainSeries + k);
+    }
+    // The level of the group's mark at x (NaN for none); x only grows.
+    double At(double x) {
+        double level = qQNaN();
+        for (int k = 0; k < 3; ++k) {
+            const std::deque<OscPoint>& s = *series_[k];
+            while (pos_[k] < s.size() && s[pos_[k]].x < x)
+                ++pos_[k];
+            if (pos_[k] < s.size() && s[pos_[k]].x == x) level = s[pos_[k]].y;
+        }
+        return level;
+    }
+
+private:
+    const std::deque<OscPoint>* series_[3];
+    size_t pos_[3] = {0, 0, 0};
+};
+
+// The shortest text that reads back as the same double; adding 0.0 turns a
+// negated zero threshold into "0".
+void AppendNumber(QByteArray& out, double v) {
+    if (std::isnan(v)) return;
+    out += QByteArray::number(v + 0.0, 'f', QLocale::FloatingPointShortest);
+}
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+RecordResult Failed(const QString& reason) {
+    RecordResult r;
+    r.error = QStringLiteral("The record was not saved: ") + reason;
+    return r;
+}
+
+// Writes one file and forces it to the disk, so the rename never publishes a
+// record whose contents are still only in memory.
+bool WriteFile(const QString& path, const QByteArray& bytes, QString& error) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        error = f.errorString();
+        return false;
+    }
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        error = f.errorString();
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    if (::fsync(f.handle()) != 0) {
+        error = qt_error_string(errno);
+        return false;
+    }
+#endif
+    f.close();
+    if (f.error() != QFileDevice::NoError) {
+        error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+RecordInputs RecordInputsOf(const DetectorValues& v, const FactoryTables& tables, int alarmCount,
+                            bool counting, const QString& port, const QDateTime& when) {
+    const QLocale c = QLocale::c();
+    const IdentityTexts id = IdentityOf(v);
+    RecordInputs in;
+    in.when = when;
+    in.program = QLatin1String(BaseName) + QLatin1Char(' ') + FileVersionText();
+    in.port = port;
+    in.model = id.model;
+    in.unitTag = id.onBus ? QStringLiteral("adr") + id.address : QStringLiteral("id") + id.letter;
+
+    in.identity = {
+        {QStringLiteral("Model"), id.model},
+        {QStringLiteral("Firmware version"), id.prog},
+        {QStringLiteral("Output type"), OutputTypeText(v)},
+        {QStringLiteral("Unit ID (frequency letter)"), id.letter},
+        {QStringLiteral("Bus address"),
+         id.onBus ? id.address : QStringLiteral("none (not on a bus)")},
+    };
+    in.settings = {
+        {QStringLiteral("Zone length"), DistText(v)},
+        {QStringLiteral("Setup method"), SetupMethodText(v)},
+        {QStringLiteral("Sensitivity"), SensText(v, tables)},
+        {QStringLiteral("PL threshold"),
+         Threshold(tables.TablePPThreshold(int(v.senspp())), v.senspp())},
+        {QStringLiteral("LL threshold"),
+         Threshold(tables.TableMPThreshold(int(v.sensmp())), v.sensmp())},
+        {QStringLiteral("HL threshold"),
+         Threshold(tables.TableBPThreshold(int(v.sensbp())), v.sensbp())},
+        {QStringLiteral("Speed range"), SpeedText(v, c)},
+    };
+    in.readings = {
+        {QStringLiteral("State"), QLatin1String(StateText(v.state()))},
+        {QStringLiteral("Supply voltage"), PowerText(v, tables, c)},
+        {QStringLiteral("Signal level"), AverText(v, false, c)},
+    };
+    in.walkTest = {
+        {QStringLiteral("Alarms counted"), QString::number(alarmCount)},
+        {QStringLiteral("Alarm counting"), counting ? QStringLiteral("on") : QStringLiteral("off")},
+    };
+    return in;
+}
+
+QString RecordFolderName(const RecordInputs& in) {
+    return in.when.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")) + QLatin1Char('_') +
+           FileNamePart(in.model) + QLatin1Char('_') + FileNamePart(in.unitTag);
+}
+
+QString RecordTimeText(const QDateTime& when) {
+    return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" (") +
+           UtcOffset(when) + QLatin1Char(')');
+}
+
+std::vector<RecordPoint> RecordPointsOf(const OscillogramModel& osc) {
+    const std::deque<OscPoint>& sig = osc.Data(OscillogramModel::SerSignal);
+    const std::deque<OscPoint>& bars = osc.Data(OscillogramModel::SerAlarm);
+    MarkCursor pl(osc, OscillogramModel::SerPP);
+    MarkCursor ll(osc, OscillogramModel::SerMP);
+    MarkCursor hl(osc, OscillogramModel::SerBP);
+    const double secondsPerPoint =
+        osc.MaxPointsPerPage > 0 ? double(osc.OscSeconds) / osc.MaxPointsPerPage : 0.0;
+
+    std::vector<RecordPoint> out;
+    out.reserve(sig.size() + 8);
+    size_t i = 0, j = 0;
+    while (i < sig.size() || j < bars.size()) {
+        const bool fromSignal = j >= bars.size() || (i < sig.size() && sig[i].x <= bars[j].x);
+        const double x = fromSignal ? sig[i].x : bars[j].x;
+        RecordPoint p{};
+        p.signal = qQNaN();
+        if (i < sig.size() && sig[i].x == x) p.signal = sig[i++].y;
+        p.alarm = false;
+        // Several alarm packets in a row stack their bars at one position.
+        while (j < bars.size() && bars[j].x == x) {
+            p.alarm = true;
+            ++j;
+        }
+        p.pl = pl.At(x);
+        p.ll = ll.At(x);
+        p.hl = hl.At(x);
+        if (x < osc.XMin || x > osc.XMax) continue; // scrolled out, not yet trimmed
+        p.seconds = (x - osc.XMin) * secondsPerPoint;
+        out.push_back(p);
+    }
+    return out;
+}
+
+QByteArray PointsCsv(const std::vector<RecordPoint>& points) {
+    QByteArray out;
+    out.reserve(int(points.size()) * 48 + 64);
+    out += "seconds,signal_pct,pl_pct,ll_pct,hl_pct,alarm\r\n";
+    for (const RecordPoint& p : points) {
+        out += QByteArray::number(p.seconds, 'f', 4);
+        for (double v : {p.signal, p.pl, p.ll, p.hl}) {
+            out += ',';
+            AppendNumber(out, v);
+        }
+        out += p.alarm ? ",1\r\n" : ",0\r\n";
+    }
+    return out;
+}
+
+RecordWriter::RecordWriter(QObject* parent) : QObject(parent) {
+    qRegisterMetaType<RecordResult>();
+}
+
+RecordWriter::~RecordWriter() {
+    if (thread_.joinable()) thread_.join();
+}
+
+bool RecordWriter::Start(const QString& recordsDir, const QString& folderName,
+                         std::vector<RecordFile> files) {
+    if (busy_) return false;
+    if (thread_.joinable()) thread_.join();
+    busy_ = true;
+    thread_ = std::thread([this, recordsDir, folderName, files = std::move(files)] {
+        const RecordResult r = Write(recordsDir, folderName, files);
+        // Queued: runs on this object's thread after the writer has let go.
+        QMetaObject::invokeMethod(
+            this,
+            [this, r] {
+                if (thread_.joinable()) thread_.join();
+                busy_ = false;
+                emit Finished(r);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+RecordResult RecordWriter::Write(const QString& recordsDir, const QString& folderName,
+                                 const std::vector<RecordFile>& files) {
+    // Two writers of this process never pick the same free name at once.
+    static std::mutex naming;
+    const std::lock_guard<std::mutex> lock(naming);
+
+    if (!QDir().mkpath(recordsDir))
+        return Failed(QStringLiteral("cannot create the folder ") + Native(recordsDir) +
+                      QLatin1Char('.'));
+    const QDir root(recordsDir);
+    QTemporaryDir tmp(root.filePath(QLatin1Char('.') + folderName + QStringLiteral("-XXXXXX")));
+    if (!tmp.isValid())
+        return Failed(QStringLiteral("cannot write in ") + Native(recordsDir) +
+                      QStringLiteral(": ") + tmp.errorString() + QLatin1Char('.'));
+    // A temporary folder is private; the record is not.
+    QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                          QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther);
+
+    for (const RecordFile& f : files) {
+        QByteArray bytes;
+        try {
+            bytes = f.make();
+        } catch (const std::exception& e) {
+            return Failed(f.name + QStringLiteral(" could not be made: ") +
+                          QString::fromLocal8Bit(e.what()) + QLatin1Char('.'));
+        }
+        QString error;
+        if (!WriteFile(tmp.filePath(f.name), bytes, error))
+            return Failed(QStringLiteral("cannot write ") + Native(tmp.filePath(f.name)) +
+                          QStringLiteral(": ") + error + QLatin1Char('.'));
+    }
+
+    const QString base = root.filePath(folderName);
+    for (int n = 1; n < 1000; ++n) {
+        const QString target = n == 1 ? base : base + QLatin1Char('_') + QString::number(n);
+        if (QFileInfo::exists(target)) continue;
+        if (QDir().rename(tmp.path(), target)) {
+            tmp.setAutoRemove(false);
+            RecordResult r;
+            r.ok = true;
+            r.folder = target;
+            return r;
+        }
+        if (!QFileInfo::exists(target))
+            return Failed(QStringLiteral("cannot rename ") + Native(tmp.path()) +
+                          QStringLiteral(" to ") + Native(target) + QLatin1Char('.'));
+    }
+    return Failed(QStringLiteral("too many records named ") + folderName + QLatin1Char('.'));
+}
