@@ -1,14 +1,47 @@
 #include "StatusPanel.h"
+#include "PortList.h"
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QScreen>
+#include <QStyledItemDelegate>
+
+namespace {
+// The open list names each port with what the system knows of it, so two
+// alike adapters can be told apart before one is picked.
+class PortItemDelegate : public QStyledItemDelegate {
+public:
+    explicit PortItemDelegate(PortComboBox* box) : QStyledItemDelegate(box), box_(box) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = box_->PopupText(index.row());
+    }
+
+private:
+    const PortComboBox* box_;
+};
+} // namespace
+
+PortComboBox::PortComboBox(QWidget* parent) : QComboBox(parent) {
+    setItemDelegate(new PortItemDelegate(this));
+}
+
+QString PortComboBox::PopupText(int index) const {
+    const QString summary = PortSummary(itemData(index, Qt::ToolTipRole).toString());
+    return summary.isEmpty() ? itemText(index)
+                             : itemText(index) + QStringLiteral("  \u2013  ") + summary;
+}
 
 void PortComboBox::showPopup() {
     emit DropDown();
-    // Port paths are longer than the box; let the open list show them whole.
+    // Port paths and their descriptions are longer than the box; let the open
+    // list show them whole, as far as the screen allows.
     int w = width();
     const QFontMetrics fm(view()->font());
     for (int i = 0; i < count(); ++i)
-        w = std::max(w, fm.horizontalAdvance(itemText(i)) + 24);
+        w = std::max(w, fm.horizontalAdvance(PopupText(i)) + 24);
+    if (const QScreen* s = screen()) w = std::min(w, s->availableGeometry().width());
     view()->setMinimumWidth(w);
     QComboBox::showPopup();
 }

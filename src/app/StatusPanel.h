@@ -12,8 +12,11 @@ class QLabel;
 class PortComboBox : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit PortComboBox(QWidget* parent = nullptr);
     void showPopup() override;
+    // An item as the open list shows it: its name, then what the system
+    // knows of the port (from the item's tooltip).
+    QString PopupText(int index) const;
 
 signals:
     void DropDown();

@@ -70,6 +70,15 @@ QString PortToolTip(const PortDetails& d) {
     return lines.join(QLatin1Char('\n'));
 }
 
+QString PortSummary(const QString& toolTip) {
+    QStringList values;
+    for (const QString& line : toolTip.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int colon = line.indexOf(QLatin1String(": "));
+        values.append(colon < 0 ? line : line.mid(colon + 2));
+    }
+    return values.join(QLatin1String(", "));
+}
+
 QHash<QString, PortDetails> SystemPortDetails() {
     QHash<QString, PortDetails> out;
     const PortNaming naming = NativePortNaming();

@@ -49,6 +49,10 @@ struct PortDetails {
 // nothing is known.
 QString PortToolTip(const PortDetails& details);
 
+// The same facts on one line for the open drop-down, beside the item's name:
+// the values of the tooltip's lines, joined by ", " (empty when none).
+QString PortSummary(const QString& toolTip);
+
 // The details of the system's ports (QSerialPortInfo), by item.
 QHash<QString, PortDetails> SystemPortDetails();
 

@@ -14,12 +14,14 @@
 #include "TfmMain.h"
 #include "TfrmPassword.h"
 #include "Version.h"
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -666,6 +668,31 @@ TEST_F(MainWindowTest, PortListAndRememberedPort) {
     EXPECT_EQ(items, ports);
     EXPECT_EQ(chan.openCalls, opens + 1);
     EXPECT_EQ(w->gbInfo->cbComPort->currentText(), "ttyUSB1");
+}
+
+TEST(PortComboBoxTest, OpenListShowsWhatTheSystemKnowsInFull) {
+    PortComboBox box;
+    box.resize(141, 21);
+    box.addItems({"ttyUSB0", "ttyUSB1", "ttyS0"});
+    box.setItemData(0, "Description: FT232R USB UART\nSerial number: A1B2\nVID:PID: 0403:6001",
+                    Qt::ToolTipRole);
+    box.setItemData(1, "Description: FT232R USB UART\nSerial number: C3D4\nVID:PID: 0403:6001",
+                    Qt::ToolTipRole);
+    EXPECT_EQ(box.PopupText(0),
+              QString::fromUtf8("ttyUSB0  \u2013  FT232R USB UART, A1B2, 0403:6001"));
+    EXPECT_EQ(box.PopupText(2), "ttyS0");
+
+    // The delegate draws that text, and the open list is wide enough for it.
+    QStyleOptionViewItem option;
+    option.initFrom(box.view());
+    const QModelIndex index = box.model()->index(1, 0);
+    const QSize hint = box.view()->itemDelegate()->sizeHint(option, index);
+    const QFontMetrics fm(box.view()->font());
+    EXPECT_GE(hint.width(), fm.horizontalAdvance(box.PopupText(1)));
+    box.show();
+    box.showPopup();
+    EXPECT_GE(box.view()->width(), fm.horizontalAdvance(box.PopupText(1)));
+    box.hidePopup();
 }
 
 TEST_F(MainWindowTest, PickingAnotherPortResetsTheLink) {

@@ -129,6 +129,12 @@ TEST(PortToolTip, OneLineForEachThingTheSystemKnows) {
     some.vendorId = 0x0403; // without hasIds the numbers mean nothing
     EXPECT_EQ(PortToolTip(some), QStringLiteral("Serial number: 7"));
     EXPECT_EQ(PortToolTip(PortDetails()), QString());
+
+    // The open list's line carries the same facts without the captions.
+    EXPECT_EQ(PortSummary(PortToolTip(all)),
+              QStringLiteral("USB-Serial Controller, Prolific, A9X3K2, 067B:2303"));
+    EXPECT_EQ(PortSummary(PortToolTip(some)), QStringLiteral("7"));
+    EXPECT_EQ(PortSummary(QString()), QString());
 }
 
 struct MergeCase {
