@@ -217,12 +217,12 @@ Result Stream(int windowSeconds, double measureSeconds, bool records = false) {
     SystemClock clock;
     StreamChannel channel;
     RangeShell shell(clock, channel);
-    shell.selectFilter = QStringLiteral("200"); // every packet a point: the heaviest case
     shell.active = PageId::About;
 
     QWidget window;
     window.resize(800, 600);
     auto* page = new RangePage(shell);
+    page->SetSelectFilterText(QStringLiteral("200")); // every packet a point: the heaviest case
     shell.page = page;
     auto* row = new QHBoxLayout(&window);
     row->addWidget(page->Controls(), 0, Qt::AlignTop); // the left panel's place
@@ -375,10 +375,10 @@ void BM_Frame(benchmark::State& state) {
     StreamChannel channel;
     channel.ClosePort(); // no stream: points come from the loop
     RangeShell shell(clock, channel);
-    shell.selectFilter = QStringLiteral("200");
     QWidget window;
     window.resize(800, 600);
     auto* page = new RangePage(shell);
+    page->SetSelectFilterText(QStringLiteral("200"));
     shell.page = page;
     auto* row = new QHBoxLayout(&window);
     row->addWidget(page->Controls(), 0, Qt::AlignTop);

@@ -98,7 +98,7 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     const StartupSettings settings = ReadStartupSettings(*IniFile_, Tables_);
     tsParams->LoadStartupSettings(settings);
     tsParams->TablesChanged();
-    LoadThresholdLists(settings.Lists);
+    tsRange->LoadThresholdLists(settings.Lists);
 
     // 11. The oscillogram's frame.
     tsRange->InitOscillogram();
@@ -230,6 +230,14 @@ void TfmMain::BuildWindow() {
 
     QString codes = options_.accessCodesPath;
     frmPassword = new TfrmPassword(this, codes);
+
+    // What the Properties page and the access dialog tell the Settings page.
+    connect(tsParams, &ParamsPage::ThresholdListsChanged, tsRange, &RangePage::LoadThresholdLists);
+    connect(tsParams, &ParamsPage::SelectFilterChanged, tsRange, &RangePage::SetSelectFilterText);
+    connect(tsParams, &ParamsPage::ThresholdsModeChanged, tsRange, &RangePage::SetThresholdsMode);
+    tsRange->SetSelectFilterText(tsParams->SelectFilterText());
+    tsRange->SetThresholdsMode(tsParams->ThresholdsMode());
+    connect(frmPassword, &TfrmPassword::AccessApplied, tsRange, &RangePage::UpdateOscillogram);
 }
 
 QAction* TfmMain::AddAction(const char* name, const QKeySequence& key, void (TfmMain::*handler)()) {
@@ -487,24 +495,6 @@ void TfmMain::MoveFocusPastPortList() {
     }
 }
 
-// --- Forwarding to the pages ----------------------------------------------
-
-void TfmMain::UpdateOscillogram() {
-    tsRange->UpdateOscillogram();
-}
-
-void TfmMain::LoadThresholdLists(const RangeLists& lists) {
-    tsRange->LoadThresholdLists(lists);
-}
-
-QString TfmMain::SelectFilterText() const {
-    return tsParams->SelectFilterText();
-}
-
-int TfmMain::ThresholdsMode() const {
-    return tsParams->ThresholdsMode();
-}
-
 void TfmMain::BlankAver() {
     gbInfo->lAver->setText(QLatin1String(NoValue));
 }
@@ -583,7 +573,7 @@ void TfmMain::ResetDetectorDisplay() {
 
 void TfmMain::OnDetectorFound() {
     const DetectorValues& v = Cycle.Values;
-    LoadThresholdLists(Tables_.RangeListsFromTable(OfferedSensCodes(v.cs())));
+    tsRange->LoadThresholdLists(Tables_.RangeListsFromTable(OfferedSensCodes(v.cs())));
     if (v.reg() == 3) Cycle.RequestRegulation(2);
     UpdatePageTabs();
     if (v.state() == 2)

@@ -80,10 +80,6 @@ public:
     void SetOscPointTime(double days) override { OscPointTime_ = days; }
     int CountsPerSec() const override { return CountsPerSec_; }
     void SetCountsPerSec(int perSecond) override { CountsPerSec_ = perSecond; }
-    void UpdateOscillogram() override;
-    void LoadThresholdLists(const RangeLists& lists) override;
-    QString SelectFilterText() const override;
-    int ThresholdsMode() const override;
 
     // --- LinkHooks: the display updates of the poll cycle ---
     void ShowSignal() override;

@@ -187,6 +187,7 @@ ParamsPage::ParamsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     cbSelectFilter->addItems(SelectFilterItems());
     cbSelectFilter->setCurrentIndex(DefaultSelectPosition);
     cbSelectFilter->setMaxVisibleItems(11);
+    connect(cbSelectFilter, &QComboBox::currentTextChanged, this, &ParamsPage::SelectFilterChanged);
     dop->addWidget(new QLabel(tr("Signal fluctuations >10% to be filtered:")), 0, 0);
     dop->addWidget(cbTenPercentFilter, 0, 1);
     dop->addWidget(new QLabel(tr("Signal scaling to counts/sec:")), 1, 0);
@@ -203,6 +204,9 @@ ParamsPage::ParamsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
         radios->addWidget(b);
     }
     SetThresholdsMode(DefaultExcessPosition);
+    connect(rgThresholdsItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) emit ThresholdsModeChanged(ThresholdsMode());
+    });
 
     btnApplayParams = new QPushButton(tr("Apply <F5>"));
     btnApplayParams->setObjectName("btnApplayParams");
@@ -302,6 +306,7 @@ void ParamsPage::SetThresholdsMode(int position) {
     for (QAbstractButton* x : rgThresholdsItems->buttons())
         x->setChecked(false);
     rgThresholdsItems->setExclusive(true);
+    emit ThresholdsModeChanged(-1);
 }
 
 void ParamsPage::TablesChanged() {
@@ -337,7 +342,7 @@ void ParamsPage::Apply() {
         if (out.UrdChanged) cbUrd->setText(FloatToText(t.Urd, t.Locale()));
         shell_.SetCountsPerSec(out.CountsPerSec);
         TablesChanged();
-        shell_.LoadThresholdLists(out.Lists);
+        emit ThresholdListsChanged(out.Lists);
     };
     try {
         ApplyProperties(shell_.Ini(), t, in, out);

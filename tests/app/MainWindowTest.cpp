@@ -8,13 +8,16 @@
 #include "NoteBar.h"
 #include "OscillogramControls.h"
 #include "PageControl.h"
+#include "ParamsPage.h"
 #include "QtPrinters.h"
 #include "RangePage.h"
 #include "StatusPanel.h"
 #include "TfmMain.h"
 #include "TfrmPassword.h"
 #include "Version.h"
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -285,6 +288,48 @@ TEST_F(MainWindowTest, PagesAfterTheAccessDialog) {
     // F9 in normal access does nothing.
     Key(Qt::Key_F9);
     EXPECT_EQ(w->ActivePage(), PageId::Range);
+}
+
+// What the Properties page and the access dialog change reaches the Settings
+// page: the filter's rate, the threshold display, the rebuilt lists, and one
+// more point after the dialog closes.
+TEST_F(MainWindowTest, PropertiesAndAccessDialogReachTheSettingsPage) {
+    Make();
+    Show();
+    Fields f;
+    Detect(f);
+    auto* dialog = w->findChild<TfrmPassword*>();
+    auto* params = w->findChild<ParamsPage*>("tsParams");
+    auto* range = w->findChild<RangePage*>("tsRange");
+    ASSERT_TRUE(dialog && params && range);
+    const OscillogramModel& osc = range->Oscillogram();
+
+    dialog->ApplyResult(*w, TfrmPassword::Yes);
+    ASSERT_EQ(w->ActivePage(), PageId::Params);
+    params->cbSelectFilter->setCurrentIndex(params->cbSelectFilter->findText("200"));
+    params->rgThresholdsItems->button(1)->click(); // crossings shown apart from excess
+    ASSERT_NE(range->cbRangePP->itemText(0), "77");
+    w->Tables().SenseTable[1][1] = "77"; // PP of the first sensitivity code
+    Key(Qt::Key_F5);
+    EXPECT_EQ(range->cbRangePP->itemText(0), "77");
+
+    Key(Qt::Key_F3);
+    ASSERT_EQ(w->ActivePage(), PageId::Range);
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(osc.MaxPointsPerPage, int(osc.OscSeconds * OscillogramModel::MaxPointRate));
+
+    // Far above PL with no indicator: a crossing in mode 1, an excess in mode 0.
+    f.sig = 900;
+    clock.AdvanceSeconds(1);
+    Feed(Packet(1, f));
+    EXPECT_FALSE(osc.Data(OscillogramModel::SerPPUp).empty());
+    EXPECT_TRUE(osc.Data(OscillogramModel::SerPPMax).empty());
+
+    const int points = osc.OscPointCount;
+    clock.AdvanceSeconds(1);
+    dialog->ApplyResult(*w, TfrmPassword::Cancel);
+    EXPECT_EQ(osc.OscPointCount, points + 1);
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(MainWindowTest, FunctionKeysWithADetector) {

@@ -469,7 +469,7 @@ TEST_F(PageTest, PointsAloneAreDrawnAboutOncePerPixelColumn) {
 }
 
 TEST_F(PageTest, ChartDrawsAboutOnePointPerPixelColumn) {
-    shell.selectFilter = "200";
+    page->SetSelectFilterText("200");
     Det d;
     d.reg = 1;
     DetectAndShow(d);

@@ -21,8 +21,6 @@ public:
     RangePage* page = nullptr;
 
     PageId active = PageId::Range;
-    QString selectFilter = QStringLiteral("10");
-    int thresholdsMode = 0;
     int notes = 0;
     int countsPerSec = 10;
 
@@ -49,14 +47,6 @@ public:
     void SetOscPointTime(double d) override { oscPointTime_ = d; }
     int CountsPerSec() const override { return countsPerSec; }
     void SetCountsPerSec(int n) override { countsPerSec = n; }
-    void UpdateOscillogram() override {
-        if (page) page->UpdateOscillogram();
-    }
-    void LoadThresholdLists(const RangeLists& lists) override {
-        if (page) page->LoadThresholdLists(lists);
-    }
-    QString SelectFilterText() const override { return selectFilter; }
-    int ThresholdsMode() const override { return thresholdsMode; }
 
 private:
     const Clock& clock_;

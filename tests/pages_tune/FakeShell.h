@@ -2,9 +2,9 @@
 // A Shell over the real core objects (poll cycle on a scripted channel, manual
 // clock, settings file in a temporary folder, factory tables in the C locale)
 // that records what the pages ask of the window.
-#include "../protocol/FakeChannel.h"
 #include "Clock.h"
 #include "FactoryTables.h"
+#include "FakeChannel.h"
 #include "IniFile.h"
 #include "PollCycle.h"
 #include "Shell.h"
@@ -62,13 +62,6 @@ public:
     void SetOscPointTime(double d) override { oscPointTime = d; }
     int CountsPerSec() const override { return countsPerSec; }
     void SetCountsPerSec(int n) override { countsPerSec = n; }
-    void UpdateOscillogram() override { ++oscillogramUpdates; }
-    void LoadThresholdLists(const RangeLists& l) override {
-        lists = l;
-        ++listLoads;
-    }
-    QString SelectFilterText() const override { return {}; }
-    int ThresholdsMode() const override { return -1; }
 
     QTemporaryDir dir;
     ManualClock manualClock;
@@ -90,7 +83,4 @@ public:
     int averBlanked = 0;
     double oscPointTime = 0;
     int countsPerSec = 10;
-    int oscillogramUpdates = 0;
-    RangeLists lists;
-    int listLoads = 0;
 };
