@@ -89,8 +89,7 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
 
     // 8. No detector: panel "---", note MsgWaiting, only the About tab, keys
     // suspended.
-    Cycle.eDeviceState = EDevNone;
-    Cycle.ResetDetectorDisplay();
+    Cycle.DropDetector();
 
     // 9. The Calibration chart's first points are set by the page itself.
 
@@ -640,8 +639,7 @@ void TfmMain::cbComPortDropDown() {
 }
 
 void TfmMain::cbComPortChange() {
-    Cycle.eDeviceState = EDevNone;
-    Cycle.ResetDetectorDisplay();
+    Cycle.DropDetector();
     PortComboBox* cb = gbInfo->cbComPort;
     ComPortNumber = cb->currentIndex() >= 0 ? cb->currentText() : QString();
     cbComPortDropDown();
@@ -652,8 +650,7 @@ void TfmMain::ReopenPort() {
     // is missing. Taking it here, as an operator's pick is taken, would make
     // the stand-in the remembered port at the next silent reopen, and the
     // returning adapter would never be opened again.
-    Cycle.eDeviceState = EDevNone;
-    Cycle.ResetDetectorDisplay();
+    Cycle.DropDetector();
     cbComPortDropDown();
 }
 

@@ -62,7 +62,7 @@ public:
     TrafficLog& Log() override { return Traffic; }
     IniFile& Ini() override { return *IniFile_; }
     FactoryTables& Tables() override { return Tables_; }
-    bool DetectorPresent() const override { return Cycle.eDeviceState != EDevNone; }
+    bool DetectorPresent() const override { return Cycle.DeviceState() != EDevNone; }
     void ShowNote(MessageId message) override;
     void UpdateNote() override;
     PageId ActivePage() const override;

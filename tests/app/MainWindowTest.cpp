@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, StartUpWaitsOnTheAboutPageWithKeysInert) {
     EXPECT_EQ(Note(), "Waiting for detector ...");
     EXPECT_EQ(NoteColor(), kBlue);
     EXPECT_EQ(w->AccessMode(), AccessNormal);
-    EXPECT_EQ(w->Cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevNone);
     EXPECT_TRUE(w->Timer.isActive());
     EXPECT_EQ(w->width(), 790);
     EXPECT_EQ(w->minimumWidth(), 786);
@@ -249,7 +249,7 @@ TEST_F(MainWindowTest, PagesAfterRecognition) {
         Fields f;
         f.state = c.state;
         Feed(Cycle(f));
-        EXPECT_EQ(w->Cycle.eDeviceState, EDevDetect);
+        EXPECT_EQ(w->Cycle.DeviceState(), EDevDetect);
         EXPECT_EQ(Tabs(), c.tabs);
         EXPECT_EQ(w->ActivePage(), c.active);
         EXPECT_TRUE(w->ActionsEnabled());
@@ -488,13 +488,13 @@ TEST_F(MainWindowTest, LinkLostOnTheCalibrationPage) {
     Fields f;
     f.state = 2;
     Detect(f);
-    ASSERT_EQ(w->Cycle.eDeviceState, EDevWork);
+    ASSERT_EQ(w->Cycle.DeviceState(), EDevWork);
     ASSERT_EQ(w->ActivePage(), PageId::TuneUp);
     const int opens = chan.openCalls;
 
     clock.AdvanceSeconds(4.01);
     w->TimerTimer();
-    EXPECT_EQ(w->Cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevNone);
     EXPECT_EQ(w->ActivePage(), PageId::About);
     EXPECT_EQ(Tabs(), kAboutOnly);
     EXPECT_FALSE(w->ActionsEnabled());
@@ -727,7 +727,7 @@ TEST_F(MainWindowTest, PickingAnotherPortResetsTheLink) {
     PortComboBox* cb = w->gbInfo->cbComPort;
     cb->setCurrentIndex(0);
     emit cb->activated(0); // the operator's choice
-    EXPECT_EQ(w->Cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevNone);
     EXPECT_EQ(Tabs(), kAboutOnly);
     EXPECT_EQ(w->gbInfo->lModel->text(), "---");
     EXPECT_EQ(chan.lastPort, "ttyS0");
@@ -753,11 +753,11 @@ TEST_F(MainWindowTest, UnwritableSettingsFileShowsOneBoxThenLogLines) {
     Show();
     for (int detection = 0; detection < 3; ++detection) {
         Detect(Fields{});
-        EXPECT_EQ(w->Cycle.eDeviceState, EDevWork) << detection;
+        EXPECT_EQ(w->Cycle.DeviceState(), EDevWork) << detection;
         EXPECT_EQ(Tabs(), kNormalTabs) << detection;
         clock.AdvanceSeconds(4.01); // lost, as while a box stood open
         w->TimerTimer();
-        ASSERT_EQ(w->Cycle.eDeviceState, EDevNone);
+        ASSERT_EQ(w->Cycle.DeviceState(), EDevNone);
     }
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith("Unable to write to ./BelanorTunerEU.ini\n"));

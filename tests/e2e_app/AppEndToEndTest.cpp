@@ -84,7 +84,7 @@ protected:
     bool WaitRecognised() {
         return WaitUntil(
             [&] {
-                return w->Cycle.eDeviceState == EDevWork && w->ActivePage() == PageId::Range &&
+                return w->Cycle.DeviceState() == EDevWork && w->ActivePage() == PageId::Range &&
                        Tabs() == kNormalTabs;
             },
             kRecognise);
@@ -334,7 +334,7 @@ TEST_F(AppE2e, LinkLostThenANewDetectorAtTheSamePortIsRecognised) {
         },
         9000))
         << "page " << int(w->ActivePage()) << ", note " << Note().toStdString();
-    EXPECT_EQ(w->Cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevNone);
     EXPECT_FALSE(w->ActionsEnabled());
     EXPECT_EQ(w->gbInfo->lModel->text(), QStringLiteral("---"));
 
@@ -373,7 +373,7 @@ TEST_F(AppE2e, UnconfirmedSettingNeverReachesTheNextDetector) {
 
     sim->Kill();
     QFile::remove(Link());
-    ASSERT_TRUE(WaitUntil([&] { return w->Cycle.eDeviceState == EDevNone; }, 9000));
+    ASSERT_TRUE(WaitUntil([&] { return w->Cycle.DeviceState() == EDevNone; }, 9000));
 
     // Detector B at the same path, with other settings.
     StartSim({QStringLiteral("--set"), QStringLiteral("reg=1"), QStringLiteral("--set"),
@@ -382,7 +382,7 @@ TEST_F(AppE2e, UnconfirmedSettingNeverReachesTheNextDetector) {
     EXPECT_EQ(w->Cycle.Values.adr(), 7u);
     // Several complete cycles in normal work, each of which would re-arm a kept command.
     QTest::qWait(1500);
-    EXPECT_EQ(w->Cycle.eDeviceState, EDevWork);
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevWork);
     // The only frame B may see is the Settings page's own state request, made
     // from B's report; no setting of A's.
     EXPECT_EQ(sim->Matching(QStringLiteral("^rx (?!.* StateCmd adr=7 )"), 0), QStringList());

@@ -2,6 +2,7 @@
 #include "FakeChannel.h"
 #include "OscillogramChart.h"
 #include "OscillogramControls.h"
+#include "PollCyclePeer.h"
 #include "RangeShell.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -37,7 +38,7 @@ protected:
     // Recognition as the window does it, then the page shown.
     void Detect(const Det& d) {
         Poll().Values = d.Values();
-        Poll().eDeviceState = EDevWork;
+        PollCyclePeer::SetState(Poll(), EDevWork);
         page->LoadThresholdLists(shell.Tables().RangeListsFromTable(OfferedSensCodes(d.cs)));
         page->ShowIdentityControls();
     }

@@ -29,7 +29,7 @@ public:
     TrafficLog& Log() override { return log_; }
     IniFile& Ini() override { return ini_; }
     FactoryTables& Tables() override { return tables_; }
-    bool DetectorPresent() const override { return poll_.eDeviceState != EDevNone; }
+    bool DetectorPresent() const override { return poll_.DeviceState() != EDevNone; }
     void ShowNote(MessageId) override {}
     void UpdateNote() override { ++notes; }
     PageId ActivePage() const override { return active; }

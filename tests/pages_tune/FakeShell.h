@@ -7,6 +7,7 @@
 #include "FakeChannel.h"
 #include "IniFile.h"
 #include "PollCycle.h"
+#include "PollCyclePeer.h"
 #include "Shell.h"
 #include "TrafficLog.h"
 
@@ -33,7 +34,7 @@ public:
     }
     // A detector in normal work with both tabs offered.
     void Connect() {
-        poll.eDeviceState = EDevWork;
+        PollCyclePeer::SetState(poll, EDevWork);
         tabs[PageId::TuneUp] = tabs[PageId::Range] = true;
     }
 
@@ -43,7 +44,7 @@ public:
     TrafficLog& Log() override { return log; }
     IniFile& Ini() override { return ini; }
     FactoryTables& Tables() override { return tables; }
-    bool DetectorPresent() const override { return poll.eDeviceState != EDevNone; }
+    bool DetectorPresent() const override { return poll.DeviceState() != EDevNone; }
     void ShowNote(MessageId m) override { notes.push_back(m); }
     void UpdateNote() override { ++updateNotes; }
     PageId ActivePage() const override { return active; }

@@ -226,7 +226,7 @@ TEST(ProfileConfirmation, LostLinkCancelsAndIsNoConfirmation) {
         if (polled) f.tracker.CycleCompleted(f.rig.cycle);
         EXPECT_EQ(f.tracker.status(), Status::Waiting);
         f.rig.Tick({}, 4.5); // silent past the work limit
-        ASSERT_EQ(f.rig.cycle.eDeviceState, EDevNone);
+        ASSERT_EQ(f.rig.cycle.DeviceState(), EDevNone);
         ASSERT_FALSE(f.rig.cycle.StateCmd.awaiting);
         if (polled) f.tracker.Observe(f.rig.cycle);
         EXPECT_EQ(f.tracker.status(), Status::Cancelled) << "polled " << polled;

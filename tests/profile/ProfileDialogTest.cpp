@@ -96,7 +96,7 @@ TEST(ProfileDialog, WarningsShowAndALostLinkWithdrawsOk) {
     EXPECT_EQ(dialog.sgChanges->rowCount(), 2);
 
     d.rig.Tick({}, 4.5); // silent past the work limit
-    ASSERT_EQ(d.rig.cycle.eDeviceState, EDevNone);
+    ASSERT_EQ(d.rig.cycle.DeviceState(), EDevNone);
     dialog.Refresh();
     EXPECT_FALSE(dialog.btnOk->isEnabled());
     EXPECT_EQ(dialog.sgChanges->rowCount(), 0);

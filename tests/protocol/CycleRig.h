@@ -3,6 +3,7 @@
 // hooks that record what the cycle asked of the window.
 #include "FakeChannel.h"
 #include "PollCycle.h"
+#include "PollCyclePeer.h"
 #include "TempLog.h"
 #include "TestSupport.h"
 #include <functional>
@@ -32,8 +33,7 @@ public:
     void ReopenPort() override {
         Note("ReopenPort");
         if (reopenLikeApp) {
-            cycle.eDeviceState = EDevNone;
-            cycle.ResetDetectorDisplay();
+            cycle.DropDetector();
         }
     }
     void ShowException(const QString& message) override {
