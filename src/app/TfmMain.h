@@ -75,6 +75,7 @@ public:
     QString AppTitle() const override { return AppTitle_; }
     void SetWindowCaption(const QString& caption) override { setWindowTitle(caption); }
     QWidget* Window() override { return this; }
+    void ShowError(const QString& message) override { ShowException(message); }
     void BlankAver() override;
     double OscPointTime() const override { return OscPointTime_; }
     void SetOscPointTime(double days) override { OscPointTime_ = days; }

@@ -1,11 +1,11 @@
 #include "ParamsPage.h"
 
+#include "Guard.h"
 #include "IniFile.h"
 #include "NumberText.h"
 #include "Shell.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -227,9 +226,7 @@ ParamsPage::ParamsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     page->addLayout(bottom);
     page->addStretch(1);
 
-    ErrorBox = [this](const QString& message) {
-        QMessageBox::critical(shell_.Window(), QApplication::applicationDisplayName(), message);
-    };
+    ErrorBox = [this](const QString& message) { shell_.ShowError(message); };
     ShowFactors();
 }
 
@@ -315,13 +312,7 @@ void ParamsPage::TablesChanged() {
 }
 
 void ParamsPage::btnApplayParamsClick() {
-    try {
-        Apply();
-    } catch (const IniWriteError& e) {
-        ErrorBox(e.Message());
-    } catch (const std::exception& e) {
-        ErrorBox(QString::fromLocal8Bit(e.what()));
-    }
+    RunGuarded([this] { Apply(); }, ErrorBox);
 }
 
 void ParamsPage::Apply() {

@@ -85,7 +85,7 @@ signals:
     void ThresholdsModeChanged(int position);
 
 public:
-    // The platform's error box by default; tests replace it.
+    // Shell::ShowError by default; tests replace it.
     std::function<void(const QString& message)> ErrorBox;
 
     QTableView* sgSense = nullptr;

@@ -83,6 +83,9 @@ public:
     virtual void SetWindowCaption(const QString& caption) = 0;
     // The main window, as the parent of dialogs and message boxes. Access dialog.
     virtual QWidget* Window() = 0;
+    // The standard error box, with the window's caption. Properties (a refused
+    // apply).
+    virtual void ShowError(const QString& message) = 0;
 
     // --- Status panel ----------------------------------------------------
 

@@ -1,4 +1,5 @@
 #include "PollCycle.h"
+#include "Guard.h"
 #include "LogText.h"
 #include "SerialChannel.h"
 #include "TrafficLog.h"
@@ -19,13 +20,11 @@ void PollCycle::TimerTimer() {
         explicit Guard(bool& f) : flag(f) { flag = true; }
         ~Guard() { flag = false; }
     } guard(inTick_);
-    try {
-        if (Recv()) Send();
-    } catch (const std::exception& e) {
-        hooks_->ShowException(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        hooks_->ShowException(QString());
-    }
+    RunGuarded(
+        [this] {
+            if (Recv()) Send();
+        },
+        [this](const QString& message) { hooks_->ShowException(message); });
 }
 
 bool PollCycle::Recv() {

@@ -42,6 +42,7 @@ public:
     QString AppTitle() const override { return {}; }
     void SetWindowCaption(const QString&) override {}
     QWidget* Window() override { return page; }
+    void ShowError(const QString&) override {}
     void BlankAver() override {}
     double OscPointTime() const override { return oscPointTime_; }
     void SetOscPointTime(double d) override { oscPointTime_ = d; }

@@ -58,6 +58,7 @@ public:
     QString AppTitle() const override { return title; }
     void SetWindowCaption(const QString& c) override { caption = c; }
     QWidget* Window() override { return &window; }
+    void ShowError(const QString& m) override { errors << m; }
     void BlankAver() override { ++averBlanked; }
     double OscPointTime() const override { return oscPointTime; }
     void SetOscPointTime(double d) override { oscPointTime = d; }
@@ -82,6 +83,7 @@ public:
     QString title = QStringLiteral("Microwave intrusion - detector programming software 1.34.0.0");
     QString caption = title;
     int averBlanked = 0;
+    QStringList errors;
     double oscPointTime = 0;
     int countsPerSec = 10;
 };

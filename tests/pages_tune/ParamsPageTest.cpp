@@ -252,9 +252,8 @@ TEST(ParamsPageFailure, RefusedApplyShowsTheBoxAndLeavesTheFileWhole) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(old);
     }
-    ParamsPage page(shell);
-    QStringList errors;
-    page.ErrorBox = [&](const QString& m) { errors << m; };
+    ParamsPage page(shell); // its error box is the window's
+    const QStringList& errors = shell.errors;
     RangeLists lists;
     int listLoads = 0;
     QObject::connect(&page, &ParamsPage::ThresholdListsChanged, [&](const RangeLists& l) {
