@@ -64,55 +64,50 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     : QMainWindow(parent), options_(std::move(options)),
       ownClock_(options_.clock ? nullptr : new SystemClock),
       clock_(options_.clock ? options_.clock : ownClock_.get()),
-      // 2. The channel, closed.
+      // The channel, closed.
       ownGate_(options_.channel ? nullptr : new SerialGate),
       Gate(options_.channel ? *options_.channel : *ownGate_), Traffic(*clock_, LogPath),
-      // 3, 5. The link and send members start zeroed, with now as the times.
+      // The link and send members start zeroed, with now as the times.
       Cycle(Gate, *clock_, Traffic), IniFile_(new ::IniFile(QString::fromLatin1(IniPath))) {
-    // 1. The window from its design.
+    // The window from its design.
     BuildWindow();
     BuildActions();
     Cycle.SetHooks(this);
 
-    // 4. The traffic log, only when its file is already there.
+    // The traffic log, only when its file is already there.
     Traffic.Start(
         TrafficLog::StartLine(clock_->WallNow(), QString::fromLatin1(BaseName), FileVersionText()));
 
-    // 6.
-    AccessMode_ = AccessNormal;
     OscPointTime_ = clock_->Now();
-    CountsPerSec_ = 10;
 
-    // 7. Caption with the version.
+    // Caption with the version.
     AppTitle_ = MakeAppTitle(FileVersionText());
     setWindowTitle(AppTitle_);
 
-    // 8. No detector: panel "---", note MsgWaiting, only the About tab, keys
+    // No detector: panel "---", note MsgWaiting, only the About tab, keys
     // suspended.
     Cycle.DropDetector();
 
-    // 9. The Calibration chart's first points are set by the page itself.
-
-    // 10. Settings file: factors, filters, tables and lists, threshold display.
+    // Settings file: factors, filters, tables and lists, threshold display.
     const StartupSettings settings = ReadStartupSettings(*IniFile_, Tables_);
     tsParams->LoadStartupSettings(settings);
     tsParams->TablesChanged();
     tsRange->LoadThresholdLists(settings.Lists);
 
-    // 11. The oscillogram's frame.
+    // The oscillogram's frame.
     tsRange->InitOscillogram();
 
-    // 12. The remembered port, unless the command line names one.
+    // The remembered port, unless the command line names one.
     ComPortNumber = options_.startPort.isEmpty()
                         ? PortItemFromSetting(IniFile_->ReadString(
                               QString::fromLatin1(IniKeys::Connection),
                               QString::fromLatin1(IniKeys::ComPort), QStringLiteral("0")))
                         : options_.startPort;
 
-    // 13. As if the operator had opened the port list.
+    // As if the operator had opened the port list.
     cbComPortDropDown();
 
-    // 14. Last: the 1-ms tick.
+    // Last: the 1-ms tick.
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(1);
     Timer.setSingleShot(false);

@@ -271,7 +271,7 @@ void ParamsPage::LoadStartupSettings(const StartupSettings& s) {
     cbSelectFilter->setCurrentIndex(s.SelectPosition);
     cbTenPercentFilter->setCurrentIndex(s.TenPercentPosition);
     ShowFactors();
-    shell_.SetCountsPerSec(TextToIntDef(SelectFilterText(), 200));
+    shell_.SetCountsPerSec(CountsPerSecOf(SelectFilterText()));
     TablesChanged();
     SetThresholdsMode(s.ExcessPosition);
 }

@@ -112,7 +112,6 @@ public:
     void RecalcMaxPointsPerPage();
 
     OscillogramControls* Controls() const { return controls_; }
-    const RangeEditor& Editor() const { return editor_; }
     const OscillogramModel& Oscillogram() const { return osc_; }
     const AlarmCounter& Counter() const { return counter_; }
 
