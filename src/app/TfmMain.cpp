@@ -629,8 +629,7 @@ void TfmMain::cbComPortDropDown() {
     PortOpened = Cycle.OpenPort(OpenedPort, kBaud);
     if (!PortOpened) ShowNote(MsgCannotOpen);
     // Why a port did not open, where the operator can see it without a terminal.
-    const auto* gate = dynamic_cast<const SerialGate*>(&Gate);
-    cb->setToolTip(PortOpened || !gate ? QString() : gate->LastErrorText());
+    cb->setToolTip(PortOpened ? QString() : Gate.LastErrorText());
 }
 
 void TfmMain::cbComPortChange() {

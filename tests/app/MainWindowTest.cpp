@@ -771,8 +771,11 @@ TEST_F(MainWindowTest, UnwritableSettingsFileShowsOneBoxThenLogLines) {
 
 TEST_F(MainWindowTest, PortThatCannotOpen) {
     chan.failOpen = true;
+    chan.failText = QStringLiteral("ttyUSB0 is in use by another program.");
     Make();
     EXPECT_EQ(Note(), "Cannot open selected COM port !!!");
+    // The channel's own reason, where the operator looks for it.
+    EXPECT_EQ(w->gbInfo->cbComPort->toolTip(), chan.failText);
     EXPECT_FALSE(w->PortOpened);
     EXPECT_TRUE(w->Timer.isActive());
     // No port at all: nothing selected, the open still attempted and failing.
@@ -781,6 +784,7 @@ TEST_F(MainWindowTest, PortThatCannotOpen) {
     w->cbComPortDropDown();
     EXPECT_EQ(w->gbInfo->cbComPort->count(), 0);
     EXPECT_EQ(w->OpenedPort, "");
+    EXPECT_EQ(w->gbInfo->cbComPort->toolTip(), QString());
 }
 
 TEST_F(MainWindowTest, RememberedPortThatComesBackIsTakenUpAgain) {
