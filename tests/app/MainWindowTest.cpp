@@ -3,12 +3,14 @@
 // and closing.
 #include "AppTitle.h"
 #include "CalibrationPage.h"
+#include "Controls.h"
 #include "DetectorStream.h"
 #include "FakeChannel.h"
 #include "NoteBar.h"
 #include "OscillogramControls.h"
 #include "PageControl.h"
 #include "ParamsPage.h"
+#include "PortController.h"
 #include "QtPrinters.h"
 #include "RangePage.h"
 #include "StatusPanel.h"
@@ -103,12 +105,14 @@ protected:
 
     QStringList Tabs() const {
         QStringList t;
-        for (int i = 0; i < w->pcMain->TabBar()->count(); ++i)
-            t.append(w->pcMain->TabBar()->tabText(i));
+        for (int i = 0; i < Child<PageControl>("pcMain")->TabBar()->count(); ++i)
+            t.append(Child<PageControl>("pcMain")->TabBar()->tabText(i));
         return t;
     }
-    QString Note() const { return w->pNote->Text(); }
-    QColor NoteColor() const { return w->pNote->TextColor(); }
+    template <class T> T* Child(const char* name) const { return FindControl<T>(*w, name); }
+    StatusPanel* Panel() const { return Child<StatusPanel>("gbInfo"); }
+    QString Note() const { return Child<NoteBar>("pNote")->Text(); }
+    QColor NoteColor() const { return Child<NoteBar>("pNote")->TextColor(); }
     void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
         QTest::keyClick(target, Qt::Key(key), mods);
@@ -150,23 +154,23 @@ TEST_F(MainWindowTest, StartUpWaitsOnTheAboutPageWithKeysInert) {
     // Nothing remembered: the last port of the list is opened.
     EXPECT_EQ(chan.lastPort, "ttyUSB0");
     EXPECT_EQ(chan.lastBaud, 57600);
-    EXPECT_EQ(w->gbInfo->cbComPort->currentText(), "ttyUSB0");
-    EXPECT_EQ(w->gbInfo->lModel->text(), "---");
+    EXPECT_EQ(Panel()->cbComPort->currentText(), "ttyUSB0");
+    EXPECT_EQ(Panel()->lModel->text(), "---");
 
     EXPECT_FALSE(w->ActionsEnabled());
     // Each key alone, then everything an enabled action would have changed:
     // the page, the note, the oscillogram's mode, axes and autoscaling, the
     // walk-test counting, queued commands and the access dialog.
-    const OscillogramModel& osc = w->tsRange->Oscillogram();
+    const OscillogramModel& osc = Child<RangePage>("tsRange")->Oscillogram();
     const OscMode mode0 = osc.Mode;
     const int yMax0 = osc.OscYMax, seconds0 = osc.OscSeconds;
     const bool autoY0 = osc.AutoYScale;
     int dialogs = 0;
     QTimer dialogWatch;
     dialogWatch.callOnTimeout([&] {
-        if (!w->frmPassword->isVisible()) return;
+        if (!Child<TfrmPassword>("frmPassword")->isVisible()) return;
         ++dialogs;
-        w->frmPassword->reject();
+        Child<TfrmPassword>("frmPassword")->reject();
     });
     dialogWatch.start(20);
     const struct {
@@ -188,7 +192,7 @@ TEST_F(MainWindowTest, StartUpWaitsOnTheAboutPageWithKeysInert) {
         EXPECT_EQ(osc.OscYMax, yMax0);
         EXPECT_EQ(osc.OscSeconds, seconds0);
         EXPECT_EQ(osc.AutoYScale, autoY0);
-        EXPECT_FALSE(w->tsRange->chbSaveTrvRange->isChecked());
+        EXPECT_FALSE(Child<RangePage>("tsRange")->chbSaveTrvRange->isChecked());
         EXPECT_FALSE(w->Cycle.AnyPending());
         EXPECT_EQ(dialogs, 0);
         EXPECT_EQ(Tabs(), kAboutOnly);
@@ -200,16 +204,16 @@ TEST_F(MainWindowTest, SuspendedKeysPassToTheFocusedControl) {
     Make();
     Show();
     KeyRecorder rec;
-    w->gbInfo->cbComPort->installEventFilter(&rec);
-    w->gbInfo->cbComPort->setFocus();
-    QTest::keyClick(w->gbInfo->cbComPort, Qt::Key_F2);
+    Panel()->cbComPort->installEventFilter(&rec);
+    Panel()->cbComPort->setFocus();
+    QTest::keyClick(Panel()->cbComPort, Qt::Key_F2);
     EXPECT_EQ(rec.keys, QList<int>{Qt::Key_F2});
     EXPECT_EQ(w->ActivePage(), PageId::About);
 
     Detect(Fields{});
     rec.keys.clear();
-    w->gbInfo->cbComPort->setFocus();
-    QTest::keyClick(w->gbInfo->cbComPort, Qt::Key_F2);
+    Panel()->cbComPort->setFocus();
+    QTest::keyClick(Panel()->cbComPort, Qt::Key_F2);
     EXPECT_TRUE(rec.keys.isEmpty()); // taken by the action
     EXPECT_EQ(w->ActivePage(), PageId::TuneUp);
 }
@@ -221,14 +225,15 @@ TEST_F(MainWindowTest, LeftColumnHoldsBothGroupsAtTheSmallestSize) {
     ASSERT_EQ(w->ActivePage(), PageId::Range);
     w->resize(w->minimumSize());
     QApplication::processEvents();
-    ASSERT_TRUE(w->gbOscillogram);
-    EXPECT_TRUE(w->gbOscillogram->isVisible());
-    EXPECT_EQ(w->gbInfo->size(), QSize(149, 272));
-    EXPECT_GE(w->gbOscillogram->geometry().top(), w->gbInfo->geometry().bottom());
-    EXPECT_LE(w->gbOscillogram->geometry().bottom(), w->pLeft->height());
+    ASSERT_TRUE(Child<QWidget>("gbOscillogram"));
+    EXPECT_TRUE(Child<QWidget>("gbOscillogram")->isVisible());
+    EXPECT_EQ(Panel()->size(), QSize(149, 272));
+    EXPECT_GE(Child<QWidget>("gbOscillogram")->geometry().top(), Panel()->geometry().bottom());
+    EXPECT_LE(Child<QWidget>("gbOscillogram")->geometry().bottom(),
+              Child<QWidget>("pLeft")->height());
     // Leaving the page hides the controls again.
     Key(Qt::Key_F1);
-    EXPECT_FALSE(w->gbOscillogram->isVisible());
+    EXPECT_FALSE(Child<QWidget>("gbOscillogram")->isVisible());
 }
 
 TEST_F(MainWindowTest, PagesAfterRecognition) {
@@ -362,9 +367,9 @@ TEST_F(MainWindowTest, KeysReachThePageOfTheMoment) {
     Show();
     Detect(Fields{});
     ASSERT_EQ(w->ActivePage(), PageId::Range);
-    const auto counting = [&] { return w->tsRange->chbSaveTrvRange->isChecked(); };
-    const auto mode = [&] { return w->tsRange->Oscillogram().Mode; };
-    const auto autoY = [&] { return w->tsRange->Oscillogram().AutoYScale; };
+    const auto counting = [&] { return Child<RangePage>("tsRange")->chbSaveTrvRange->isChecked(); };
+    const auto mode = [&] { return Child<RangePage>("tsRange")->Oscillogram().Mode; };
+    const auto autoY = [&] { return Child<RangePage>("tsRange")->Oscillogram().AutoYScale; };
 
     // F6 toggles counting on the Settings page only.
     Key(Qt::Key_F6);
@@ -394,9 +399,11 @@ TEST_F(MainWindowTest, KeysReachThePageOfTheMoment) {
     Feed(Packet(1, f));
     f.sig = 400;
     Feed(Packet(1, f));
-    ASSERT_GT(w->tsTuneUp->CalMax(), w->tsTuneUp->CalSignal());
+    ASSERT_GT(Child<CalibrationPage>("tsTuneUp")->CalMax(),
+              Child<CalibrationPage>("tsTuneUp")->CalSignal());
     Key(Qt::Key_F8);
-    EXPECT_DOUBLE_EQ(w->tsTuneUp->CalMax(), w->tsTuneUp->CalSignal());
+    EXPECT_DOUBLE_EQ(Child<CalibrationPage>("tsTuneUp")->CalMax(),
+                     Child<CalibrationPage>("tsTuneUp")->CalSignal());
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -409,7 +416,7 @@ TEST_F(MainWindowTest, ActionKeysActOnTheirPagesOnly) {
     Show();
     Fields f;
     Detect(f);
-    const OscillogramModel& osc = w->tsRange->Oscillogram();
+    const OscillogramModel& osc = Child<RangePage>("tsRange")->Oscillogram();
     const auto yMax = [&] { return osc.OscYMax; };
     const auto seconds = [&] { return osc.OscSeconds; };
     const auto rangeQueued = [&] { return int(w->Cycle.RangeCmd.pending); };
@@ -441,7 +448,7 @@ TEST_F(MainWindowTest, ActionKeysActOnTheirPagesOnly) {
         f.vel_min ^= 1;
         Feed(Packet(5, f));
         w->Cycle.RangeCmd.pending = w->Cycle.RangeCmd.awaiting = false;
-        EXPECT_FALSE(w->tsRange->btnApplyRange->isEnabled());
+        EXPECT_FALSE(Child<RangePage>("tsRange")->btnApplyRange->isEnabled());
         const int before = c.probe();
         Key(c.key, c.mods);
         const int after = c.probe();
@@ -454,8 +461,8 @@ TEST_F(MainWindowTest, ActionKeysActOnTheirPagesOnly) {
     w->ActivatePage(PageId::TuneUp);
     bool shown = false;
     QTimer::singleShot(0, w.get(), [&] {
-        shown = w->frmPassword->isVisible();
-        w->frmPassword->reject();
+        shown = Child<TfrmPassword>("frmPassword")->isVisible();
+        Child<TfrmPassword>("frmPassword")->reject();
     });
     Key(Qt::Key_F10);
     EXPECT_TRUE(shown);
@@ -475,11 +482,11 @@ TEST_F(MainWindowTest, AlarmDuringCalibrationWithdrawsTheSettingsTabButF3StillOp
     Feed(Packet(2, f));
     EXPECT_EQ(Tabs(), (QStringList{"About Us <F1>", "Calibration <F2>"}));
     EXPECT_EQ(Note(), "No signal! Return the detector to previous position.");
-    EXPECT_EQ(w->gbInfo->lState->text(), "Alarm");
+    EXPECT_EQ(Panel()->lState->text(), "Alarm");
 
     Key(Qt::Key_F3);
     EXPECT_EQ(w->ActivePage(), PageId::Range);
-    EXPECT_TRUE(w->pcMain->TabBar()->NoSelection());
+    EXPECT_TRUE(Child<PageControl>("pcMain")->TabBar()->NoSelection());
 }
 
 TEST_F(MainWindowTest, LinkLostOnTheCalibrationPage) {
@@ -499,11 +506,11 @@ TEST_F(MainWindowTest, LinkLostOnTheCalibrationPage) {
     EXPECT_EQ(Tabs(), kAboutOnly);
     EXPECT_FALSE(w->ActionsEnabled());
     EXPECT_EQ(Note(), "Waiting for detector ...");
-    for (QLabel* l : {w->gbInfo->lModel, w->gbInfo->lProg, w->gbInfo->lOutType, w->gbInfo->lLetter,
-                      w->gbInfo->lDist, w->gbInfo->lRegul, w->gbInfo->lSens, w->gbInfo->lSpeed,
-                      w->gbInfo->lAver, w->gbInfo->lPower})
+    for (QLabel* l :
+         {Panel()->lModel, Panel()->lProg, Panel()->lOutType, Panel()->lLetter, Panel()->lDist,
+          Panel()->lRegul, Panel()->lSens, Panel()->lSpeed, Panel()->lAver, Panel()->lPower})
         EXPECT_EQ(l->text(), "---") << l->objectName().toStdString();
-    EXPECT_EQ(w->gbInfo->lState->text(), "");
+    EXPECT_EQ(Panel()->lState->text(), "");
     // The Calibration page was left with no detector: nothing asked of it.
     EXPECT_FALSE(w->Cycle.StateCmd.pending);
 
@@ -584,7 +591,7 @@ TEST_F(MainWindowTest, StatusPanel) {
         // Twice: some rows read words of later packet types (out for the address).
         Feed(Cycle(f));
         Feed(Cycle(f));
-        EXPECT_EQ(c.label(w->gbInfo)->text(), c.text);
+        EXPECT_EQ(c.label(Panel())->text(), c.text);
     }
 }
 
@@ -594,13 +601,13 @@ TEST_F(MainWindowTest, StatusPanelVisibilityAndColours) {
     Fields f;
     f.dev = 2;
     Feed(Cycle(f));
-    EXPECT_TRUE(w->gbInfo->lAddressLabel->isVisible());
-    EXPECT_TRUE(w->gbInfo->lAddress->isVisible());
+    EXPECT_TRUE(Panel()->lAddressLabel->isVisible());
+    EXPECT_TRUE(Panel()->lAddress->isVisible());
     f.dev = 0;
     f.out = 2;
     Feed(Cycle(f));
-    EXPECT_FALSE(w->gbInfo->lAddressLabel->isVisible());
-    EXPECT_FALSE(w->gbInfo->lAddress->isVisible());
+    EXPECT_FALSE(Panel()->lAddressLabel->isVisible());
+    EXPECT_FALSE(Panel()->lAddress->isVisible());
 
     struct {
         unsigned state;
@@ -609,12 +616,12 @@ TEST_F(MainWindowTest, StatusPanelVisibilityAndColours) {
                    {1, QColor(255, 0, 0), Qt::white},
                    {2, QColor(0, 255, 0), Qt::black},
                    {3, QColor(255, 255, 0), Qt::black},
-                   {5, w->gbInfo->palette().color(QPalette::Window),
-                    w->gbInfo->palette().color(QPalette::WindowText)}};
+                   {5, Panel()->palette().color(QPalette::Window),
+                    Panel()->palette().color(QPalette::WindowText)}};
     for (const auto& c : colours) {
         f.state = c.state;
         Feed(Packet(2, f));
-        const QPalette pal = w->gbInfo->lState->palette();
+        const QPalette pal = Panel()->lState->palette();
         EXPECT_EQ(pal.color(QPalette::Window), c.back) << c.state;
         EXPECT_EQ(pal.color(QPalette::WindowText), c.font) << c.state;
     }
@@ -626,14 +633,14 @@ TEST_F(MainWindowTest, SignalLevelBlankOnTheCalibrationPage) {
     Fields f;
     Detect(f);
     Feed(Packet(5, f));
-    EXPECT_NE(w->gbInfo->lAver->text(), "---");
+    EXPECT_NE(Panel()->lAver->text(), "---");
     Key(Qt::Key_F2);
-    EXPECT_EQ(w->gbInfo->lAver->text(), "---");
+    EXPECT_EQ(Panel()->lAver->text(), "---");
     Feed(Packet(5, f));
-    EXPECT_EQ(w->gbInfo->lAver->text(), "---");
+    EXPECT_EQ(Panel()->lAver->text(), "---");
     Key(Qt::Key_F3);
     Feed(Packet(5, f));
-    EXPECT_NE(w->gbInfo->lAver->text(), "---");
+    EXPECT_NE(Panel()->lAver->text(), "---");
 }
 
 TEST_F(MainWindowTest, UpdateNoteByActivePage) {
@@ -697,20 +704,20 @@ TEST_F(MainWindowTest, PortListAndRememberedPort) {
     }
     ports = {"ttyS0", "ttyUSB1", "ttyUSB2"};
     Make();
-    EXPECT_EQ(w->gbInfo->cbComPort->currentText(), "ttyUSB1");
+    EXPECT_EQ(Panel()->cbComPort->currentText(), "ttyUSB1");
     EXPECT_EQ(chan.lastPort, "ttyUSB1");
 
     // Opening the list refreshes it and reopens the port: a port gone, one new.
     ports = {"ttyS0", "ttyUSB1", "ttyACM0"};
     const int opens = chan.openCalls;
-    w->gbInfo->cbComPort->showPopup();
-    w->gbInfo->cbComPort->hidePopup();
+    Panel()->cbComPort->showPopup();
+    Panel()->cbComPort->hidePopup();
     QStringList items;
-    for (int i = 0; i < w->gbInfo->cbComPort->count(); ++i)
-        items.append(w->gbInfo->cbComPort->itemText(i));
+    for (int i = 0; i < Panel()->cbComPort->count(); ++i)
+        items.append(Panel()->cbComPort->itemText(i));
     EXPECT_EQ(items, ports);
     EXPECT_EQ(chan.openCalls, opens + 1);
-    EXPECT_EQ(w->gbInfo->cbComPort->currentText(), "ttyUSB1");
+    EXPECT_EQ(Panel()->cbComPort->currentText(), "ttyUSB1");
 }
 
 TEST_F(MainWindowTest, PickingAnotherPortResetsTheLink) {
@@ -724,14 +731,14 @@ TEST_F(MainWindowTest, PickingAnotherPortResetsTheLink) {
     ini.close();
     EXPECT_TRUE(stored.contains("ComPort=/dev/ttyUSB0")) << stored.constData();
 
-    PortComboBox* cb = w->gbInfo->cbComPort;
+    PortComboBox* cb = Panel()->cbComPort;
     cb->setCurrentIndex(0);
     emit cb->activated(0); // the operator's choice
     EXPECT_EQ(w->Cycle.DeviceState(), EDevNone);
     EXPECT_EQ(Tabs(), kAboutOnly);
-    EXPECT_EQ(w->gbInfo->lModel->text(), "---");
+    EXPECT_EQ(Panel()->lModel->text(), "---");
     EXPECT_EQ(chan.lastPort, "ttyS0");
-    EXPECT_EQ(w->ComPortNumber, "ttyS0");
+    EXPECT_EQ(w->Port().ComPortNumber(), "ttyS0");
     // Remembered only once a detector answers on it.
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), stored);
@@ -775,16 +782,16 @@ TEST_F(MainWindowTest, PortThatCannotOpen) {
     Make();
     EXPECT_EQ(Note(), "Cannot open selected COM port !!!");
     // The channel's own reason, where the operator looks for it.
-    EXPECT_EQ(w->gbInfo->cbComPort->toolTip(), chan.failText);
-    EXPECT_FALSE(w->PortOpened);
+    EXPECT_EQ(Panel()->cbComPort->toolTip(), chan.failText);
+    EXPECT_FALSE(w->Port().PortOpened());
     EXPECT_TRUE(w->Timer.isActive());
     // No port at all: nothing selected, the open still attempted and failing.
     ports.clear();
     chan.failOpen = false;
-    w->cbComPortDropDown();
-    EXPECT_EQ(w->gbInfo->cbComPort->count(), 0);
-    EXPECT_EQ(w->OpenedPort, "");
-    EXPECT_EQ(w->gbInfo->cbComPort->toolTip(), QString());
+    w->Port().cbComPortDropDown();
+    EXPECT_EQ(Panel()->cbComPort->count(), 0);
+    EXPECT_EQ(w->Port().OpenedPort(), "");
+    EXPECT_EQ(Panel()->cbComPort->toolTip(), QString());
 }
 
 TEST_F(MainWindowTest, RememberedPortThatComesBackIsTakenUpAgain) {
@@ -795,7 +802,7 @@ TEST_F(MainWindowTest, RememberedPortThatComesBackIsTakenUpAgain) {
         const char* what;
         std::function<void()> run;
     } refreshes[] = {
-        {"list opened", [&] { w->cbComPortDropDown(); }},
+        {"list opened", [&] { w->Port().cbComPortDropDown(); }},
         {"poll cycle reopens",
          [&] {
              for (double s : {4.01, 1.21, 1.21}) {
@@ -808,19 +815,19 @@ TEST_F(MainWindowTest, RememberedPortThatComesBackIsTakenUpAgain) {
         SCOPED_TRACE(r.what);
         ports = {"ttyS0", "ttyUSB0"};
         Make();
-        w->cbComPortChange(); // nothing remembered yet: the last item is taken
-        ASSERT_EQ(w->OpenedPort, "ttyUSB0");
+        w->Port().cbComPortChange(); // nothing remembered yet: the last item is taken
+        ASSERT_EQ(w->Port().OpenedPort(), "ttyUSB0");
         Detect(Fields{});
-        EXPECT_EQ(w->ComPortNumber, "ttyUSB0");
+        EXPECT_EQ(w->Port().ComPortNumber(), "ttyUSB0");
         // The adapter is unplugged: another port is opened meanwhile ...
         ports = {"ttyS0"};
         r.run();
-        EXPECT_EQ(w->OpenedPort, "ttyS0");
-        EXPECT_EQ(w->ComPortNumber, "ttyUSB0");
+        EXPECT_EQ(w->Port().OpenedPort(), "ttyS0");
+        EXPECT_EQ(w->Port().ComPortNumber(), "ttyUSB0");
         // ... and when it is back, the refresh opens it again.
         ports = {"ttyS0", "ttyUSB0"};
         r.run();
-        EXPECT_EQ(w->OpenedPort, "ttyUSB0");
+        EXPECT_EQ(w->Port().OpenedPort(), "ttyUSB0");
         EXPECT_EQ(chan.lastPort, "ttyUSB0");
         w.reset();
     }
@@ -830,7 +837,7 @@ TEST_F(MainWindowTest, CommandLinePortIsOpenedAndRememberedOnRecognition) {
     const QString path = dir.filePath("sim-port");
     Make(path);
     EXPECT_EQ(chan.lastPort, path);
-    EXPECT_EQ(w->gbInfo->cbComPort->currentText(), path);
+    EXPECT_EQ(Panel()->cbComPort->currentText(), path);
     EXPECT_FALSE(QFile::exists(dir.filePath("BelanorTunerEU.ini")));
     Detect(Fields{});
     QFile ini(dir.filePath("BelanorTunerEU.ini"));
