@@ -4,6 +4,7 @@
 #include "AppTitle.h"
 #include "CalibrationPage.h"
 #include "Controls.h"
+#include "DetectorDisplay.h"
 #include "DetectorStream.h"
 #include "FakeChannel.h"
 #include "NoteBar.h"
@@ -625,6 +626,65 @@ TEST_F(MainWindowTest, StatusPanelVisibilityAndColours) {
         EXPECT_EQ(pal.color(QPalette::Window), c.back) << c.state;
         EXPECT_EQ(pal.color(QPalette::WindowText), c.font) << c.state;
     }
+}
+
+// The cycle repeats every value several times a second: a row of the panel
+// is written when what it shows changes, and then only that row; after a
+// link loss the rows show the next detector even where its values are the
+// same as the last one's.
+TEST_F(MainWindowTest, PanelRowsAreWrittenOnlyWhenWhatTheyShowChanges) {
+    Make();
+    Show();
+    Fields f;
+    Detect(f);
+    Feed(Cycle(f));
+    const DetectorDisplay& display = w->Display();
+    const auto writes = [&] { return display.PanelWrites(); };
+    int before = writes();
+    for (int i = 0; i < 3; ++i)
+        Feed(Cycle(f));
+    EXPECT_EQ(writes(), before) << "identical cycles";
+
+    const struct Case {
+        const char* what;
+        std::function<void(Fields&)> change;
+        const char* label;
+        QString text; // empty: any other text
+        int rows;     // rows that show the change
+    } cases[] = {
+        {"state", [](Fields& g) { g.state = 3; }, "lState", "Malfunction", 1},
+        {"power", [](Fields& g) { g.pwr = 600; }, "lPower", "", 1},
+        {"speed", [](Fields& g) { g.vel_max = 2; }, "lSpeed", "", 1},
+        // In the automatic method the sensitivity follows the zone.
+        {"zone", [](Fields& g) { g.dist = 31; }, "lDist", "300  m", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* label = Child<QLabel>(c.label);
+        const QString old = label->text();
+        c.change(f);
+        before = writes();
+        Feed(Cycle(f));
+        EXPECT_EQ(writes(), before + c.rows);
+        EXPECT_NE(label->text(), old);
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(label->text(), c.text);
+        }
+        before = writes();
+        Feed(Cycle(f));
+        EXPECT_EQ(writes(), before);
+    }
+
+    // Lost, then the same detector again in the same state.
+    f.state = 0;
+    Feed(Cycle(f));
+    clock.AdvanceSeconds(4.01);
+    w->TimerTimer();
+    ASSERT_EQ(Panel()->lState->text(), "");
+    Detect(f);
+    EXPECT_EQ(Panel()->lState->text(), "Normal");
+    EXPECT_EQ(Panel()->lState->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_NE(Panel()->lPower->text(), "---");
 }
 
 TEST_F(MainWindowTest, SignalLevelBlankOnTheCalibrationPage) {
