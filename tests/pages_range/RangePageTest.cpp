@@ -1,9 +1,10 @@
+#include "RangePage.h"
 #include "Detector.h"
 #include "FakeChannel.h"
+#include "FakeShell.h"
 #include "OscillogramChart.h"
 #include "OscillogramControls.h"
 #include "PollCyclePeer.h"
-#include "RangeShell.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -22,18 +23,15 @@ class PageTest : public ::testing::Test {
 protected:
     ManualClock clock;
     FakeChannel channel;
-    RangeShell shell{clock, channel};
+    FakeShell shell{clock, channel};
     std::unique_ptr<RangePage> page;
 
     void SetUp() override {
+        shell.active = PageId::Range;
         page = std::make_unique<RangePage>(shell);
-        shell.page = page.get();
         page->InitOscillogram();
     }
-    void TearDown() override {
-        shell.page = nullptr;
-        page.reset();
-    }
+    void TearDown() override { page.reset(); }
     PollCycle& Poll() { return shell.Poll(); }
     // Recognition as the window does it, then the page shown.
     void Detect(const Det& d) {

@@ -1,7 +1,8 @@
 #pragma once
 // A Shell over the real core objects (poll cycle on a scripted channel, manual
 // clock, settings file in a temporary folder, factory tables in the C locale)
-// that records what the pages ask of the window.
+// that records what the pages ask of the window. A benchmark or a real-time
+// test gives its own clock and channel.
 #include "Clock.h"
 #include "FactoryTables.h"
 #include "FakeChannel.h"
@@ -19,10 +20,9 @@
 class FakeShell : public Shell {
 public:
     explicit FakeShell(const QLocale& locale = QLocale::c())
-        : log(manualClock, dir.filePath("none.log")), poll(channel, manualClock, log),
-          ini(dir.filePath("BelanorTunerEU.ini"), locale), tables(locale) {
-        tabs[PageId::About] = true;
-    }
+        : FakeShell(nullptr, nullptr, locale) {}
+    FakeShell(const Clock& clock, SerialChannel& channel)
+        : FakeShell(&clock, &channel, QLocale::c()) {}
 
     // --- helpers for tests
     QString IniPath() const { return ini.Path(); }
@@ -40,7 +40,7 @@ public:
 
     // --- Shell
     PollCycle& Poll() override { return poll; }
-    const Clock& clock() const override { return manualClock; }
+    const Clock& clock() const override { return clockInUse; }
     TrafficLog& Log() override { return log; }
     IniFile& Ini() override { return ini; }
     FactoryTables& Tables() override { return tables; }
@@ -65,9 +65,19 @@ public:
     int CountsPerSec() const override { return countsPerSec; }
     void SetCountsPerSec(int n) override { countsPerSec = n; }
 
+private:
+    FakeShell(const Clock* clock, SerialChannel* channel, const QLocale& locale)
+        : clockInUse(clock ? *clock : manualClock), log(clockInUse, dir.filePath("none.log")),
+          poll(channel ? *channel : this->channel, clockInUse, log),
+          ini(dir.filePath("BelanorTunerEU.ini"), locale), tables(locale) {
+        tabs[PageId::About] = true;
+    }
+
+public:
     QTemporaryDir dir;
     ManualClock manualClock;
     FakeChannel channel;
+    const Clock& clockInUse; // manualClock unless one was given
     TrafficLog log;
     PollCycle poll;
     IniFile ini;
