@@ -17,13 +17,7 @@ using Status = ProfileConfirmation::Status;
 // settings, which takes the frames it receives (unless told to ignore them).
 struct SecondDetector {
     explicit SecondDetector(CycleRig& r) : rig(r) {
-        DetectorValues v = FirstUnit();
-        SetField(v, F::dist, 14);
-        SetField(v, F::sensbp, 20);
-        SetField(v, F::adr, 6);
-        SetField(v, F::letter, 3);
-        for (unsigned t = 3; t <= 6; ++t)
-            rig.det.word[t] = uint16_t((t << 13) | v.word[t]);
+        rig.det.Report(SecondUnit(), 3, 6);
         SetState(0);
     }
     void SetState(unsigned s) { Set(2, 10, 3, s); }
