@@ -264,7 +264,7 @@ int main(int argc, char** argv) {
         std::printf(" t%d %lld/%lld", t, sent[t], t == 3 ? tap.packets[3] : counts.decoded[t]);
     std::printf("\n");
     std::printf("link              %s, losses %d, reopens %d\n",
-                cycle.eDeviceState == EDevWork ? "in work" : "NOT in work", counts.resets,
+                cycle.DeviceState() == EDevWork ? "in work" : "NOT in work", counts.resets,
                 counts.reopens);
     std::printf("receiver CPU      %.4f s per second of stream (%.2f %% of one core)\n",
                 (cpu1 - cpu0) / wall, 100.0 * (cpu1 - cpu0) / wall);

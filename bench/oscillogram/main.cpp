@@ -13,9 +13,10 @@
 // the writer's thread takes, and the poll tick's gaps around it.
 #include "CommissionRecord.h"
 #include "FactoryTables.h"
+#include "FakeShell.h"
 #include "OscillogramChart.h"
 #include "OscillogramControls.h"
-#include "RangeShell.h"
+#include "RangePage.h"
 #include "RecordReport.h"
 #include "SerialChannel.h"
 #include <QApplication>
@@ -117,7 +118,7 @@ private:
 
 class Hooks : public LinkHooks {
 public:
-    Hooks(RangeShell& shell, RangePage& page, bool showPage)
+    Hooks(FakeShell& shell, RangePage& page, bool showPage)
         : shell_(shell), page_(page), showPage_(showPage) {}
     void ShowSignal() override {
         if (shell_.active == PageId::Range) page_.UpdateOscillogram();
@@ -138,7 +139,7 @@ public:
     bool found = false;
 
 private:
-    RangeShell& shell_;
+    FakeShell& shell_;
     RangePage& page_;
     bool showPage_;
 };
@@ -176,7 +177,7 @@ struct Result {
 // Saves a record every second while the stream runs, as Ctrl+E would.
 class Recorder {
 public:
-    Recorder(RangeShell& shell, RangePage& page, Result& r) : shell_(shell), page_(page), r_(r) {
+    Recorder(FakeShell& shell, RangePage& page, Result& r) : shell_(shell), page_(page), r_(r) {
         QObject::connect(&writer_, &RecordWriter::Finished, [this](const RecordResult& res) {
             r_.recordWriteMs.push_back(double(sinceStart_.nsecsElapsed()) / 1e6);
             if (!res.ok) ++r_.recordsFailed;
@@ -201,7 +202,7 @@ private:
         r_.recordBlockedMs.push_back(double(t.nsecsElapsed()) / 1e6);
         sinceStart_.start();
     }
-    RangeShell& shell_;
+    FakeShell& shell_;
     RangePage& page_;
     Result& r_;
     QTemporaryDir dir_;
@@ -216,14 +217,13 @@ Result Stream(int windowSeconds, double measureSeconds, bool records = false) {
     Result r;
     SystemClock clock;
     StreamChannel channel;
-    RangeShell shell(clock, channel);
-    shell.selectFilter = QStringLiteral("200"); // every packet a point: the heaviest case
+    FakeShell shell(clock, channel);
     shell.active = PageId::About;
 
     QWidget window;
     window.resize(800, 600);
     auto* page = new RangePage(shell);
-    shell.page = page;
+    page->SetSelectFilterText(QStringLiteral("200")); // every packet a point: the heaviest case
     auto* row = new QHBoxLayout(&window);
     row->addWidget(page->Controls(), 0, Qt::AlignTop); // the left panel's place
     row->addWidget(page, 1);
@@ -303,7 +303,6 @@ Result Stream(int windowSeconds, double measureSeconds, bool records = false) {
     r.mpp = page->Oscillogram().MaxPointsPerPage;
     r.drawnTrace = page->chRange->Graph(OscillogramModel::SerSignal)->dataCount();
     shell.Poll().SetHooks(nullptr);
-    shell.page = nullptr;
     return r;
 }
 
@@ -374,12 +373,12 @@ void BM_Frame(benchmark::State& state) {
     ManualClock clock;
     StreamChannel channel;
     channel.ClosePort(); // no stream: points come from the loop
-    RangeShell shell(clock, channel);
-    shell.selectFilter = QStringLiteral("200");
+    FakeShell shell(clock, channel);
+    shell.active = PageId::Range;
     QWidget window;
     window.resize(800, 600);
     auto* page = new RangePage(shell);
-    shell.page = page;
+    page->SetSelectFilterText(QStringLiteral("200"));
     auto* row = new QHBoxLayout(&window);
     row->addWidget(page->Controls(), 0, Qt::AlignTop);
     row->addWidget(page, 1);
@@ -422,7 +421,6 @@ void BM_Frame(benchmark::State& state) {
     state.counters["paint_ms"] = paintNs / n;
     state.counters["drawn_trace_pts"] =
         page->chRange->Graph(OscillogramModel::SerSignal)->dataCount();
-    shell.page = nullptr;
 }
 BENCHMARK(BM_Frame)->ArgName("window_s")->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond);
 

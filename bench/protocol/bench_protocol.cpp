@@ -96,7 +96,7 @@ void BM_ReceivePath(benchmark::State& state) {
         cycle.TimerTimer();
     }
     benchmark::DoNotOptimize(cycle.Values.word[1]);
-    state.counters["detector_found"] = cycle.eDeviceState != EDevNone;
+    state.counters["detector_found"] = cycle.DeviceState() != EDevNone;
     SetLineCounters(state, channel.delivered,
                     channel.delivered * double(packetsPerPass) / double(stream.size()));
 }

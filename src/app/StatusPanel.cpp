@@ -1,5 +1,4 @@
 #include "StatusPanel.h"
-#include "PortList.h"
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QScreen>
@@ -28,7 +27,7 @@ PortComboBox::PortComboBox(QWidget* parent) : QComboBox(parent) {
 }
 
 QString PortComboBox::PopupText(int index) const {
-    const QString summary = PortSummary(itemData(index, Qt::ToolTipRole).toString());
+    const QString summary = itemData(index, SummaryRole).toString();
     return summary.isEmpty() ? itemText(index)
                              : itemText(index) + QStringLiteral("  \u2013  ") + summary;
 }

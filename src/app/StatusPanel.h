@@ -15,8 +15,9 @@ public:
     explicit PortComboBox(QWidget* parent = nullptr);
     void showPopup() override;
     // An item as the open list shows it: its name, then what the system
-    // knows of the port (from the item's tooltip).
+    // knows of the port (the item's data in SummaryRole).
     QString PopupText(int index) const;
+    static constexpr int SummaryRole = Qt::UserRole + 1;
 
 signals:
     void DropDown();

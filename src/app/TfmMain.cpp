@@ -3,17 +3,16 @@
 #include "AppTitle.h"
 #include "Artwork.h"
 #include "CalibrationPage.h"
+#include "DetectorDisplay.h"
 #include "Guard.h"
 #include "NoteBar.h"
-#include "NoteChoice.h"
 #include "OscillogramControls.h"
 #include "PageControl.h"
 #include "ParamsPage.h"
-#include "PortList.h"
+#include "PortController.h"
 #include "RangePage.h"
 #include "SerialGate.h"
 #include "StatusPanel.h"
-#include "StatusTexts.h"
 #include "TfrmPassword.h"
 #include "Version.h"
 #include <QApplication>
@@ -21,15 +20,14 @@
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
+#include <cstring>
 
 namespace {
-constexpr int kBaud = 57600;
 constexpr double kCloseWaitLimit = SecondsToDays(10);
 
 int PageIndex(PageId p) {
@@ -64,56 +62,57 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     : QMainWindow(parent), options_(std::move(options)),
       ownClock_(options_.clock ? nullptr : new SystemClock),
       clock_(options_.clock ? options_.clock : ownClock_.get()),
-      // 2. The channel, closed.
+      // The channel, closed.
       ownGate_(options_.channel ? nullptr : new SerialGate),
       Gate(options_.channel ? *options_.channel : *ownGate_), Traffic(*clock_, LogPath),
-      // 3, 5. The link and send members start zeroed, with now as the times.
+      // The link and send members start zeroed, with now as the times.
       Cycle(Gate, *clock_, Traffic), IniFile_(new ::IniFile(QString::fromLatin1(IniPath))) {
-    // 1. The window from its design.
+    // The window from its design.
     BuildWindow();
+    port_ =
+        std::make_unique<PortController>(Cycle, Gate, *IniFile_, Traffic, *gbInfo->cbComPort,
+                                         options_.listPorts, [this](MessageId m) { ShowNote(m); });
+    display_ = std::make_unique<DetectorDisplay>(
+        *this, *gbInfo, *tsTuneUp, *tsRange, *port_, [this](bool on) { SetActionsEnabled(on); },
+        [this](const QString& m) { ShowException(m); });
+    connect(gbInfo->cbComPort, &PortComboBox::DropDown, this,
+            [this] { Guarded([this] { port_->cbComPortDropDown(); }); });
+    // activated: the operator's own choice only.
+    connect(gbInfo->cbComPort, qOverload<int>(&QComboBox::activated), this,
+            [this](int) { Guarded([this] { port_->cbComPortChange(); }); });
     BuildActions();
-    Cycle.SetHooks(this);
+    Cycle.SetHooks(display_.get());
 
-    // 4. The traffic log, only when its file is already there.
+    // The traffic log, only when its file is already there.
     Traffic.Start(
         TrafficLog::StartLine(clock_->WallNow(), QString::fromLatin1(BaseName), FileVersionText()));
 
-    // 6.
-    AccessMode_ = AccessNormal;
     OscPointTime_ = clock_->Now();
-    CountsPerSec_ = 10;
 
-    // 7. Caption with the version.
+    // Caption with the version.
     AppTitle_ = MakeAppTitle(FileVersionText());
     setWindowTitle(AppTitle_);
 
-    // 8. No detector: panel "---", note MsgWaiting, only the About tab, keys
+    // No detector: panel "---", note MsgWaiting, only the About tab, keys
     // suspended.
-    Cycle.eDeviceState = EDevNone;
-    Cycle.ResetDetectorDisplay();
+    Cycle.DropDetector();
 
-    // 9. The Calibration chart's first points are set by the page itself.
-
-    // 10. Settings file: factors, filters, tables and lists, threshold display.
+    // Settings file: factors, filters, tables and lists, threshold display.
     const StartupSettings settings = ReadStartupSettings(*IniFile_, Tables_);
     tsParams->LoadStartupSettings(settings);
     tsParams->TablesChanged();
-    LoadThresholdLists(settings.Lists);
+    tsRange->LoadThresholdLists(settings.Lists);
 
-    // 11. The oscillogram's frame.
+    // The oscillogram's frame.
     tsRange->InitOscillogram();
 
-    // 12. The remembered port, unless the command line names one.
-    ComPortNumber = options_.startPort.isEmpty()
-                        ? PortItemFromSetting(IniFile_->ReadString(
-                              QString::fromLatin1(IniKeys::Connection),
-                              QString::fromLatin1(IniKeys::ComPort), QStringLiteral("0")))
-                        : options_.startPort;
+    // The remembered port, unless the command line names one.
+    port_->Remember(options_.startPort);
 
-    // 13. As if the operator had opened the port list.
-    cbComPortDropDown();
+    // As if the operator had opened the port list.
+    port_->cbComPortDropDown();
 
-    // 14. Last: the 1-ms tick.
+    // Last: the 1-ms tick.
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(1);
     Timer.setSingleShot(false);
@@ -222,52 +221,77 @@ void TfmMain::BuildWindow() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    connect(gbInfo->cbComPort, &PortComboBox::DropDown, this,
-            [this] { Guarded([this] { cbComPortDropDown(); }); });
-    // activated: the operator's own choice only.
-    connect(gbInfo->cbComPort, qOverload<int>(&QComboBox::activated), this,
-            [this](int) { Guarded([this] { cbComPortChange(); }); });
-
     QString codes = options_.accessCodesPath;
     frmPassword = new TfrmPassword(this, codes);
+
+    // What the Properties page and the access dialog tell the Settings page.
+    connect(tsParams, &ParamsPage::ThresholdListsChanged, tsRange, &RangePage::LoadThresholdLists);
+    connect(tsParams, &ParamsPage::SelectFilterChanged, tsRange, &RangePage::SetSelectFilterText);
+    connect(tsParams, &ParamsPage::ThresholdsModeChanged, tsRange, &RangePage::SetThresholdsMode);
+    tsRange->SetSelectFilterText(tsParams->SelectFilterText());
+    tsRange->SetThresholdsMode(tsParams->ThresholdsMode());
+    connect(frmPassword, &TfrmPassword::AccessApplied, tsRange, &RangePage::UpdateOscillogram);
 }
 
-QAction* TfmMain::AddAction(const char* name, const QKeySequence& key, void (TfmMain::*handler)()) {
-    auto* a = new QAction(QString::fromLatin1(name), this);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(key);
-    a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this,
-            [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    addAction(a);
-    ActionList.append(a);
-    return a;
+const std::vector<TfmMain::ActionRow>& TfmMain::ActionTable() {
+    const std::optional<PageId> any;
+    // A new key is one row here.
+    // clang-format off
+    static const std::vector<ActionRow> rows = {
+        {"actAboutSelect",    Qt::Key_F1,           any,            [](TfmMain& m) { m.actAboutSelectExecute(); }},
+        {"actTuneUpSelect",   Qt::Key_F2,           any,            [](TfmMain& m) { m.actTuneUpSelectExecute(); }},
+        {"actSetupSelect",    Qt::Key_F3,           any,            [](TfmMain& m) { m.actSetupSelectExecute(); }},
+        // Whether or not the page's own Apply button is enabled.
+        {"actApply",          Qt::Key_F5,           PageId::Range,  [](TfmMain& m) { m.tsRange->btnApplyRangeClick(); }},
+        {"actApply",          Qt::Key_F5,           PageId::Params, [](TfmMain& m) { m.tsParams->btnApplayParamsClick(); }},
+        {"actSaveTrv",        Qt::Key_F6,           PageId::Range,  [](TfmMain& m) { m.tsRange->actSaveTrvExecute(); }},
+        {"actPlayChange",     Qt::Key_F7,           any,            [](TfmMain& m) { m.tsRange->actPlayChangeExecute(); }},
+        {"actClear",          Qt::Key_F8,           PageId::TuneUp, [](TfmMain& m) { m.tsTuneUp->btnTuneUpClearClick(); }},
+        {"actClear",          Qt::Key_F8,           PageId::Range,  [](TfmMain& m) { m.tsRange->actClearExecute(); }},
+        {"actParamsSelect",   Qt::Key_F9,           any,            [](TfmMain& m) { m.actParamsSelectExecute(); }},
+        {"actEnterPassword",  Qt::Key_F10,          any,            [](TfmMain& m) { m.actEnterPasswordExecute(); }},
+        {"actAutoYScale",     Qt::CTRL | Qt::Key_Z, any,            [](TfmMain& m) { m.tsRange->actAutoYScaleExecute(); }},
+        // The oscillogram's axis buttons.
+        {"actBottomAxisSlow", Qt::CTRL | Qt::Key_Q, any,            [](TfmMain& m) { m.tsRange->sbBottomAxisSlowClick(); }},
+        {"actBottomAxisFast", Qt::CTRL | Qt::Key_W, any,            [](TfmMain& m) { m.tsRange->sbBottomAxisFastClick(); }},
+        {"actLeftAxisUp",     Qt::CTRL | Qt::Key_A, any,            [](TfmMain& m) { m.tsRange->sbLeftAxisUpClick(); }},
+        {"actLeftAxisDown",   Qt::CTRL | Qt::Key_S, any,            [](TfmMain& m) { m.tsRange->sbLeftAxisDownClick(); }},
+    };
+    // clang-format on
+    return rows;
 }
 
 void TfmMain::BuildActions() {
-    actAboutSelect = AddAction("actAboutSelect", Qt::Key_F1, &TfmMain::actAboutSelectExecute);
-    actTuneUpSelect = AddAction("actTuneUpSelect", Qt::Key_F2, &TfmMain::actTuneUpSelectExecute);
-    actSetupSelect = AddAction("actSetupSelect", Qt::Key_F3, &TfmMain::actSetupSelectExecute);
-    actApply = AddAction("actApply", Qt::Key_F5, &TfmMain::actApplyExecute);
-    actSaveTrv = AddAction("actSaveTrv", Qt::Key_F6, &TfmMain::actSaveTrvExecute);
-    actPlayChange = AddAction("actPlayChange", Qt::Key_F7, &TfmMain::actPlayChangeExecute);
-    actClear = AddAction("actClear", Qt::Key_F8, &TfmMain::actClearExecute);
-    actParamsSelect = AddAction("actParamsSelect", Qt::Key_F9, &TfmMain::actParamsSelectExecute);
-    actEnterPassword =
-        AddAction("actEnterPassword", Qt::Key_F10, &TfmMain::actEnterPasswordExecute);
-    actAutoYScale = AddAction("actAutoYScale", QKeySequence(Qt::CTRL | Qt::Key_Z),
-                              &TfmMain::actAutoYScaleExecute);
-    actBottomAxisSlow = AddAction("actBottomAxisSlow", QKeySequence(Qt::CTRL | Qt::Key_Q),
-                                  &TfmMain::sbBottomAxisSlowClick);
-    actBottomAxisFast = AddAction("actBottomAxisFast", QKeySequence(Qt::CTRL | Qt::Key_W),
-                                  &TfmMain::sbBottomAxisFastClick);
-    actLeftAxisUp =
-        AddAction("actLeftAxisUp", QKeySequence(Qt::CTRL | Qt::Key_A), &TfmMain::sbLeftAxisUpClick);
-    actLeftAxisDown = AddAction("actLeftAxisDown", QKeySequence(Qt::CTRL | Qt::Key_S),
-                                &TfmMain::sbLeftAxisDownClick);
+    for (const ActionRow& row : ActionTable()) {
+        const QString name = QString::fromLatin1(row.name);
+        if (findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) continue; // another page's row
+        auto* a = new QAction(name, this);
+        a->setObjectName(name);
+        a->setShortcut(row.key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        const char* key = row.name;
+        connect(a, &QAction::triggered, this,
+                [this, key] { Guarded([this, key] { RunAction(key); }); });
+        addAction(a);
+        ActionList.append(a);
+    }
     // Action keys win over a focused control's own use of the same key
     // (Ctrl+Z, Ctrl+A in an edit box), as long as the list is active.
     qApp->installEventFilter(this);
+}
+
+void TfmMain::RunAction(const char* name) {
+    const ActionRow* any = nullptr;
+    for (const ActionRow& row : ActionTable()) {
+        if (std::strcmp(row.name, name) != 0) continue;
+        if (!row.page) {
+            any = &row;
+        } else if (*row.page == ActivePage()) {
+            row.run(*this);
+            return;
+        }
+    }
+    if (any) any->run(*this);
 }
 
 bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -310,23 +334,7 @@ void TfmMain::ShowNote(MessageId message) {
 }
 
 void TfmMain::UpdateNote() {
-    NotePage page = NotePage::Other;
-    switch (ActivePage()) {
-    case PageId::About:
-        page = NotePage::About;
-        break;
-    case PageId::TuneUp:
-        page = NotePage::Calibration;
-        break;
-    case PageId::Range:
-        page = NotePage::Settings;
-        break;
-    case PageId::Params:
-        page = NotePage::Other;
-        break;
-    }
-    const DetectorValues& v = Cycle.Values;
-    if (const auto m = ChooseNote(page, v.state(), v.dis(), v.reg())) ShowNote(*m);
+    display_->UpdateNote();
 }
 
 // --- Pages ----------------------------------------------------------------
@@ -426,29 +434,6 @@ void TfmMain::actSetupSelectExecute() {
     ActivatePage(PageId::Range);
 }
 
-void TfmMain::actApplyExecute() {
-    // Whether or not the page's own Apply button is enabled.
-    if (ActivePage() == PageId::Range)
-        tsRange->btnApplyRangeClick();
-    else if (ActivePage() == PageId::Params)
-        tsParams->btnApplayParamsClick();
-}
-
-void TfmMain::actSaveTrvExecute() {
-    if (ActivePage() == PageId::Range) tsRange->actSaveTrvExecute();
-}
-
-void TfmMain::actPlayChangeExecute() {
-    tsRange->actPlayChangeExecute();
-}
-
-void TfmMain::actClearExecute() {
-    if (ActivePage() == PageId::TuneUp)
-        tsTuneUp->btnTuneUpClearClick();
-    else if (ActivePage() == PageId::Range)
-        tsRange->actClearExecute();
-}
-
 void TfmMain::actParamsSelectExecute() {
     if (AccessMode_ == AccessDeveloper) ActivatePage(PageId::Params);
 }
@@ -457,214 +442,8 @@ void TfmMain::actEnterPasswordExecute() {
     ::actEnterPasswordExecute(*this, *frmPassword);
 }
 
-void TfmMain::actAutoYScaleExecute() {
-    tsRange->actAutoYScaleExecute();
-}
-
-void TfmMain::sbBottomAxisSlowClick() {
-    tsRange->sbBottomAxisSlowClick();
-}
-void TfmMain::sbBottomAxisFastClick() {
-    tsRange->sbBottomAxisFastClick();
-}
-void TfmMain::sbLeftAxisUpClick() {
-    tsRange->sbLeftAxisUpClick();
-}
-void TfmMain::sbLeftAxisDownClick() {
-    tsRange->sbLeftAxisDownClick();
-}
-
-void TfmMain::MoveFocusPastPortList() {
-    // The control after the port list in tab order that can take the focus.
-    QWidget* w = gbInfo->cbComPort->nextInFocusChain();
-    while (w && w != gbInfo->cbComPort) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this) &&
-            w->window() == this) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-        w = w->nextInFocusChain();
-    }
-}
-
-// --- Forwarding to the pages ----------------------------------------------
-
-void TfmMain::UpdateOscillogram() {
-    tsRange->UpdateOscillogram();
-}
-
-void TfmMain::LoadThresholdLists(const RangeLists& lists) {
-    tsRange->LoadThresholdLists(lists);
-}
-
-QString TfmMain::SelectFilterText() const {
-    return tsParams->SelectFilterText();
-}
-
-int TfmMain::ThresholdsMode() const {
-    return tsParams->ThresholdsMode();
-}
-
 void TfmMain::BlankAver() {
-    gbInfo->lAver->setText(QLatin1String(NoValue));
-}
-
-// --- Status panel: the display updates of the poll cycle ------------------
-
-void TfmMain::ShowSignal() {
-    switch (ActivePage()) {
-    case PageId::TuneUp:
-        tsTuneUp->OnSignal();
-        break;
-    case PageId::Range:
-        tsRange->UpdateOscillogram();
-        break;
-    default:
-        break;
-    }
-}
-
-void TfmMain::ShowState() {
-    const DetectorValues& v = Cycle.Values;
-    const StateColor c = StateColorOf(v.state());
-    gbInfo->SetState(QLatin1String(StateText(v.state())), c.system,
-                     QColor::fromRgb(c.background.Argb()), QColor::fromRgb(c.font.Argb()));
-    if (ActivePage() == PageId::TuneUp) tsTuneUp->AlarmReaction();
-    if (v.prev_state() != 1 && v.state() == 1) tsRange->CountAlarm();
-    UpdateNote();
-}
-
-void TfmMain::ShowSetupMethod() {
-    const DetectorValues& v = Cycle.Values;
-    gbInfo->lRegul->setText(SetupMethodText(v));
-    gbInfo->lSens->setText(SensText(v, Tables_));
-    gbInfo->lDist->setText(DistText(v));
-}
-
-void TfmMain::ShowSpeedRange() {
-    gbInfo->lSpeed->setText(SpeedText(Cycle.Values));
-}
-
-void TfmMain::ShowAverage() {
-    gbInfo->lAver->setText(AverText(Cycle.Values, ActivePage() == PageId::TuneUp));
-}
-
-void TfmMain::ShowIdentity() {
-    const IdentityTexts t = IdentityOf(Cycle.Values);
-    gbInfo->lModel->setText(t.model);
-    gbInfo->lProg->setText(t.prog);
-    gbInfo->lLetter->setText(t.letter);
-    gbInfo->lAddressLabel->setVisible(t.onBus);
-    gbInfo->lAddress->setVisible(t.onBus);
-    gbInfo->lAddress->setText(t.address);
-    tsRange->ShowIdentityControls();
-}
-
-void TfmMain::ShowPowerAndOutput() {
-    gbInfo->lOutType->setText(OutputTypeText(Cycle.Values));
-    gbInfo->lPower->setText(PowerText(Cycle.Values, Tables_));
-}
-
-void TfmMain::ResetDetectorDisplay() {
-    // The poll cycle has already zeroed Values and dropped StateCmd.
-    if (ActivePage() != PageId::TuneUp) ActivatePage(PageId::About);
-    const QString none = QLatin1String(NoValue);
-    for (QLabel* l : {gbInfo->lModel, gbInfo->lProg, gbInfo->lOutType, gbInfo->lLetter})
-        l->setText(none);
-    gbInfo->lAddress->clear();
-    gbInfo->SetState(QString(), true, {}, {});
-    for (QLabel* l : {gbInfo->lDist, gbInfo->lAver, gbInfo->lSens, gbInfo->lRegul, gbInfo->lSpeed,
-                      gbInfo->lPower})
-        l->setText(none);
-    ShowNote(MsgWaiting);
-    UpdatePageTabs();
-    SetActionsEnabled(false);
-}
-
-void TfmMain::OnDetectorFound() {
-    const DetectorValues& v = Cycle.Values;
-    LoadThresholdLists(Tables_.RangeListsFromTable(OfferedSensCodes(v.cs())));
-    if (v.reg() == 3) Cycle.RequestRegulation(2);
-    UpdatePageTabs();
-    if (v.state() == 2)
-        ActivatePage(PageId::TuneUp);
-    else
-        UpdateNote();
-    SetActionsEnabled(true);
-    MoveFocusPastPortList();
-}
-
-void TfmMain::StoreDetectedPort() {
-    // The port a detector answered on becomes the remembered one.
-    ComPortNumber = OpenedPort;
-    const QString value = PortSettingValue(OpenedPort);
-    if (value.isEmpty()) return;
-    PortWrite_.WriteString(*IniFile_, QString::fromLatin1(IniKeys::Connection),
-                           QString::fromLatin1(IniKeys::ComPort), value);
-}
-
-// --- Port list ------------------------------------------------------------
-
-void TfmMain::cbComPortDropDown() {
-    ShowNote(MsgSelectPort);
-    Cycle.ClosePort();
-    const QStringList found =
-        options_.listPorts ? options_.listPorts(ComPortNumber) : EnumComPorts(ComPortNumber);
-
-    PortComboBox* cb = gbInfo->cbComPort;
-    QStringList items;
-    for (int i = 0; i < cb->count(); ++i)
-        items.append(cb->itemText(i));
-    const PortListMerge merge = MergePortList(items, cb->currentIndex(), found, ComPortNumber);
-    {
-        // The program's own changes are no choice of the operator.
-        const QSignalBlocker block(cb);
-        for (const PortListEdit& e : merge.edits) {
-            if (e.kind == PortListEdit::Insert)
-                cb->insertItem(e.index, e.text);
-            else
-                cb->removeItem(e.index);
-        }
-        // Whatever the edits left, the items are exactly the merge's.
-        if (cb->count() != merge.items.size()) {
-            cb->clear();
-            cb->addItems(merge.items);
-        }
-        cb->setCurrentIndex(merge.selected);
-        // What the system knows of each port, to tell alike names apart.
-        const QHash<QString, PortDetails> details = SystemPortDetails();
-        for (int i = 0; i < cb->count(); ++i)
-            cb->setItemData(i, PortToolTip(details.value(cb->itemText(i))), Qt::ToolTipRole);
-    }
-    // A remembered port that is missing stays remembered, so an adapter
-    // plugged back in (or a simulator restarted at the same path) is taken up
-    // again at a later refresh; the fallback item is only opened meanwhile.
-    ComPortNumber = merge.remembered;
-    OpenedPort = cb->currentIndex() >= 0 ? cb->currentText() : QString();
-
-    PortOpened = Cycle.OpenPort(OpenedPort, kBaud);
-    if (!PortOpened) ShowNote(MsgCannotOpen);
-    // Why a port did not open, where the operator can see it without a terminal.
-    const auto* gate = dynamic_cast<const SerialGate*>(&Gate);
-    cb->setToolTip(PortOpened || !gate ? QString() : gate->LastErrorText());
-}
-
-void TfmMain::cbComPortChange() {
-    Cycle.eDeviceState = EDevNone;
-    Cycle.ResetDetectorDisplay();
-    PortComboBox* cb = gbInfo->cbComPort;
-    ComPortNumber = cb->currentIndex() >= 0 ? cb->currentText() : QString();
-    cbComPortDropDown();
-}
-
-void TfmMain::ReopenPort() {
-    // The selected item differs from the remembered port only while that one
-    // is missing. Taking it here, as an operator's pick is taken, would make
-    // the stand-in the remembered port at the next silent reopen, and the
-    // returning adapter would never be opened again.
-    Cycle.eDeviceState = EDevNone;
-    Cycle.ResetDetectorDisplay();
-    cbComPortDropDown();
+    display_->BlankAver();
 }
 
 // --- Tick and close ---------------------------------------------------------

@@ -1,12 +1,13 @@
 #pragma once
-// The main window fmMain. It owns the core objects (poll cycle with the
-// detector values and command slots, traffic log, factory tables, settings
-// file, serial channel), plugs the core's display hooks into the status panel
-// and the pages, and renders; the pages' own logic lives in the pages.
+// The main window fmMain: the composition root. It owns the core objects
+// (poll cycle with the detector values and command slots, traffic log,
+// factory tables, settings file, serial channel), builds the panels and pages,
+// and wires them: the port controller runs the port list, the detector display
+// takes the poll cycle's display hooks, the action table maps keys to the
+// pages' handlers. The pages' own logic lives in the pages.
 #include "FactoryTables.h"
 #include "IniFile.h"
 #include "PollCycle.h"
-#include "RepeatedWriteFailure.h"
 #include "Shell.h"
 #include "TrafficLog.h"
 #include <QAction>
@@ -14,11 +15,15 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class CalibrationPage;
+class DetectorDisplay;
 class LogoView;
 class NoteBar;
 class PageControl;
+class PortController;
 class ParamsPage;
 class QPlainTextEdit;
 class QVBoxLayout;
@@ -45,7 +50,7 @@ struct TfmMainOptions {
     QString accessCodesPath;
 };
 
-class TfmMain : public QMainWindow, public Shell, public LinkHooks {
+class TfmMain : public QMainWindow, public Shell {
     Q_OBJECT
     // First, so the core members below can use them.
     TfmMainOptions options_;
@@ -62,7 +67,7 @@ public:
     TrafficLog& Log() override { return Traffic; }
     IniFile& Ini() override { return *IniFile_; }
     FactoryTables& Tables() override { return Tables_; }
-    bool DetectorPresent() const override { return Cycle.eDeviceState != EDevNone; }
+    bool DetectorPresent() const override { return Cycle.DeviceState() != EDevNone; }
     void ShowNote(MessageId message) override;
     void UpdateNote() override;
     PageId ActivePage() const override;
@@ -75,35 +80,18 @@ public:
     QString AppTitle() const override { return AppTitle_; }
     void SetWindowCaption(const QString& caption) override { setWindowTitle(caption); }
     QWidget* Window() override { return this; }
+    void ShowError(const QString& message) override { ShowException(message); }
     void BlankAver() override;
     double OscPointTime() const override { return OscPointTime_; }
     void SetOscPointTime(double days) override { OscPointTime_ = days; }
     int CountsPerSec() const override { return CountsPerSec_; }
     void SetCountsPerSec(int perSecond) override { CountsPerSec_ = perSecond; }
-    void UpdateOscillogram() override;
-    void LoadThresholdLists(const RangeLists& lists) override;
-    QString SelectFilterText() const override;
-    int ThresholdsMode() const override;
 
-    // --- LinkHooks: the display updates of the poll cycle ---
-    void ShowSignal() override;
-    void ShowState() override;
-    void ShowSetupMethod() override;
-    void ShowSpeedRange() override;
-    void ShowAverage() override;
-    void ShowIdentity() override;
-    void ShowPowerAndOutput() override;
-    void ResetDetectorDisplay() override;
-    void OnDetectorFound() override;
-    void StoreDetectedPort() override;
-    // The poll cycle's reopen: cbComPortChange, except that the remembered
-    // port stays preferred while another item is open in its place.
-    void ReopenPort() override;
-    void ShowException(const QString& message) override;
+    // The standard error box for an exception that escaped a tick or handler.
+    void ShowException(const QString& message);
 
-    // --- Port list ---
-    void cbComPortDropDown();
-    void cbComPortChange();
+    PortController& Port() { return *port_; }
+    const DetectorDisplay& Display() const { return *display_; }
 
     // --- Pages and keys ---
     void tsAboutShow();
@@ -113,18 +101,8 @@ public:
     void actAboutSelectExecute();
     void actTuneUpSelectExecute();
     void actSetupSelectExecute();
-    void actApplyExecute();
-    void actSaveTrvExecute();
-    void actPlayChangeExecute();
-    void actClearExecute();
     void actParamsSelectExecute();
     void actEnterPasswordExecute();
-    void actAutoYScaleExecute();
-    // Ctrl+Q/W/A/S: the oscillogram's axis buttons.
-    void sbBottomAxisSlowClick();
-    void sbBottomAxisFastClick();
-    void sbLeftAxisUpClick();
-    void sbLeftAxisDownClick();
 
     // One timer tick (the slot of Timer).
     void TimerTimer();
@@ -139,15 +117,36 @@ public:
     PollCycle Cycle;
     FactoryTables Tables_;
     std::unique_ptr<::IniFile> IniFile_;
-    RepeatedWriteFailure PortWrite_{Traffic}; // the detected port's write: one box per run
-    QString ComPortNumber; // the port remembered (preferred at each refresh); empty for none
-    QString OpenedPort;    // the item selected and opened by the last refresh
-    bool PortOpened = false;
+    QTimer Timer;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // One key of the action list on one page. Rows with the same name are one
+    // action: it runs the row of the page shown, else the row for any page.
+    struct ActionRow {
+        const char* name;
+        QKeySequence key;
+        std::optional<PageId> page; // none: any page
+        void (*run)(TfmMain& window);
+    };
+    static const std::vector<ActionRow>& ActionTable();
+
+    void BuildWindow();
+    void BuildActions();
+    void RunAction(const char* name);
+    void OnPageShown(int index);
+    void OnPageHidden(int index);
+    // Runs an event handler; an escaping exception goes to the error box.
+    void Guarded(const std::function<void()>& handler);
+
     uint8_t AccessMode_ = AccessNormal;
     QString AppTitle_;
     double OscPointTime_ = 0;
     int CountsPerSec_ = 10;
-    QTimer Timer;
 
     // --- Controls ---
     QWidget* pLeft = nullptr;
@@ -163,38 +162,10 @@ public:
     ParamsPage* tsParams = nullptr;
     NoteBar* pNote = nullptr;
     TfrmPassword* frmPassword = nullptr;
-
-    QAction* actAboutSelect = nullptr;
-    QAction* actTuneUpSelect = nullptr;
-    QAction* actSetupSelect = nullptr;
-    QAction* actApply = nullptr;
-    QAction* actSaveTrv = nullptr;
-    QAction* actPlayChange = nullptr;
-    QAction* actClear = nullptr;
-    QAction* actParamsSelect = nullptr;
-    QAction* actEnterPassword = nullptr;
-    QAction* actAutoYScale = nullptr;
-    QAction* actBottomAxisSlow = nullptr;
-    QAction* actBottomAxisFast = nullptr;
-    QAction* actLeftAxisUp = nullptr;
-    QAction* actLeftAxisDown = nullptr;
     QList<QAction*> ActionList;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void BuildWindow();
-    void BuildActions();
-    QAction* AddAction(const char* name, const QKeySequence& key, void (TfmMain::*handler)());
-    void OnPageShown(int index);
-    void OnPageHidden(int index);
-    // Runs an event handler; an escaping exception goes to the error box.
-    void Guarded(const std::function<void()>& handler);
-    void MoveFocusPastPortList();
-
+    std::unique_ptr<PortController> port_;
+    std::unique_ptr<DetectorDisplay> display_;
     bool actionsEnabled_ = true;
     bool shownOnce_ = false;
     bool closing_ = false;

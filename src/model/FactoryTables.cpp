@@ -193,10 +193,8 @@ int ExcessPosition(int stored) {
     return qBound(-1, stored, 3);
 }
 
-int CountsPerSecAt(int selectPosition) {
-    const QStringList items = SelectFilterItems();
-    if (selectPosition < 0 || selectPosition >= items.size()) return 200;
-    return items[selectPosition].toInt();
+int CountsPerSecOf(const QString& selectText) {
+    return TextToIntDef(selectText, 200);
 }
 
 StartupSettings ReadStartupSettings(const IniFile& file, FactoryTables& tables) {
@@ -226,7 +224,7 @@ void ApplyProperties(IniFile& ini, FactoryTables& tables, const PropertiesInput&
     const double urd = TextToFloatDef(in.NewUrd, 0, locale);
     out.UrdChanged = urd != 0;
     if (out.UrdChanged) tables.Urd = urd;
-    out.CountsPerSec = TextToIntDef(in.SelectText, 200);
+    out.CountsPerSec = CountsPerSecOf(in.SelectText);
 
     // Every key is written and read back in memory first; a key just written
     // reads back the same from here as from the whole file.

@@ -122,9 +122,9 @@ int ListPosition(int stored, int itemCount);
 // "Excess" held within -1 ... 3: a larger value selects the last item, one
 // below -1 selects none.
 int ExcessPosition(int stored);
-// The oscillogram's points per second from the position in cbSelectFilter:
-// the item's number, or 200 with no item.
-int CountsPerSecAt(int selectPosition);
+// The oscillogram's points per second from the text of cbSelectFilter: its
+// number, or 200 for no item or a text that is no number.
+int CountsPerSecOf(const QString& selectText);
 
 // What start-up reads from the settings file in its order: factors, filters,
 // tables and lists, threshold display (the remembered port comes later and is

@@ -31,7 +31,7 @@ void ProfileConfirmation::Start(const PollCycle& cycle, const ProfileCommands& q
 void ProfileConfirmation::Observe(const PollCycle& cycle) {
     if (status_ != Status::Waiting) return;
     // A lost link also clears StateCmd's flags: that is no confirmation.
-    if (cycle.eDeviceState == EDevNone) return Cancel(QLatin1String(kLinkLost));
+    if (cycle.DeviceState() == EDevNone) return Cancel(QLatin1String(kLinkLost));
     const int before = ConfirmedCount();
     for (int i = 0; i < SlotCount; ++i) {
         Watched& w = watched_[i];
@@ -147,7 +147,7 @@ bool LoadProfileOnto(PollCycle& cycle, const DetectorProfile& p, bool withUnit,
         return false;
     };
     // A zeroed record would read as a model-0 detector with every code 0.
-    if (cycle.eDeviceState == EDevNone)
+    if (cycle.DeviceState() == EDevNone)
         return refuse(QStringLiteral("No detector answers: nothing was sent."));
     const ProfileDiff d = DiffProfile(p, cycle.Values, withUnit);
     if (d.refused) return refuse(d.refusal + QStringLiteral(" Nothing was sent."));

@@ -172,7 +172,7 @@ void CalibrationPage::tsTuneUpHide() {
 void CalibrationPage::OnSignal() {
     shell_.SetOscPointTime(shell_.Now());
     const PollCycle& poll = shell_.Poll();
-    if (poll.eDeviceState == EDevWork && poll.Values.state() == 2) RefreshCalibration();
+    if (poll.DeviceState() == EDevWork && poll.Values.state() == 2) RefreshCalibration();
 }
 
 void CalibrationPage::RefreshCalibration() {

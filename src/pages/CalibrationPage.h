@@ -37,7 +37,6 @@ public:
     void btnTuneUpClearClick();
     void AlarmReaction();
 
-    const CalibrationMeter& Meter() const { return meter_; }
     double CalSignal() const { return meter_.CalSignal; }
     double CalMax() const { return meter_.CalMax; }
 

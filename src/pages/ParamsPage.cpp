@@ -1,11 +1,11 @@
 #include "ParamsPage.h"
 
+#include "Guard.h"
 #include "IniFile.h"
 #include "NumberText.h"
 #include "Shell.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -187,6 +186,7 @@ ParamsPage::ParamsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     cbSelectFilter->addItems(SelectFilterItems());
     cbSelectFilter->setCurrentIndex(DefaultSelectPosition);
     cbSelectFilter->setMaxVisibleItems(11);
+    connect(cbSelectFilter, &QComboBox::currentTextChanged, this, &ParamsPage::SelectFilterChanged);
     dop->addWidget(new QLabel(tr("Signal fluctuations >10% to be filtered:")), 0, 0);
     dop->addWidget(cbTenPercentFilter, 0, 1);
     dop->addWidget(new QLabel(tr("Signal scaling to counts/sec:")), 1, 0);
@@ -203,6 +203,9 @@ ParamsPage::ParamsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
         radios->addWidget(b);
     }
     SetThresholdsMode(DefaultExcessPosition);
+    connect(rgThresholdsItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) emit ThresholdsModeChanged(ThresholdsMode());
+    });
 
     btnApplayParams = new QPushButton(tr("Apply <F5>"));
     btnApplayParams->setObjectName("btnApplayParams");
@@ -223,9 +226,7 @@ ParamsPage::ParamsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     page->addLayout(bottom);
     page->addStretch(1);
 
-    ErrorBox = [this](const QString& message) {
-        QMessageBox::critical(shell_.Window(), QApplication::applicationDisplayName(), message);
-    };
+    ErrorBox = [this](const QString& message) { shell_.ShowError(message); };
     ShowFactors();
 }
 
@@ -270,7 +271,7 @@ void ParamsPage::LoadStartupSettings(const StartupSettings& s) {
     cbSelectFilter->setCurrentIndex(s.SelectPosition);
     cbTenPercentFilter->setCurrentIndex(s.TenPercentPosition);
     ShowFactors();
-    shell_.SetCountsPerSec(TextToIntDef(SelectFilterText(), 200));
+    shell_.SetCountsPerSec(CountsPerSecOf(SelectFilterText()));
     TablesChanged();
     SetThresholdsMode(s.ExcessPosition);
 }
@@ -302,6 +303,7 @@ void ParamsPage::SetThresholdsMode(int position) {
     for (QAbstractButton* x : rgThresholdsItems->buttons())
         x->setChecked(false);
     rgThresholdsItems->setExclusive(true);
+    emit ThresholdsModeChanged(-1);
 }
 
 void ParamsPage::TablesChanged() {
@@ -310,13 +312,7 @@ void ParamsPage::TablesChanged() {
 }
 
 void ParamsPage::btnApplayParamsClick() {
-    try {
-        Apply();
-    } catch (const IniWriteError& e) {
-        ErrorBox(e.Message());
-    } catch (const std::exception& e) {
-        ErrorBox(QString::fromLocal8Bit(e.what()));
-    }
+    RunGuarded([this] { Apply(); }, ErrorBox);
 }
 
 void ParamsPage::Apply() {
@@ -337,7 +333,7 @@ void ParamsPage::Apply() {
         if (out.UrdChanged) cbUrd->setText(FloatToText(t.Urd, t.Locale()));
         shell_.SetCountsPerSec(out.CountsPerSec);
         TablesChanged();
-        shell_.LoadThresholdLists(out.Lists);
+        emit ThresholdListsChanged(out.Lists);
     };
     try {
         ApplyProperties(shell_.Ini(), t, in, out);

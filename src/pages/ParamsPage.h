@@ -12,7 +12,10 @@
 //   btnApplayParamsClick()  the button "Apply <F5>", and F5 on this page; a
 //                           refused settings-file write ends in the error box
 //   SetApplyEnabled(b)      UpdatePageTabs: enabled while a detector is present
-//   SelectFilterText(), ThresholdsMode()  for Shell's forwarding to Settings
+// Signals the window connects to the Settings page:
+//   ThresholdListsChanged(l)  the apply rebuilt the lists cbRangeSens/PP/MP/BP
+//   SelectFilterChanged(t)    the text of cbSelectFilter ("10" at start)
+//   ThresholdsModeChanged(m)  the position of rgThresholds (-1 for none)
 //   TablesChanged()         the grids re-read the table cells after the
 //                           tables were changed elsewhere (start-up filling)
 #include "FactoryTables.h"
@@ -76,7 +79,13 @@ public:
     void SetThresholdsMode(int position);
     void TablesChanged();
 
-    // The platform's error box by default; tests replace it.
+signals:
+    void ThresholdListsChanged(const RangeLists& lists);
+    void SelectFilterChanged(const QString& text);
+    void ThresholdsModeChanged(int position);
+
+public:
+    // Shell::ShowError by default; tests replace it.
     std::function<void(const QString& message)> ErrorBox;
 
     QTableView* sgSense = nullptr;

@@ -102,7 +102,7 @@ bool ProfileDialog::WithUnit() const {
 }
 
 void ProfileDialog::Refresh() {
-    const bool present = cycle_.eDeviceState != EDevNone;
+    const bool present = cycle_.DeviceState() != EDevNone;
     diff_ = DiffProfile(profile_, cycle_.Values, WithUnit());
 
     QStringList notes;
@@ -152,7 +152,7 @@ QString SuggestedProfileName(const DetectorValues& v, const QDateTime& when) {
 
 void SaveProfileAction(QWidget* parent, const PollCycle& cycle, const QString& settingsPath) {
     const QString title = QObject::tr("Save profile");
-    if (cycle.eDeviceState == EDevNone) {
+    if (cycle.DeviceState() == EDevNone) {
         QMessageBox::warning(parent, title, QObject::tr("No detector answers: nothing to save."));
         return;
     }
@@ -169,7 +169,7 @@ void SaveProfileAction(QWidget* parent, const PollCycle& cycle, const QString& s
         QLineEdit::Normal, QString(), &ok);
     if (!ok) return;
     // The values as they are now, not as they were when the dialog opened.
-    if (cycle.eDeviceState == EDevNone) {
+    if (cycle.DeviceState() == EDevNone) {
         QMessageBox::warning(parent, title, QObject::tr("No detector answers: nothing saved."));
         return;
     }

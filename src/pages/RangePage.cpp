@@ -48,9 +48,9 @@ public:
     double PL(int c) const override { return shell_.Tables().TablePPThreshold(c); }
     double LL(int c) const override { return shell_.Tables().TableMPThreshold(c); }
     double HL(int c) const override { return shell_.Tables().TableBPThreshold(c); }
-    int MarkMode() const override { return shell_.ThresholdsMode(); }
+    int MarkMode() const override { return page_.thresholdsMode_; }
     bool Special2Selected() const override { return page_.editor_.Special2Selected(); }
-    QString SelectFilterText() const override { return shell_.SelectFilterText(); }
+    QString SelectFilterText() const override { return page_.selectFilterText_; }
     double OscPointTime() const override { return shell_.OscPointTime(); }
     void SetOscPointTime(double d) override { shell_.SetOscPointTime(d); }
     int CountsPerSec() const override { return shell_.CountsPerSec(); }

@@ -11,10 +11,14 @@
 //   tsRangeShow()           the page became the active page
 //   tsRangeHide()           the page stopped being the active page
 //   UpdateOscillogram()     ShowSignal after a type-1 packet while this page is
-//                           active; Shell::UpdateOscillogram (access dialog)
-//   LoadThresholdLists(l)   Shell::LoadThresholdLists: start-up, Properties
-//                           apply, and OnDetectorFound with
+//                           active; the access dialog's AccessApplied
+//   LoadThresholdLists(l)   start-up, the Properties page's
+//                           ThresholdListsChanged, and OnDetectorFound with
 //                           Tables().RangeListsFromTable(OfferedSensCodes(cs))
+//   SetSelectFilterText(t)  the Properties page's SelectFilterChanged: the
+//                           rate RecalcMaxPointsPerPage reads ("10" at start)
+//   SetThresholdsMode(m)    the Properties page's ThresholdsModeChanged: how
+//                           the oscillogram marks threshold excess
 //   ShowIdentityControls()  ShowIdentity after a type-6 packet: cbNewLetter
 //                           enabled for dev 0/1, cbNewAddress and lNewAddress
 //                           visible for out = 1 or dev = 2
@@ -34,6 +38,7 @@
 //                           tsRangeHide (deleted with the page if never placed)
 // Esc does nothing on this page; Cancel is reached by its button only.
 #include "AlarmCounter.h"
+#include "FactoryTables.h"
 #include "OscillogramModel.h"
 #include "RangeEditor.h"
 #include <QComboBox>
@@ -80,6 +85,8 @@ public:
     void LoadThresholdLists(const RangeLists& lists);
     void ShowIdentityControls();
     void CountAlarm();
+    void SetSelectFilterText(const QString& text) { selectFilterText_ = text; }
+    void SetThresholdsMode(int position) { thresholdsMode_ = position; }
 
     // gbRange
     void btnApplyRangeClick();
@@ -105,7 +112,6 @@ public:
     void RecalcMaxPointsPerPage();
 
     OscillogramControls* Controls() const { return controls_; }
-    const RangeEditor& Editor() const { return editor_; }
     const OscillogramModel& Oscillogram() const { return osc_; }
     const AlarmCounter& Counter() const { return counter_; }
 
@@ -160,4 +166,6 @@ private:
     AlarmCounter counter_;
     QPointer<OscillogramControls> controls_;
     QWidget* thresholdsBox_ = nullptr;
+    QString selectFilterText_ = QStringLiteral("10");
+    int thresholdsMode_ = DefaultExcessPosition;
 };

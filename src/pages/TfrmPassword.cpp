@@ -116,9 +116,13 @@ void ApplyAccessResult(Shell& shell, int result) {
         shell.SetWindowCaption(shell.AppTitle() + QLatin1String(DeveloperCaptionSuffix));
     }
     shell.UpdatePageTabs();
-    shell.UpdateOscillogram();
+}
+
+void TfrmPassword::ApplyResult(Shell& shell, int result) {
+    ApplyAccessResult(shell, result);
+    emit AccessApplied();
 }
 
 void actEnterPasswordExecute(Shell& shell, TfrmPassword& dialog) {
-    ApplyAccessResult(shell, dialog.exec());
+    dialog.ApplyResult(shell, dialog.exec());
 }

@@ -5,8 +5,9 @@
 // every code is wrong. The typed text is masked and never logged.
 //
 // Create it hidden right after the main window (parent = the main window, so
-// it is centred over it) and reuse it for every F10:
-//   TfmMain::actEnterPasswordExecute() { ::actEnterPasswordExecute(*this, *frmPassword); }
+// it is centred over it) and reuse it for every F10. AccessApplied follows
+// every close; the window connects it to the Settings page's
+// UpdateOscillogram.
 #include <QDialog>
 #include <functional>
 
@@ -35,6 +36,13 @@ public:
 
     const QString& CodesPath() const { return codesPath_; }
 
+    // ApplyAccessResult, then AccessApplied.
+    void ApplyResult(Shell& shell, int result);
+
+signals:
+    void AccessApplied();
+
+public:
     // The box "Wrong password!!!" (caption "Error", one OK button, no icon).
     std::function<void()> WrongPasswordBox;
 
@@ -53,12 +61,12 @@ private:
 };
 
 // F10 on the main window: the dialog modally (the timer keeps ticking), then
-// ApplyAccessResult.
+// ApplyResult.
 void actEnterPasswordExecute(Shell& shell, TfrmPassword& dialog);
 
 // OK: normal access and the plain caption; Yes: developer access and the
 // caption with " : Developer access"; any other result changes neither. Then,
-// in every case, UpdatePageTabs and one UpdateOscillogram.
+// in every case, UpdatePageTabs.
 void ApplyAccessResult(Shell& shell, int result);
 
 inline constexpr char DeveloperCaptionSuffix[] = " : Developer access";

@@ -1,4 +1,5 @@
 #include "PollCycle.h"
+#include "Guard.h"
 #include "LogText.h"
 #include "SerialChannel.h"
 #include "TrafficLog.h"
@@ -19,27 +20,25 @@ void PollCycle::TimerTimer() {
         explicit Guard(bool& f) : flag(f) { flag = true; }
         ~Guard() { flag = false; }
     } guard(inTick_);
-    try {
-        if (Recv()) Send();
-    } catch (const std::exception& e) {
-        hooks_->ShowException(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        hooks_->ShowException(QString());
-    }
+    RunGuarded(
+        [this] {
+            if (Recv()) Send();
+        },
+        [this](const QString& message) { hooks_->ShowException(message); });
 }
 
 bool PollCycle::Recv() {
     const double now = clock_.Now();
     const double dblPeriod = now - PacketTime;
-    if (dblPeriod > kDetectSilenceLimit && eDeviceState == EDevDetect) {
+    if (dblPeriod > kDetectSilenceLimit && eDeviceState_ == EDevDetect) {
         Hung(true, kDetectSilenceLimit, now, dblPeriod);
         return false;
     }
-    if (dblPeriod > kWorkSilenceLimit && eDeviceState == EDevWork) {
+    if (dblPeriod > kWorkSilenceLimit && eDeviceState_ == EDevWork) {
         Hung(false, kWorkSilenceLimit, now, dblPeriod);
         return false;
     }
-    if (dblPeriod > kReopenSilenceLimit && eDeviceState == EDevNone) {
+    if (dblPeriod > kReopenSilenceLimit && eDeviceState_ == EDevNone) {
         PacketTime = now;
         hooks_->ReopenPort();
         return false;
@@ -59,9 +58,8 @@ void PollCycle::Hung(bool inDetect, double limit, double now, double period) {
     // long before it as the steady clock measured.
     const double wallNow = clock_.WallNow();
     log_.WriteLog(HungTimesText(wallNow, wallNow - period, period, limit));
-    eDeviceState = EDevNone;
     PacketTime = now;
-    ResetDetectorDisplay();
+    DropDetector();
 }
 
 void PollCycle::OnPacket(unsigned type) {
@@ -70,7 +68,7 @@ void PollCycle::OnPacket(unsigned type) {
     switch (type) {
     case 1:
         hooks_->ShowSignal();
-        if (eDeviceState != EDevNone) eDeviceState = EDevWork;
+        if (eDeviceState_ != EDevNone) eDeviceState_ = EDevWork;
         CycleSum = 1;
         break;
     case 2:
@@ -99,11 +97,11 @@ void PollCycle::OnPacket(unsigned type) {
     case 7:
         hooks_->ShowPowerAndOutput();
         if (CycleSum >= kCompleteCycleSum) {
-            if (eDeviceState == EDevNone) {
-                eDeviceState = EDevDetect;
+            if (eDeviceState_ == EDevNone) {
+                eDeviceState_ = EDevDetect;
                 hooks_->OnDetectorFound();
                 hooks_->StoreDetectedPort();
-            } else if (eDeviceState == EDevWork) {
+            } else if (eDeviceState_ == EDevWork) {
                 Rearm();
             }
         }
@@ -119,7 +117,7 @@ void PollCycle::Send() {
     if (!SendPending) return;
     const double now = clock_.Now();
     if (now - SendTime < kSendSpacing) return;
-    if (eDeviceState == EDevNone) return;
+    if (eDeviceState_ == EDevNone) return;
 
     SentCount = 0;
     const bool withCheck = Values.cs() == 1;
@@ -207,7 +205,8 @@ bool PollCycle::FrameToGoOut() const {
     return false;
 }
 
-void PollCycle::ResetDetectorDisplay() {
+void PollCycle::DropDetector() {
+    eDeviceState_ = EDevNone;
     Values.Clear();
     // A command not yet confirmed was meant for the detector that is gone; the
     // next one at this port may be another unit, so nothing carries over.

@@ -34,13 +34,13 @@ public:
     virtual void ShowIdentity() {}
     virtual void ShowPowerAndOutput() {}
     // Display side of the no-detector state; the protocol side is done by
-    // PollCycle::ResetDetectorDisplay before this runs.
+    // PollCycle::DropDetector before this runs.
     virtual void ResetDetectorDisplay() {}
     // A detector has just been recognised (eDeviceState is EDevDetect).
     virtual void OnDetectorFound() {}
     // Write the port in use under "Connection"/"ComPort".
     virtual void StoreDetectedPort() {}
-    // The port-change routine: set EDevNone, reset, refresh the list, reopen.
+    // The port-change routine: DropDetector, refresh the list, reopen.
     // Called after the cycle has set PacketTime.
     virtual void ReopenPort() {}
     // An exception escaped a tick; message may be empty.
@@ -70,10 +70,11 @@ public:
     void RequestState(unsigned s);
     void RequestRegulation(unsigned r);
 
-    // Protocol side of the no-detector state (Values zeroed, all three command
-    // slots idle, SendPending cleared, partial packet and CycleSum dropped),
-    // then the display hook. The caller has set eDeviceState = EDevNone.
-    void ResetDetectorDisplay();
+    // The no-detector state: EDevNone, Values zeroed, all three command slots
+    // idle, SendPending cleared, partial packet and CycleSum dropped, then the
+    // display hook ResetDetectorDisplay.
+    void DropDetector();
+    EDeviceState DeviceState() const { return eDeviceState_; }
 
     // Every close and open of the port goes through these: a packet tail kept
     // from one opening must not join the first bytes of the next.
@@ -96,7 +97,6 @@ public:
     int CycleSum = 0;
     uint8_t RecvBuf[100] = {};
     int RecvCount = 0;
-    EDeviceState eDeviceState = EDevNone;
 
     const PacketScanner& Scanner() const { return scanner_; }
 
@@ -107,6 +107,7 @@ private:
     void CheckSens();
     void CheckRange();
     void Rearm();
+    friend struct PollCyclePeer; // tests put the cycle into a link state directly
 
     SerialChannel& channel_;
     const Clock& clock_;
@@ -115,4 +116,5 @@ private:
     LinkHooks* hooks_ = &noHooks_;
     PacketScanner scanner_;
     bool inTick_ = false;
+    EDeviceState eDeviceState_ = EDevNone;
 };

@@ -18,4 +18,7 @@ public:
     // 0 when closed, when bytes is null or length < 1.
     virtual int WritePort(const uint8_t* bytes, int length) = 0;
     virtual bool IsOpen() const = 0;
+    // Why the last open failed, or why the open port was dropped, with what to
+    // do about it: for the operator. Empty when there is nothing to say.
+    virtual QString LastErrorText() const { return QString(); }
 };

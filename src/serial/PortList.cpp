@@ -57,26 +57,34 @@ QString ListedItemFor(const QStringList& items, const QString& port, PortNaming 
     return port;
 }
 
+namespace {
+// Caption and value of each thing the system knows, in the tooltip's order.
+QList<QPair<QString, QString>> KnownFacts(const PortDetails& d) {
+    QList<QPair<QString, QString>> facts;
+    if (!d.description.isEmpty()) facts.append({QStringLiteral("Description"), d.description});
+    if (!d.manufacturer.isEmpty()) facts.append({QStringLiteral("Manufacturer"), d.manufacturer});
+    if (!d.serialNumber.isEmpty()) facts.append({QStringLiteral("Serial number"), d.serialNumber});
+    if (d.hasIds)
+        facts.append({QStringLiteral("VID:PID"), QStringLiteral("%1:%2")
+                                                     .arg(d.vendorId, 4, 16, QLatin1Char('0'))
+                                                     .arg(d.productId, 4, 16, QLatin1Char('0'))
+                                                     .toUpper()});
+    return facts;
+}
+} // namespace
+
 QString PortToolTip(const PortDetails& d) {
     QStringList lines;
-    if (!d.description.isEmpty()) lines.append(QStringLiteral("Description: ") + d.description);
-    if (!d.manufacturer.isEmpty()) lines.append(QStringLiteral("Manufacturer: ") + d.manufacturer);
-    if (!d.serialNumber.isEmpty()) lines.append(QStringLiteral("Serial number: ") + d.serialNumber);
-    if (d.hasIds)
-        lines.append(QStringLiteral("VID:PID: %1:%2")
-                         .arg(d.vendorId, 4, 16, QLatin1Char('0'))
-                         .arg(d.productId, 4, 16, QLatin1Char('0'))
-                         .toUpper());
+    for (const auto& [caption, value] : KnownFacts(d))
+        lines.append(caption + QStringLiteral(": ") + value);
     return lines.join(QLatin1Char('\n'));
 }
 
-QString PortSummary(const QString& toolTip) {
+QString PortSummary(const PortDetails& d) {
     QStringList values;
-    for (const QString& line : toolTip.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const int colon = line.indexOf(QLatin1String(": "));
-        values.append(colon < 0 ? line : line.mid(colon + 2));
-    }
-    return values.join(QLatin1String(", "));
+    for (const auto& fact : KnownFacts(d))
+        values.append(fact.second);
+    return values.join(QStringLiteral(", "));
 }
 
 QHash<QString, PortDetails> SystemPortDetails() {

@@ -50,8 +50,9 @@ struct PortDetails {
 QString PortToolTip(const PortDetails& details);
 
 // The same facts on one line for the open drop-down, beside the item's name:
-// the values of the tooltip's lines, joined by ", " (empty when none).
-QString PortSummary(const QString& toolTip);
+// the tooltip's values without their captions, joined by ", " (empty when
+// nothing is known).
+QString PortSummary(const PortDetails& details);
 
 // The details of the system's ports (QSerialPortInfo), by item.
 QHash<QString, PortDetails> SystemPortDetails();

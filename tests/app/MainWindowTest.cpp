@@ -3,11 +3,15 @@
 // and closing.
 #include "AppTitle.h"
 #include "CalibrationPage.h"
+#include "Controls.h"
+#include "DetectorDisplay.h"
 #include "DetectorStream.h"
 #include "FakeChannel.h"
 #include "NoteBar.h"
 #include "OscillogramControls.h"
 #include "PageControl.h"
+#include "ParamsPage.h"
+#include "PortController.h"
 #include "QtPrinters.h"
 #include "RangePage.h"
 #include "StatusPanel.h"
@@ -15,7 +19,9 @@
 #include "TfrmPassword.h"
 #include "Version.h"
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -102,12 +108,14 @@ protected:
 
     QStringList Tabs() const {
         QStringList t;
-        for (int i = 0; i < w->pcMain->TabBar()->count(); ++i)
-            t.append(w->pcMain->TabBar()->tabText(i));
+        for (int i = 0; i < Child<PageControl>("pcMain")->TabBar()->count(); ++i)
+            t.append(Child<PageControl>("pcMain")->TabBar()->tabText(i));
         return t;
     }
-    QString Note() const { return w->pNote->Text(); }
-    QColor NoteColor() const { return w->pNote->TextColor(); }
+    template <class T> T* Child(const char* name) const { return FindControl<T>(*w, name); }
+    StatusPanel* Panel() const { return Child<StatusPanel>("gbInfo"); }
+    QString Note() const { return Child<NoteBar>("pNote")->Text(); }
+    QColor NoteColor() const { return Child<NoteBar>("pNote")->TextColor(); }
     void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.get();
         QTest::keyClick(target, Qt::Key(key), mods);
@@ -140,7 +148,7 @@ TEST_F(MainWindowTest, StartUpWaitsOnTheAboutPageWithKeysInert) {
     EXPECT_EQ(Note(), "Waiting for detector ...");
     EXPECT_EQ(NoteColor(), kBlue);
     EXPECT_EQ(w->AccessMode(), AccessNormal);
-    EXPECT_EQ(w->Cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevNone);
     EXPECT_TRUE(w->Timer.isActive());
     EXPECT_EQ(w->width(), 790);
     EXPECT_EQ(w->minimumWidth(), 786);
@@ -149,23 +157,23 @@ TEST_F(MainWindowTest, StartUpWaitsOnTheAboutPageWithKeysInert) {
     // Nothing remembered: the last port of the list is opened.
     EXPECT_EQ(chan.lastPort, "ttyUSB0");
     EXPECT_EQ(chan.lastBaud, 57600);
-    EXPECT_EQ(w->gbInfo->cbComPort->currentText(), "ttyUSB0");
-    EXPECT_EQ(w->gbInfo->lModel->text(), "---");
+    EXPECT_EQ(Panel()->cbComPort->currentText(), "ttyUSB0");
+    EXPECT_EQ(Panel()->lModel->text(), "---");
 
     EXPECT_FALSE(w->ActionsEnabled());
     // Each key alone, then everything an enabled action would have changed:
     // the page, the note, the oscillogram's mode, axes and autoscaling, the
     // walk-test counting, queued commands and the access dialog.
-    const OscillogramModel& osc = w->tsRange->Oscillogram();
+    const OscillogramModel& osc = Child<RangePage>("tsRange")->Oscillogram();
     const OscMode mode0 = osc.Mode;
     const int yMax0 = osc.OscYMax, seconds0 = osc.OscSeconds;
     const bool autoY0 = osc.AutoYScale;
     int dialogs = 0;
     QTimer dialogWatch;
     dialogWatch.callOnTimeout([&] {
-        if (!w->frmPassword->isVisible()) return;
+        if (!Child<TfrmPassword>("frmPassword")->isVisible()) return;
         ++dialogs;
-        w->frmPassword->reject();
+        Child<TfrmPassword>("frmPassword")->reject();
     });
     dialogWatch.start(20);
     const struct {
@@ -187,7 +195,7 @@ TEST_F(MainWindowTest, StartUpWaitsOnTheAboutPageWithKeysInert) {
         EXPECT_EQ(osc.OscYMax, yMax0);
         EXPECT_EQ(osc.OscSeconds, seconds0);
         EXPECT_EQ(osc.AutoYScale, autoY0);
-        EXPECT_FALSE(w->tsRange->chbSaveTrvRange->isChecked());
+        EXPECT_FALSE(Child<RangePage>("tsRange")->chbSaveTrvRange->isChecked());
         EXPECT_FALSE(w->Cycle.AnyPending());
         EXPECT_EQ(dialogs, 0);
         EXPECT_EQ(Tabs(), kAboutOnly);
@@ -199,16 +207,16 @@ TEST_F(MainWindowTest, SuspendedKeysPassToTheFocusedControl) {
     Make();
     Show();
     KeyRecorder rec;
-    w->gbInfo->cbComPort->installEventFilter(&rec);
-    w->gbInfo->cbComPort->setFocus();
-    QTest::keyClick(w->gbInfo->cbComPort, Qt::Key_F2);
+    Panel()->cbComPort->installEventFilter(&rec);
+    Panel()->cbComPort->setFocus();
+    QTest::keyClick(Panel()->cbComPort, Qt::Key_F2);
     EXPECT_EQ(rec.keys, QList<int>{Qt::Key_F2});
     EXPECT_EQ(w->ActivePage(), PageId::About);
 
     Detect(Fields{});
     rec.keys.clear();
-    w->gbInfo->cbComPort->setFocus();
-    QTest::keyClick(w->gbInfo->cbComPort, Qt::Key_F2);
+    Panel()->cbComPort->setFocus();
+    QTest::keyClick(Panel()->cbComPort, Qt::Key_F2);
     EXPECT_TRUE(rec.keys.isEmpty()); // taken by the action
     EXPECT_EQ(w->ActivePage(), PageId::TuneUp);
 }
@@ -220,14 +228,15 @@ TEST_F(MainWindowTest, LeftColumnHoldsBothGroupsAtTheSmallestSize) {
     ASSERT_EQ(w->ActivePage(), PageId::Range);
     w->resize(w->minimumSize());
     QApplication::processEvents();
-    ASSERT_TRUE(w->gbOscillogram);
-    EXPECT_TRUE(w->gbOscillogram->isVisible());
-    EXPECT_EQ(w->gbInfo->size(), QSize(149, 272));
-    EXPECT_GE(w->gbOscillogram->geometry().top(), w->gbInfo->geometry().bottom());
-    EXPECT_LE(w->gbOscillogram->geometry().bottom(), w->pLeft->height());
+    ASSERT_TRUE(Child<QWidget>("gbOscillogram"));
+    EXPECT_TRUE(Child<QWidget>("gbOscillogram")->isVisible());
+    EXPECT_EQ(Panel()->size(), QSize(149, 272));
+    EXPECT_GE(Child<QWidget>("gbOscillogram")->geometry().top(), Panel()->geometry().bottom());
+    EXPECT_LE(Child<QWidget>("gbOscillogram")->geometry().bottom(),
+              Child<QWidget>("pLeft")->height());
     // Leaving the page hides the controls again.
     Key(Qt::Key_F1);
-    EXPECT_FALSE(w->gbOscillogram->isVisible());
+    EXPECT_FALSE(Child<QWidget>("gbOscillogram")->isVisible());
 }
 
 TEST_F(MainWindowTest, PagesAfterRecognition) {
@@ -248,7 +257,7 @@ TEST_F(MainWindowTest, PagesAfterRecognition) {
         Fields f;
         f.state = c.state;
         Feed(Cycle(f));
-        EXPECT_EQ(w->Cycle.eDeviceState, EDevDetect);
+        EXPECT_EQ(w->Cycle.DeviceState(), EDevDetect);
         EXPECT_EQ(Tabs(), c.tabs);
         EXPECT_EQ(w->ActivePage(), c.active);
         EXPECT_TRUE(w->ActionsEnabled());
@@ -289,6 +298,48 @@ TEST_F(MainWindowTest, PagesAfterTheAccessDialog) {
     EXPECT_EQ(w->ActivePage(), PageId::Range);
 }
 
+// What the Properties page and the access dialog change reaches the Settings
+// page: the filter's rate, the threshold display, the rebuilt lists, and one
+// more point after the dialog closes.
+TEST_F(MainWindowTest, PropertiesAndAccessDialogReachTheSettingsPage) {
+    Make();
+    Show();
+    Fields f;
+    Detect(f);
+    auto* dialog = w->findChild<TfrmPassword*>();
+    auto* params = w->findChild<ParamsPage*>("tsParams");
+    auto* range = w->findChild<RangePage*>("tsRange");
+    ASSERT_TRUE(dialog && params && range);
+    const OscillogramModel& osc = range->Oscillogram();
+
+    dialog->ApplyResult(*w, TfrmPassword::Yes);
+    ASSERT_EQ(w->ActivePage(), PageId::Params);
+    params->cbSelectFilter->setCurrentIndex(params->cbSelectFilter->findText("200"));
+    params->rgThresholdsItems->button(1)->click(); // crossings shown apart from excess
+    ASSERT_NE(range->cbRangePP->itemText(0), "77");
+    w->Tables().SenseTable[1][1] = "77"; // PP of the first sensitivity code
+    Key(Qt::Key_F5);
+    EXPECT_EQ(range->cbRangePP->itemText(0), "77");
+
+    Key(Qt::Key_F3);
+    ASSERT_EQ(w->ActivePage(), PageId::Range);
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(osc.MaxPointsPerPage, int(osc.OscSeconds * OscillogramModel::MaxPointRate));
+
+    // Far above PL with no indicator: a crossing in mode 1, an excess in mode 0.
+    f.sig = 900;
+    clock.AdvanceSeconds(1);
+    Feed(Packet(1, f));
+    EXPECT_FALSE(osc.Data(OscillogramModel::SerPPUp).empty());
+    EXPECT_TRUE(osc.Data(OscillogramModel::SerPPMax).empty());
+
+    const int points = osc.OscPointCount;
+    clock.AdvanceSeconds(1);
+    dialog->ApplyResult(*w, TfrmPassword::Cancel);
+    EXPECT_EQ(osc.OscPointCount, points + 1);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 TEST_F(MainWindowTest, FunctionKeysWithADetector) {
     Make();
     Show();
@@ -319,9 +370,9 @@ TEST_F(MainWindowTest, KeysReachThePageOfTheMoment) {
     Show();
     Detect(Fields{});
     ASSERT_EQ(w->ActivePage(), PageId::Range);
-    const auto counting = [&] { return w->tsRange->chbSaveTrvRange->isChecked(); };
-    const auto mode = [&] { return w->tsRange->Oscillogram().Mode; };
-    const auto autoY = [&] { return w->tsRange->Oscillogram().AutoYScale; };
+    const auto counting = [&] { return Child<RangePage>("tsRange")->chbSaveTrvRange->isChecked(); };
+    const auto mode = [&] { return Child<RangePage>("tsRange")->Oscillogram().Mode; };
+    const auto autoY = [&] { return Child<RangePage>("tsRange")->Oscillogram().AutoYScale; };
 
     // F6 toggles counting on the Settings page only.
     Key(Qt::Key_F6);
@@ -351,9 +402,11 @@ TEST_F(MainWindowTest, KeysReachThePageOfTheMoment) {
     Feed(Packet(1, f));
     f.sig = 400;
     Feed(Packet(1, f));
-    ASSERT_GT(w->tsTuneUp->CalMax(), w->tsTuneUp->CalSignal());
+    ASSERT_GT(Child<CalibrationPage>("tsTuneUp")->CalMax(),
+              Child<CalibrationPage>("tsTuneUp")->CalSignal());
     Key(Qt::Key_F8);
-    EXPECT_DOUBLE_EQ(w->tsTuneUp->CalMax(), w->tsTuneUp->CalSignal());
+    EXPECT_DOUBLE_EQ(Child<CalibrationPage>("tsTuneUp")->CalMax(),
+                     Child<CalibrationPage>("tsTuneUp")->CalSignal());
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -366,7 +419,7 @@ TEST_F(MainWindowTest, ActionKeysActOnTheirPagesOnly) {
     Show();
     Fields f;
     Detect(f);
-    const OscillogramModel& osc = w->tsRange->Oscillogram();
+    const OscillogramModel& osc = Child<RangePage>("tsRange")->Oscillogram();
     const auto yMax = [&] { return osc.OscYMax; };
     const auto seconds = [&] { return osc.OscSeconds; };
     const auto rangeQueued = [&] { return int(w->Cycle.RangeCmd.pending); };
@@ -398,7 +451,7 @@ TEST_F(MainWindowTest, ActionKeysActOnTheirPagesOnly) {
         f.vel_min ^= 1;
         Feed(Packet(5, f));
         w->Cycle.RangeCmd.pending = w->Cycle.RangeCmd.awaiting = false;
-        EXPECT_FALSE(w->tsRange->btnApplyRange->isEnabled());
+        EXPECT_FALSE(Child<RangePage>("tsRange")->btnApplyRange->isEnabled());
         const int before = c.probe();
         Key(c.key, c.mods);
         const int after = c.probe();
@@ -411,8 +464,8 @@ TEST_F(MainWindowTest, ActionKeysActOnTheirPagesOnly) {
     w->ActivatePage(PageId::TuneUp);
     bool shown = false;
     QTimer::singleShot(0, w.get(), [&] {
-        shown = w->frmPassword->isVisible();
-        w->frmPassword->reject();
+        shown = Child<TfrmPassword>("frmPassword")->isVisible();
+        Child<TfrmPassword>("frmPassword")->reject();
     });
     Key(Qt::Key_F10);
     EXPECT_TRUE(shown);
@@ -432,11 +485,11 @@ TEST_F(MainWindowTest, AlarmDuringCalibrationWithdrawsTheSettingsTabButF3StillOp
     Feed(Packet(2, f));
     EXPECT_EQ(Tabs(), (QStringList{"About Us <F1>", "Calibration <F2>"}));
     EXPECT_EQ(Note(), "No signal! Return the detector to previous position.");
-    EXPECT_EQ(w->gbInfo->lState->text(), "Alarm");
+    EXPECT_EQ(Panel()->lState->text(), "Alarm");
 
     Key(Qt::Key_F3);
     EXPECT_EQ(w->ActivePage(), PageId::Range);
-    EXPECT_TRUE(w->pcMain->TabBar()->NoSelection());
+    EXPECT_TRUE(Child<PageControl>("pcMain")->TabBar()->NoSelection());
 }
 
 TEST_F(MainWindowTest, LinkLostOnTheCalibrationPage) {
@@ -445,22 +498,22 @@ TEST_F(MainWindowTest, LinkLostOnTheCalibrationPage) {
     Fields f;
     f.state = 2;
     Detect(f);
-    ASSERT_EQ(w->Cycle.eDeviceState, EDevWork);
+    ASSERT_EQ(w->Cycle.DeviceState(), EDevWork);
     ASSERT_EQ(w->ActivePage(), PageId::TuneUp);
     const int opens = chan.openCalls;
 
     clock.AdvanceSeconds(4.01);
     w->TimerTimer();
-    EXPECT_EQ(w->Cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevNone);
     EXPECT_EQ(w->ActivePage(), PageId::About);
     EXPECT_EQ(Tabs(), kAboutOnly);
     EXPECT_FALSE(w->ActionsEnabled());
     EXPECT_EQ(Note(), "Waiting for detector ...");
-    for (QLabel* l : {w->gbInfo->lModel, w->gbInfo->lProg, w->gbInfo->lOutType, w->gbInfo->lLetter,
-                      w->gbInfo->lDist, w->gbInfo->lRegul, w->gbInfo->lSens, w->gbInfo->lSpeed,
-                      w->gbInfo->lAver, w->gbInfo->lPower})
+    for (QLabel* l :
+         {Panel()->lModel, Panel()->lProg, Panel()->lOutType, Panel()->lLetter, Panel()->lDist,
+          Panel()->lRegul, Panel()->lSens, Panel()->lSpeed, Panel()->lAver, Panel()->lPower})
         EXPECT_EQ(l->text(), "---") << l->objectName().toStdString();
-    EXPECT_EQ(w->gbInfo->lState->text(), "");
+    EXPECT_EQ(Panel()->lState->text(), "");
     // The Calibration page was left with no detector: nothing asked of it.
     EXPECT_FALSE(w->Cycle.StateCmd.pending);
 
@@ -541,7 +594,7 @@ TEST_F(MainWindowTest, StatusPanel) {
         // Twice: some rows read words of later packet types (out for the address).
         Feed(Cycle(f));
         Feed(Cycle(f));
-        EXPECT_EQ(c.label(w->gbInfo)->text(), c.text);
+        EXPECT_EQ(c.label(Panel())->text(), c.text);
     }
 }
 
@@ -551,13 +604,13 @@ TEST_F(MainWindowTest, StatusPanelVisibilityAndColours) {
     Fields f;
     f.dev = 2;
     Feed(Cycle(f));
-    EXPECT_TRUE(w->gbInfo->lAddressLabel->isVisible());
-    EXPECT_TRUE(w->gbInfo->lAddress->isVisible());
+    EXPECT_TRUE(Panel()->lAddressLabel->isVisible());
+    EXPECT_TRUE(Panel()->lAddress->isVisible());
     f.dev = 0;
     f.out = 2;
     Feed(Cycle(f));
-    EXPECT_FALSE(w->gbInfo->lAddressLabel->isVisible());
-    EXPECT_FALSE(w->gbInfo->lAddress->isVisible());
+    EXPECT_FALSE(Panel()->lAddressLabel->isVisible());
+    EXPECT_FALSE(Panel()->lAddress->isVisible());
 
     struct {
         unsigned state;
@@ -566,15 +619,74 @@ TEST_F(MainWindowTest, StatusPanelVisibilityAndColours) {
                    {1, QColor(255, 0, 0), Qt::white},
                    {2, QColor(0, 255, 0), Qt::black},
                    {3, QColor(255, 255, 0), Qt::black},
-                   {5, w->gbInfo->palette().color(QPalette::Window),
-                    w->gbInfo->palette().color(QPalette::WindowText)}};
+                   {5, Panel()->palette().color(QPalette::Window),
+                    Panel()->palette().color(QPalette::WindowText)}};
     for (const auto& c : colours) {
         f.state = c.state;
         Feed(Packet(2, f));
-        const QPalette pal = w->gbInfo->lState->palette();
+        const QPalette pal = Panel()->lState->palette();
         EXPECT_EQ(pal.color(QPalette::Window), c.back) << c.state;
         EXPECT_EQ(pal.color(QPalette::WindowText), c.font) << c.state;
     }
+}
+
+// The cycle repeats every value several times a second: a row of the panel
+// is written when what it shows changes, and then only that row; after a
+// link loss the rows show the next detector even where its values are the
+// same as the last one's.
+TEST_F(MainWindowTest, PanelRowsAreWrittenOnlyWhenWhatTheyShowChanges) {
+    Make();
+    Show();
+    Fields f;
+    Detect(f);
+    Feed(Cycle(f));
+    const DetectorDisplay& display = w->Display();
+    const auto writes = [&] { return display.PanelWrites(); };
+    int before = writes();
+    for (int i = 0; i < 3; ++i)
+        Feed(Cycle(f));
+    EXPECT_EQ(writes(), before) << "identical cycles";
+
+    const struct Case {
+        const char* what;
+        std::function<void(Fields&)> change;
+        const char* label;
+        QString text; // empty: any other text
+        int rows;     // rows that show the change
+    } cases[] = {
+        {"state", [](Fields& g) { g.state = 3; }, "lState", "Malfunction", 1},
+        {"power", [](Fields& g) { g.pwr = 600; }, "lPower", "", 1},
+        {"speed", [](Fields& g) { g.vel_max = 2; }, "lSpeed", "", 1},
+        // In the automatic method the sensitivity follows the zone.
+        {"zone", [](Fields& g) { g.dist = 31; }, "lDist", "300  m", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* label = Child<QLabel>(c.label);
+        const QString old = label->text();
+        c.change(f);
+        before = writes();
+        Feed(Cycle(f));
+        EXPECT_EQ(writes(), before + c.rows);
+        EXPECT_NE(label->text(), old);
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(label->text(), c.text);
+        }
+        before = writes();
+        Feed(Cycle(f));
+        EXPECT_EQ(writes(), before);
+    }
+
+    // Lost, then the same detector again in the same state.
+    f.state = 0;
+    Feed(Cycle(f));
+    clock.AdvanceSeconds(4.01);
+    w->TimerTimer();
+    ASSERT_EQ(Panel()->lState->text(), "");
+    Detect(f);
+    EXPECT_EQ(Panel()->lState->text(), "Normal");
+    EXPECT_EQ(Panel()->lState->palette().color(QPalette::Window), QColor(0, 128, 0));
+    EXPECT_NE(Panel()->lPower->text(), "---");
 }
 
 TEST_F(MainWindowTest, SignalLevelBlankOnTheCalibrationPage) {
@@ -583,14 +695,14 @@ TEST_F(MainWindowTest, SignalLevelBlankOnTheCalibrationPage) {
     Fields f;
     Detect(f);
     Feed(Packet(5, f));
-    EXPECT_NE(w->gbInfo->lAver->text(), "---");
+    EXPECT_NE(Panel()->lAver->text(), "---");
     Key(Qt::Key_F2);
-    EXPECT_EQ(w->gbInfo->lAver->text(), "---");
+    EXPECT_EQ(Panel()->lAver->text(), "---");
     Feed(Packet(5, f));
-    EXPECT_EQ(w->gbInfo->lAver->text(), "---");
+    EXPECT_EQ(Panel()->lAver->text(), "---");
     Key(Qt::Key_F3);
     Feed(Packet(5, f));
-    EXPECT_NE(w->gbInfo->lAver->text(), "---");
+    EXPECT_NE(Panel()->lAver->text(), "---");
 }
 
 TEST_F(MainWindowTest, UpdateNoteByActivePage) {
@@ -654,30 +766,28 @@ TEST_F(MainWindowTest, PortListAndRememberedPort) {
     }
     ports = {"ttyS0", "ttyUSB1", "ttyUSB2"};
     Make();
-    EXPECT_EQ(w->gbInfo->cbComPort->currentText(), "ttyUSB1");
+    EXPECT_EQ(Panel()->cbComPort->currentText(), "ttyUSB1");
     EXPECT_EQ(chan.lastPort, "ttyUSB1");
 
     // Opening the list refreshes it and reopens the port: a port gone, one new.
     ports = {"ttyS0", "ttyUSB1", "ttyACM0"};
     const int opens = chan.openCalls;
-    w->gbInfo->cbComPort->showPopup();
-    w->gbInfo->cbComPort->hidePopup();
+    Panel()->cbComPort->showPopup();
+    Panel()->cbComPort->hidePopup();
     QStringList items;
-    for (int i = 0; i < w->gbInfo->cbComPort->count(); ++i)
-        items.append(w->gbInfo->cbComPort->itemText(i));
+    for (int i = 0; i < Panel()->cbComPort->count(); ++i)
+        items.append(Panel()->cbComPort->itemText(i));
     EXPECT_EQ(items, ports);
     EXPECT_EQ(chan.openCalls, opens + 1);
-    EXPECT_EQ(w->gbInfo->cbComPort->currentText(), "ttyUSB1");
+    EXPECT_EQ(Panel()->cbComPort->currentText(), "ttyUSB1");
 }
 
 TEST(PortComboBoxTest, OpenListShowsWhatTheSystemKnowsInFull) {
     PortComboBox box;
     box.resize(141, 21);
     box.addItems({"ttyUSB0", "ttyUSB1", "ttyS0"});
-    box.setItemData(0, "Description: FT232R USB UART\nSerial number: A1B2\nVID:PID: 0403:6001",
-                    Qt::ToolTipRole);
-    box.setItemData(1, "Description: FT232R USB UART\nSerial number: C3D4\nVID:PID: 0403:6001",
-                    Qt::ToolTipRole);
+    box.setItemData(0, "FT232R USB UART, A1B2, 0403:6001", PortComboBox::SummaryRole);
+    box.setItemData(1, "FT232R USB UART, C3D4, 0403:6001", PortComboBox::SummaryRole);
     EXPECT_EQ(box.PopupText(0),
               QString::fromUtf8("ttyUSB0  \u2013  FT232R USB UART, A1B2, 0403:6001"));
     EXPECT_EQ(box.PopupText(2), "ttyS0");
@@ -706,14 +816,14 @@ TEST_F(MainWindowTest, PickingAnotherPortResetsTheLink) {
     ini.close();
     EXPECT_TRUE(stored.contains("ComPort=/dev/ttyUSB0")) << stored.constData();
 
-    PortComboBox* cb = w->gbInfo->cbComPort;
+    PortComboBox* cb = Panel()->cbComPort;
     cb->setCurrentIndex(0);
     emit cb->activated(0); // the operator's choice
-    EXPECT_EQ(w->Cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevNone);
     EXPECT_EQ(Tabs(), kAboutOnly);
-    EXPECT_EQ(w->gbInfo->lModel->text(), "---");
+    EXPECT_EQ(Panel()->lModel->text(), "---");
     EXPECT_EQ(chan.lastPort, "ttyS0");
-    EXPECT_EQ(w->ComPortNumber, "ttyS0");
+    EXPECT_EQ(w->Port().ComPortNumber(), "ttyS0");
     // Remembered only once a detector answers on it.
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), stored);
@@ -735,11 +845,11 @@ TEST_F(MainWindowTest, UnwritableSettingsFileShowsOneBoxThenLogLines) {
     Show();
     for (int detection = 0; detection < 3; ++detection) {
         Detect(Fields{});
-        EXPECT_EQ(w->Cycle.eDeviceState, EDevWork) << detection;
+        EXPECT_EQ(w->Cycle.DeviceState(), EDevWork) << detection;
         EXPECT_EQ(Tabs(), kNormalTabs) << detection;
         clock.AdvanceSeconds(4.01); // lost, as while a box stood open
         w->TimerTimer();
-        ASSERT_EQ(w->Cycle.eDeviceState, EDevNone);
+        ASSERT_EQ(w->Cycle.DeviceState(), EDevNone);
     }
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith("Unable to write to ./BelanorTunerEU.ini\n"));
@@ -753,16 +863,20 @@ TEST_F(MainWindowTest, UnwritableSettingsFileShowsOneBoxThenLogLines) {
 
 TEST_F(MainWindowTest, PortThatCannotOpen) {
     chan.failOpen = true;
+    chan.failText = QStringLiteral("ttyUSB0 is in use by another program.");
     Make();
     EXPECT_EQ(Note(), "Cannot open selected COM port !!!");
-    EXPECT_FALSE(w->PortOpened);
+    // The channel's own reason, where the operator looks for it.
+    EXPECT_EQ(Panel()->cbComPort->toolTip(), chan.failText);
+    EXPECT_FALSE(w->Port().PortOpened());
     EXPECT_TRUE(w->Timer.isActive());
     // No port at all: nothing selected, the open still attempted and failing.
     ports.clear();
     chan.failOpen = false;
-    w->cbComPortDropDown();
-    EXPECT_EQ(w->gbInfo->cbComPort->count(), 0);
-    EXPECT_EQ(w->OpenedPort, "");
+    w->Port().cbComPortDropDown();
+    EXPECT_EQ(Panel()->cbComPort->count(), 0);
+    EXPECT_EQ(w->Port().OpenedPort(), "");
+    EXPECT_EQ(Panel()->cbComPort->toolTip(), QString());
 }
 
 TEST_F(MainWindowTest, RememberedPortThatComesBackIsTakenUpAgain) {
@@ -773,7 +887,7 @@ TEST_F(MainWindowTest, RememberedPortThatComesBackIsTakenUpAgain) {
         const char* what;
         std::function<void()> run;
     } refreshes[] = {
-        {"list opened", [&] { w->cbComPortDropDown(); }},
+        {"list opened", [&] { w->Port().cbComPortDropDown(); }},
         {"poll cycle reopens",
          [&] {
              for (double s : {4.01, 1.21, 1.21}) {
@@ -786,19 +900,19 @@ TEST_F(MainWindowTest, RememberedPortThatComesBackIsTakenUpAgain) {
         SCOPED_TRACE(r.what);
         ports = {"ttyS0", "ttyUSB0"};
         Make();
-        w->cbComPortChange(); // nothing remembered yet: the last item is taken
-        ASSERT_EQ(w->OpenedPort, "ttyUSB0");
+        w->Port().cbComPortChange(); // nothing remembered yet: the last item is taken
+        ASSERT_EQ(w->Port().OpenedPort(), "ttyUSB0");
         Detect(Fields{});
-        EXPECT_EQ(w->ComPortNumber, "ttyUSB0");
+        EXPECT_EQ(w->Port().ComPortNumber(), "ttyUSB0");
         // The adapter is unplugged: another port is opened meanwhile ...
         ports = {"ttyS0"};
         r.run();
-        EXPECT_EQ(w->OpenedPort, "ttyS0");
-        EXPECT_EQ(w->ComPortNumber, "ttyUSB0");
+        EXPECT_EQ(w->Port().OpenedPort(), "ttyS0");
+        EXPECT_EQ(w->Port().ComPortNumber(), "ttyUSB0");
         // ... and when it is back, the refresh opens it again.
         ports = {"ttyS0", "ttyUSB0"};
         r.run();
-        EXPECT_EQ(w->OpenedPort, "ttyUSB0");
+        EXPECT_EQ(w->Port().OpenedPort(), "ttyUSB0");
         EXPECT_EQ(chan.lastPort, "ttyUSB0");
         w.reset();
     }
@@ -808,7 +922,7 @@ TEST_F(MainWindowTest, CommandLinePortIsOpenedAndRememberedOnRecognition) {
     const QString path = dir.filePath("sim-port");
     Make(path);
     EXPECT_EQ(chan.lastPort, path);
-    EXPECT_EQ(w->gbInfo->cbComPort->currentText(), path);
+    EXPECT_EQ(Panel()->cbComPort->currentText(), path);
     EXPECT_FALSE(QFile::exists(dir.filePath("BelanorTunerEU.ini")));
     Detect(Fields{});
     QFile ini(dir.filePath("BelanorTunerEU.ini"));

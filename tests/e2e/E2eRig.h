@@ -137,7 +137,7 @@ public:
     double Seconds() const { return double(since_.nsecsElapsed()) * 1e-9; }
 
     bool WaitState(EDeviceState s, int ms) {
-        return WaitUntil([&] { return cycle.eDeviceState == s; }, ms);
+        return WaitUntil([&] { return cycle.DeviceState() == s; }, ms);
     }
 
     // The drop-down routine: list, merge, open the selected port.
@@ -163,8 +163,8 @@ public:
     void ShowPowerAndOutput() override { lastPacket = Seconds(); }
     void OnDetectorFound() override {
         ++detections;
-        stateAtDetection = cycle.eDeviceState;
-        states.emplace_back(Seconds(), cycle.eDeviceState);
+        stateAtDetection = cycle.DeviceState();
+        states.emplace_back(Seconds(), cycle.DeviceState());
     }
     void StoreDetectedPort() override {
         stored = PortSettingValue(opened, PortNaming::DeviceNames);
@@ -172,8 +172,7 @@ public:
     }
     void ReopenPort() override {
         reopens.push_back(Seconds());
-        cycle.eDeviceState = EDevNone;
-        cycle.ResetDetectorDisplay();
+        cycle.DropDetector();
         DropDown();
         reopenedOk.push_back(portOpened);
     }
@@ -202,9 +201,9 @@ public:
 private:
     void Tick() {
         cycle.TimerTimer();
-        if (states.empty() ? cycle.eDeviceState != EDevNone
-                           : states.back().second != cycle.eDeviceState)
-            states.emplace_back(Seconds(), cycle.eDeviceState);
+        if (states.empty() ? cycle.DeviceState() != EDevNone
+                           : states.back().second != cycle.DeviceState())
+            states.emplace_back(Seconds(), cycle.DeviceState());
     }
 
     QTimer timer_;

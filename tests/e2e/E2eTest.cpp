@@ -102,7 +102,7 @@ TEST_P(E2eCsForm, CommandRoundTripConfirmedByTelemetry) {
     // Every frame was taken whole, in the detector's form.
     EXPECT_EQ(sim->Matching(QStringLiteral("bad check|incomplete|stray"), from), QStringList());
     EXPECT_GE(sim->Matching(QStringLiteral(": applied"), from).size(), 4);
-    EXPECT_EQ(rig.cycle.eDeviceState, EDevWork);
+    EXPECT_EQ(rig.cycle.DeviceState(), EDevWork);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cs, E2eCsForm, ::testing::Values(1, 0), [](const auto& info) {
@@ -163,7 +163,7 @@ TEST_F(E2e, SilenceLosesTheDetectorReopensThePortAndRecovers) {
     }
     for (bool ok : rig.reopenedOk)
         EXPECT_TRUE(ok);
-    EXPECT_EQ(rig.cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(rig.cycle.DeviceState(), EDevNone);
 
     ASSERT_TRUE(sim->Send(QStringLiteral("talk")));
     ASSERT_TRUE(rig.WaitState(EDevWork, kRecognise));
@@ -233,7 +233,7 @@ TEST_F(E2e, APortInUseCannotBeOpenedByASecondProgram) {
                 << out.toStdString();
         }
     }
-    EXPECT_EQ(rig.cycle.eDeviceState, EDevWork); // the holder is not disturbed
+    EXPECT_EQ(rig.cycle.DeviceState(), EDevWork); // the holder is not disturbed
 
     rig.Stop();
     rig.gate.ClosePort();

@@ -4,6 +4,7 @@
 // with generous limits for a loaded machine.
 #include "AppPaths.h"
 #include "CalibrationPage.h"
+#include "Controls.h"
 #include "E2eRig.h"
 #include "NoteBar.h"
 #include "OscillogramControls.h"
@@ -84,7 +85,7 @@ protected:
     bool WaitRecognised() {
         return WaitUntil(
             [&] {
-                return w->Cycle.eDeviceState == EDevWork && w->ActivePage() == PageId::Range &&
+                return w->Cycle.DeviceState() == EDevWork && w->ActivePage() == PageId::Range &&
                        Tabs() == kNormalTabs;
             },
             kRecognise);
@@ -92,11 +93,15 @@ protected:
 
     QStringList Tabs() const {
         QStringList t;
-        for (int i = 0; i < w->pcMain->TabBar()->count(); ++i)
-            t.append(w->pcMain->TabBar()->tabText(i));
+        for (int i = 0; i < Child<PageControl>("pcMain")->TabBar()->count(); ++i)
+            t.append(Child<PageControl>("pcMain")->TabBar()->tabText(i));
         return t;
     }
-    QString Note() const { return w->pNote->Text(); }
+    template <class T> T* Child(const char* name) const {
+        return app_test::FindControl<T>(*w, name);
+    }
+    StatusPanel* Panel() const { return Child<StatusPanel>("gbInfo"); }
+    QString Note() const { return Child<NoteBar>("pNote")->Text(); }
 
     QTemporaryDir dir;
     QString oldCwd;
@@ -142,7 +147,7 @@ TEST_P(AppE2eRoundTrip, HlThresholdChosenAndAppliedIsConfirmedByTelemetry) {
               QStringLiteral("reg=1")});
     StartWindow();
     ASSERT_TRUE(WaitRecognised());
-    RangePage* page = w->tsRange;
+    RangePage* page = Child<RangePage>("tsRange");
     ASSERT_EQ(w->Cycle.Values.cs(), unsigned(c.cs));
     ASSERT_EQ(page->cbRegulRange->currentText(), QStringLiteral("Special 1-PL,LL,HL"));
     ASSERT_EQ(page->cbRangeBP->currentIndex(), 9); // the simulator's sensbp
@@ -173,8 +178,8 @@ TEST_P(AppE2eRoundTrip, HlThresholdChosenAndAppliedIsConfirmedByTelemetry) {
               QStringList());
     // The panel shows the detector's setup method; in Special 1 it has no
     // single sensitivity to show.
-    EXPECT_EQ(w->gbInfo->lRegul->text(), QStringLiteral("Special 1"));
-    EXPECT_EQ(w->gbInfo->lSens->text(), QStringLiteral("---"));
+    EXPECT_EQ(Panel()->lRegul->text(), QStringLiteral("Special 1"));
+    EXPECT_EQ(Panel()->lSens->text(), QStringLiteral("---"));
     // The list keeps the applied code, which now matches the detector's.
     EXPECT_EQ(page->cbRangeBP->currentIndex(), 12);
     EXPECT_FALSE(page->shWrongThresholds->isVisible());
@@ -245,7 +250,7 @@ TEST_F(AppE2e, RecordedSessionReplayedGivesTheSameCandidates) {
     ASSERT_TRUE(sim->Send(QStringLiteral("walk 1 60")));
     ASSERT_TRUE(WaitUntil([&] { return w->Cycle.Values.state() == 1; }, 5000));
     ASSERT_TRUE(WaitUntil([&] { return w->Cycle.Values.state() == 0; }, 5000)); // walked through
-    RangePage* page = w->tsRange;
+    RangePage* page = Child<RangePage>("tsRange");
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(page->cbRangeBP, Qt::Key_Down);
     QTest::keyClick(w.get(), Qt::Key_F5);
@@ -293,11 +298,12 @@ TEST_F(AppE2e, CalibrationOnF2AndBackToNormalWorkOnClose) {
     ASSERT_TRUE(WaitUntil(
         [&] {
             return w->Cycle.Values.state() == 2 && !w->Cycle.StateCmd.awaiting &&
-                   w->gbInfo->lState->text() == QStringLiteral("Calibration");
+                   Panel()->lState->text() == QStringLiteral("Calibration");
         },
         5000));
     // The page follows the level the detector reports while it calibrates.
-    EXPECT_TRUE(WaitUntil([&] { return w->tsTuneUp->CalSignal() > 0; }, 5000));
+    EXPECT_TRUE(
+        WaitUntil([&] { return Child<CalibrationPage>("tsTuneUp")->CalSignal() > 0; }, 5000));
     EXPECT_EQ(w->ActivePage(), PageId::TuneUp);
 
     from = int(sim->lines.size());
@@ -338,9 +344,9 @@ TEST_F(AppE2e, LinkLostThenANewDetectorAtTheSamePortIsRecognised) {
         },
         9000))
         << "page " << int(w->ActivePage()) << ", note " << Note().toStdString();
-    EXPECT_EQ(w->Cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevNone);
     EXPECT_FALSE(w->ActionsEnabled());
-    EXPECT_EQ(w->gbInfo->lModel->text(), QStringLiteral("---"));
+    EXPECT_EQ(Panel()->lModel->text(), QStringLiteral("---"));
 
     StartSim({QStringLiteral("--set"), QStringLiteral("adr=7")});
     ASSERT_TRUE(WaitRecognised()) << "page " << int(w->ActivePage()) << ", note "
@@ -363,7 +369,7 @@ TEST_F(AppE2e, UnconfirmedSettingNeverReachesTheNextDetector) {
               QStringLiteral("--set"), QStringLiteral("adr=3")});
     StartWindow();
     ASSERT_TRUE(WaitRecognised());
-    RangePage* page = w->tsRange;
+    RangePage* page = Child<RangePage>("tsRange");
     ASSERT_EQ(page->cbRangeBP->currentIndex(), 9);
     int from = int(sim->lines.size());
     for (int i = 0; i < 3; ++i)
@@ -377,7 +383,7 @@ TEST_F(AppE2e, UnconfirmedSettingNeverReachesTheNextDetector) {
 
     sim->Kill();
     QFile::remove(Link());
-    ASSERT_TRUE(WaitUntil([&] { return w->Cycle.eDeviceState == EDevNone; }, 9000));
+    ASSERT_TRUE(WaitUntil([&] { return w->Cycle.DeviceState() == EDevNone; }, 9000));
 
     // Detector B at the same path, with other settings.
     StartSim({QStringLiteral("--set"), QStringLiteral("reg=1"), QStringLiteral("--set"),
@@ -386,7 +392,7 @@ TEST_F(AppE2e, UnconfirmedSettingNeverReachesTheNextDetector) {
     EXPECT_EQ(w->Cycle.Values.adr(), 7u);
     // Several complete cycles in normal work, each of which would re-arm a kept command.
     QTest::qWait(1500);
-    EXPECT_EQ(w->Cycle.eDeviceState, EDevWork);
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevWork);
     // The only frame B may see is the Settings page's own state request, made
     // from B's report; no setting of A's.
     EXPECT_EQ(sim->Matching(QStringLiteral("^rx (?!.* StateCmd adr=7 )"), 0), QStringList());

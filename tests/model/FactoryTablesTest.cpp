@@ -96,7 +96,7 @@ TEST_P(FactoryTablesTest, WithoutSettingsFileTheTablesHoldTheirDefaults) {
     EXPECT_EQ(t.Kdc, 14.33);
     EXPECT_EQ(t.Urd, 1.5);
     EXPECT_EQ(s.SelectPosition, 9);
-    EXPECT_EQ(CountsPerSecAt(s.SelectPosition), 10);
+    EXPECT_EQ(CountsPerSecOf(SelectFilterItems().value(s.SelectPosition)), 10);
     EXPECT_EQ(s.TenPercentPosition, 5);
     EXPECT_EQ(s.ExcessPosition, 0);
     EXPECT_FALSE(QFile::exists(path));
@@ -111,7 +111,7 @@ TEST_P(FactoryTablesTest, StartupReadsOddValuesSafely) {
     EXPECT_EQ(t.Kdc, 14.33);
     EXPECT_EQ(t.Urd, 1.5);
     EXPECT_EQ(s.SelectPosition, -1);
-    EXPECT_EQ(CountsPerSecAt(s.SelectPosition), 200);
+    EXPECT_EQ(CountsPerSecOf(SelectFilterItems().value(s.SelectPosition)), 200);
     EXPECT_EQ(s.TenPercentPosition, 3);
     EXPECT_EQ(s.ExcessPosition, 3);
 
@@ -140,7 +140,7 @@ TEST_P(FactoryTablesTest, ExcessAndSelectPositionsAreHeldWithinTheirLists) {
         FactoryTables t(loc());
         const int pos = ReadStartupSettings(IniFile(path, loc()), t).SelectPosition;
         EXPECT_EQ(pos, c[1]) << c[0];
-        EXPECT_EQ(CountsPerSecAt(pos), c[2]) << c[0];
+        EXPECT_EQ(CountsPerSecOf(SelectFilterItems().value(pos)), c[2]) << c[0];
     }
 }
 

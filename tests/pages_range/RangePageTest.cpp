@@ -1,8 +1,10 @@
+#include "RangePage.h"
 #include "Detector.h"
 #include "FakeChannel.h"
+#include "FakeShell.h"
 #include "OscillogramChart.h"
 #include "OscillogramControls.h"
-#include "RangeShell.h"
+#include "PollCyclePeer.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -21,23 +23,20 @@ class PageTest : public ::testing::Test {
 protected:
     ManualClock clock;
     FakeChannel channel;
-    RangeShell shell{clock, channel};
+    FakeShell shell{clock, channel};
     std::unique_ptr<RangePage> page;
 
     void SetUp() override {
+        shell.active = PageId::Range;
         page = std::make_unique<RangePage>(shell);
-        shell.page = page.get();
         page->InitOscillogram();
     }
-    void TearDown() override {
-        shell.page = nullptr;
-        page.reset();
-    }
+    void TearDown() override { page.reset(); }
     PollCycle& Poll() { return shell.Poll(); }
     // Recognition as the window does it, then the page shown.
     void Detect(const Det& d) {
         Poll().Values = d.Values();
-        Poll().eDeviceState = EDevWork;
+        PollCyclePeer::SetState(Poll(), EDevWork);
         page->LoadThresholdLists(shell.Tables().RangeListsFromTable(OfferedSensCodes(d.cs)));
         page->ShowIdentityControls();
     }
@@ -469,7 +468,7 @@ TEST_F(PageTest, PointsAloneAreDrawnAboutOncePerPixelColumn) {
 }
 
 TEST_F(PageTest, ChartDrawsAboutOnePointPerPixelColumn) {
-    shell.selectFilter = "200";
+    page->SetSelectFilterText("200");
     Det d;
     d.reg = 1;
     DetectAndShow(d);

@@ -292,7 +292,7 @@ TEST_F(CalibrationPageTest, ReadingsOnlyInCalibrationAndWork) {
         unsigned state;
     } cases[] = {{EDevWork, 0}, {EDevWork, 1}, {EDevWork, 3}, {EDevDetect, 2}};
     for (const Case& c : cases) {
-        shell.poll.eDeviceState = c.link;
+        PollCyclePeer::SetState(shell.poll, c.link);
         shell.State(c.state);
         shell.manualClock.AdvanceSeconds(1);
         Reading(k0_35);
@@ -364,7 +364,7 @@ TEST_F(CalibrationPageTest, BlankReadingsLeaveThePlotEmptyOnEveryAxis) {
 TEST_F(CalibrationPageTest, SettingsTabStaysWithdrawnWithoutDetector) {
     page.tsTuneUpShow();
     StateReport(1);
-    shell.poll.eDeviceState = EDevNone;
+    PollCyclePeer::SetState(shell.poll, EDevNone);
     StateReport(2);
     EXPECT_FALSE(shell.tabs[PageId::Range]);
 }
@@ -409,7 +409,7 @@ TEST_F(CalibrationPageTest, LeavingAsksForNormalWorkOnlyFromCalibration) {
 
     // No detector, even with a stale Calibration report: nothing.
     shell.State(2);
-    shell.poll.eDeviceState = EDevNone;
+    PollCyclePeer::SetState(shell.poll, EDevNone);
     page.tsTuneUpHide();
     EXPECT_FALSE(shell.poll.StateCmd.pending);
 }

@@ -24,6 +24,10 @@ protected:
     void SetUp() override {
         shell.Connect();
         page.ErrorBox = [this](const QString& m) { errors << m; };
+        QObject::connect(&page, &ParamsPage::ThresholdListsChanged, [this](const RangeLists& l) {
+            lists = l;
+            ++listLoads;
+        });
         page.show();
     }
 
@@ -40,6 +44,8 @@ protected:
     FakeShell shell;
     ParamsPage page{shell};
     QStringList errors;
+    RangeLists lists;
+    int listLoads = 0;
 };
 
 TEST_F(ParamsPageTest, ControlsStartWithTheirItems) {
@@ -188,14 +194,14 @@ TEST_F(ParamsPageTest, ApplyCanonicalisesCellsAndSavesEverything) {
     EXPECT_EQ(Stored("Filter", "MaxTenPercent"), "7");
     EXPECT_EQ(Stored("Threshold", "Excess"), "2");
 
-    EXPECT_EQ(shell.listLoads, 1);
-    ASSERT_EQ(shell.lists.Sens.size(), 33);
-    EXPECT_EQ(shell.lists.Sens.first(), "100");
-    EXPECT_EQ(shell.lists.Sens.last(), "---");
-    ASSERT_EQ(shell.lists.PP.size(), 32);
-    EXPECT_EQ(shell.lists.PP[0], "11");
-    EXPECT_EQ(shell.lists.MP[5], "19");
-    EXPECT_EQ(shell.lists.BP.size(), 32);
+    EXPECT_EQ(listLoads, 1);
+    ASSERT_EQ(lists.Sens.size(), 33);
+    EXPECT_EQ(lists.Sens.first(), "100");
+    EXPECT_EQ(lists.Sens.last(), "---");
+    ASSERT_EQ(lists.PP.size(), 32);
+    EXPECT_EQ(lists.PP[0], "11");
+    EXPECT_EQ(lists.MP[5], "19");
+    EXPECT_EQ(lists.BP.size(), 32);
 }
 
 TEST_F(ParamsPageTest, ApplySendsNothingToTheDetector) {
@@ -246,9 +252,14 @@ TEST(ParamsPageFailure, RefusedApplyShowsTheBoxAndLeavesTheFileWhole) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(old);
     }
-    ParamsPage page(shell);
-    QStringList errors;
-    page.ErrorBox = [&](const QString& m) { errors << m; };
+    ParamsPage page(shell); // its error box is the window's
+    const QStringList& errors = shell.errors;
+    RangeLists lists;
+    int listLoads = 0;
+    QObject::connect(&page, &ParamsPage::ThresholdListsChanged, [&](const RangeLists& l) {
+        lists = l;
+        ++listLoads;
+    });
     int replaces = 0;
     shell.ini.SetBeforeReplaceHook([&](const QString& temp) {
         ++replaces;
@@ -272,9 +283,9 @@ TEST(ParamsPageFailure, RefusedApplyShowsTheBoxAndLeavesTheFileWhole) {
     EXPECT_EQ(page.cbKdc->text(), "16");
     EXPECT_EQ(shell.countsPerSec, 1);
     EXPECT_EQ(shell.tables.SenseTable[2][2], "12.5");
-    EXPECT_EQ(shell.listLoads, 1);
-    EXPECT_EQ(shell.lists.Sens.size(), 33);
-    EXPECT_EQ(shell.lists.PP.size(), 32);
+    EXPECT_EQ(listLoads, 1);
+    EXPECT_EQ(lists.Sens.size(), 33);
+    EXPECT_EQ(lists.PP.size(), 32);
 }
 
 } // namespace

@@ -33,6 +33,7 @@ protected:
         f.close();
         shell.Connect();
         dialog.WrongPasswordBox = [this] { ++wrongBoxes; };
+        QObject::connect(&dialog, &TfrmPassword::AccessApplied, [this] { ++accessApplied; });
     }
 
     // Runs F10 with `operate` acting on the open dialog; a watchdog closes a
@@ -62,6 +63,7 @@ protected:
     FakeShell shell;
     TfrmPassword dialog{&shell.window, codesPath};
     int wrongBoxes = 0;
+    int accessApplied = 0;
     const QString developerCaption = shell.title + " : Developer access";
 };
 
@@ -92,7 +94,7 @@ TEST_F(TfrmPasswordTest, DeveloperCodeGivesDeveloperAccessOnce) {
         EXPECT_EQ(shell.mode, AccessDeveloper);
         EXPECT_EQ(shell.caption, developerCaption) << round; // never doubled
         EXPECT_EQ(shell.pageTabUpdates, round + 1);
-        EXPECT_EQ(shell.oscillogramUpdates, round + 1);
+        EXPECT_EQ(accessApplied, round + 1);
     }
     EXPECT_EQ(wrongBoxes, 0);
 }
@@ -137,7 +139,7 @@ TEST_F(TfrmPasswordTest, CloseWithoutChangeStillUpdatesTabsAndOscillogram) {
         EXPECT_EQ(shell.mode, AccessNormal) << c.what;
         EXPECT_EQ(shell.caption, "unchanged") << c.what;
         EXPECT_EQ(shell.pageTabUpdates, n) << c.what;
-        EXPECT_EQ(shell.oscillogramUpdates, n) << c.what;
+        EXPECT_EQ(accessApplied, n) << c.what;
     }
 }
 

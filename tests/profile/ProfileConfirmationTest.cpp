@@ -17,13 +17,7 @@ using Status = ProfileConfirmation::Status;
 // settings, which takes the frames it receives (unless told to ignore them).
 struct SecondDetector {
     explicit SecondDetector(CycleRig& r) : rig(r) {
-        DetectorValues v = FirstUnit();
-        SetField(v, F::dist, 14);
-        SetField(v, F::sensbp, 20);
-        SetField(v, F::adr, 6);
-        SetField(v, F::letter, 3);
-        for (unsigned t = 3; t <= 6; ++t)
-            rig.det.word[t] = uint16_t((t << 13) | v.word[t]);
+        rig.det.Report(SecondUnit(), 3, 6);
         SetState(0);
     }
     void SetState(unsigned s) { Set(2, 10, 3, s); }
@@ -226,7 +220,7 @@ TEST(ProfileConfirmation, LostLinkCancelsAndIsNoConfirmation) {
         if (polled) f.tracker.CycleCompleted(f.rig.cycle);
         EXPECT_EQ(f.tracker.status(), Status::Waiting);
         f.rig.Tick({}, 4.5); // silent past the work limit
-        ASSERT_EQ(f.rig.cycle.eDeviceState, EDevNone);
+        ASSERT_EQ(f.rig.cycle.DeviceState(), EDevNone);
         ASSERT_FALSE(f.rig.cycle.StateCmd.awaiting);
         if (polled) f.tracker.Observe(f.rig.cycle);
         EXPECT_EQ(f.tracker.status(), Status::Cancelled) << "polled " << polled;

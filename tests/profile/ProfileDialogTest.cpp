@@ -27,17 +27,10 @@ std::vector<std::vector<std::string>> Table(const QTableWidget& t) {
     return rows;
 }
 
-// The rig's detector reporting FirstUnit with a longer zone, another HL code,
-// address 6 and letter 3.
+// The rig's detector reporting SecondUnit.
 struct DialogRig {
     DialogRig() {
-        DetectorValues v = FirstUnit();
-        SetField(v, F::dist, 14);
-        SetField(v, F::sensbp, 20);
-        SetField(v, F::adr, 6);
-        SetField(v, F::letter, 3);
-        for (unsigned t = 3; t <= 6; ++t)
-            rig.det.word[t] = uint16_t((t << 13) | v.word[t]);
+        rig.det.Report(SecondUnit(), 3, 6);
         rig.BringToWork();
         rig.FullCycle();
     }
@@ -96,7 +89,7 @@ TEST(ProfileDialog, WarningsShowAndALostLinkWithdrawsOk) {
     EXPECT_EQ(dialog.sgChanges->rowCount(), 2);
 
     d.rig.Tick({}, 4.5); // silent past the work limit
-    ASSERT_EQ(d.rig.cycle.eDeviceState, EDevNone);
+    ASSERT_EQ(d.rig.cycle.DeviceState(), EDevNone);
     dialog.Refresh();
     EXPECT_FALSE(dialog.btnOk->isEnabled());
     EXPECT_EQ(dialog.sgChanges->rowCount(), 0);

@@ -27,16 +27,6 @@ std::vector<Row> Rows(const std::vector<ProfileChange>& changes) {
     return out;
 }
 
-// A second unit of the same model with other settings, address and letter.
-DetectorValues SecondUnit() {
-    DetectorValues v = FirstUnit();
-    SetField(v, F::dist, 14);
-    SetField(v, F::sensbp, 20);
-    SetField(v, F::adr, 6);
-    SetField(v, F::letter, 3);
-    return v;
-}
-
 } // namespace
 
 TEST(ProfileDiff, SameDetectorChangesNothing) {

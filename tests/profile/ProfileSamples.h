@@ -64,6 +64,17 @@ inline DetectorValues FirstUnit() {
     return v;
 }
 
+// A second unit of FirstUnit's model with other settings: a longer zone,
+// another HL code, address 6 and letter 3.
+inline DetectorValues SecondUnit() {
+    DetectorValues v = FirstUnit();
+    SetField(v, ProfileField::dist, 14);
+    SetField(v, ProfileField::sensbp, 20);
+    SetField(v, ProfileField::adr, 6);
+    SetField(v, ProfileField::letter, 3);
+    return v;
+}
+
 inline DetectorProfile FirstProfile() {
     return ProfileFromValues(FirstUnit(), QDateTime(QDate(2025, 3, 14), QTime(9, 26, 53)),
                              QStringLiteral("1.34.0.0"), QStringLiteral("North fence"));

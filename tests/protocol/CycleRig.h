@@ -3,6 +3,7 @@
 // hooks that record what the cycle asked of the window.
 #include "FakeChannel.h"
 #include "PollCycle.h"
+#include "PollCyclePeer.h"
 #include "TempLog.h"
 #include "TestSupport.h"
 #include <functional>
@@ -32,8 +33,7 @@ public:
     void ReopenPort() override {
         Note("ReopenPort");
         if (reopenLikeApp) {
-            cycle.eDeviceState = EDevNone;
-            cycle.ResetDetectorDisplay();
+            cycle.DropDetector();
         }
     }
     void ShowException(const QString& message) override {
@@ -68,6 +68,11 @@ struct FakeDetector {
         0xE523, // 7: pwr 291, out 1
     };
     void SetCs(bool cs) { word[6] = uint16_t(cs ? word[6] | 0x1000 : word[6] & ~0x1000); }
+    // Reports v's words of the types first to last.
+    void Report(const DetectorValues& v, unsigned first, unsigned last) {
+        for (unsigned t = first; t <= last; ++t)
+            word[t] = uint16_t((t << 13) | v.word[t]);
+    }
     std::array<uint8_t, 4> Packet(unsigned t) const {
         auto p = proto_test::Packet(t, word[t] & 0x1FFFu);
         EXPECT_NE(p[3], 0) << "telemetry word of type " << t << " has a zero check byte";

@@ -40,6 +40,8 @@ public:
     QString lastPort;
     int lastBaud = 0;
     bool failOpen = false;
+    // What LastErrorText says while a failed open leaves the channel closed.
+    QString failText;
 
     bool OpenPort(const QString& port, int baud) override {
         ClosePort();
@@ -75,6 +77,7 @@ public:
         return writeLimit < 0 ? length : std::min(length, writeLimit);
     }
     bool IsOpen() const override { return open_; }
+    QString LastErrorText() const override { return open_ ? QString() : failText; }
 
 private:
     bool open_ = true;

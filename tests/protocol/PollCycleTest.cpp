@@ -67,7 +67,7 @@ TEST(PollCycleTest, CycleSumsDecideDetection) {
         for (unsigned t : c.types)
             rig.Tick(rig.det.Bytes({t}));
         EXPECT_EQ(sums, c.sumsAtType7);
-        EXPECT_EQ(rig.cycle.eDeviceState, c.after);
+        EXPECT_EQ(rig.cycle.DeviceState(), c.after);
         EXPECT_EQ(rig.hooks.Count("OnDetectorFound"), c.after == EDevNone ? 0 : 1);
     }
 }
@@ -77,7 +77,7 @@ TEST(PollCycleTest, DetectionRunsItsHooksOnceInOrder) {
     std::vector<EDeviceState> states;
     rig.hooks.onCall = [&](const std::string& name) {
         if (name == "OnDetectorFound" || name == "StoreDetectedPort")
-            states.push_back(rig.cycle.eDeviceState);
+            states.push_back(rig.cycle.DeviceState());
     };
     for (int i = 0; i < 5; ++i)
         rig.FullCycle();
@@ -86,7 +86,7 @@ TEST(PollCycleTest, DetectionRunsItsHooksOnceInOrder) {
         if (c == "OnDetectorFound" || c == "StoreDetectedPort") link.push_back(c);
     EXPECT_EQ(link, (std::vector<std::string>{"OnDetectorFound", "StoreDetectedPort"}));
     EXPECT_EQ(states, (std::vector<EDeviceState>{EDevDetect, EDevDetect}));
-    EXPECT_EQ(rig.cycle.eDeviceState, EDevWork);
+    EXPECT_EQ(rig.cycle.DeviceState(), EDevWork);
     EXPECT_EQ(rig.cycle.CycleSum, 0);
 }
 
@@ -94,7 +94,7 @@ TEST(PollCycleTest, IncompleteCyclesKeepTheLinkAliveWithoutDetecting) {
     CycleRig rig;
     for (int i = 0; i < 300; ++i)
         rig.Stream({1, 2, 4, 5, 6, 7}, 0.005); // 9 s
-    EXPECT_EQ(rig.cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(rig.cycle.DeviceState(), EDevNone);
     EXPECT_EQ(rig.hooks.Count("ReopenPort"), 0);
 }
 
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(SilenceLimits, FireOnlyWhenStrictlyExceeded) {
     const LimitCase& c = GetParam();
     CycleRig rig(c.base, true);
-    rig.cycle.eDeviceState = c.state;
+    PollCyclePeer::SetState(rig.cycle, c.state);
     rig.tl.clock.Set(c.base + c.silence);
     rig.cycle.TimerTimer();
 
@@ -158,7 +158,7 @@ TEST_P(SilenceLimits, FireOnlyWhenStrictlyExceeded) {
     } else {
         EXPECT_TRUE(texts.empty());
     }
-    EXPECT_EQ(rig.cycle.eDeviceState, c.effect == LimitCase::None ? c.state : EDevNone);
+    EXPECT_EQ(rig.cycle.DeviceState(), c.effect == LimitCase::None ? c.state : EDevNone);
     EXPECT_EQ(rig.cycle.PacketTime, c.effect == LimitCase::None ? c.base : c.base + c.silence);
     EXPECT_EQ(rig.hooks.Count("ResetDetectorDisplay"), c.effect == LimitCase::None ? 0 : 1);
     EXPECT_EQ(rig.hooks.Count("ReopenPort"), c.effect == LimitCase::Reopen ? 1 : 0);
@@ -172,7 +172,7 @@ TEST(PollCycleTest, LostInWorkLogsResetsAndReopensLater) {
     rig.cycle.QueueStateCmd(5, 12, 0, 1);
     rig.cycle.QueueSensCmd(11, 7, 2);
     rig.Tick({}, 3.9); // within the limit: nothing
-    EXPECT_EQ(rig.cycle.eDeviceState, EDevWork);
+    EXPECT_EQ(rig.cycle.DeviceState(), EDevWork);
     rig.Tick({}, 0.112);
 
     EXPECT_TRUE(rig.tl.Contents().endsWith(
@@ -180,7 +180,7 @@ TEST(PollCycleTest, LostInWorkLogsResetsAndReopensLater) {
         "if(dblPeriod>1./24/60/60*4 && eDeviceState == EDevWork) {\n"
         "12:00:04.020  Now()=00:04.020 PacketTime=00:00.008 period=00:04.012 const=00:04.000\n"))
         << rig.tl.Contents().toStdString();
-    EXPECT_EQ(rig.cycle.eDeviceState, EDevNone);
+    EXPECT_EQ(rig.cycle.DeviceState(), EDevNone);
     for (unsigned t = 0; t < 8; ++t)
         EXPECT_EQ(rig.cycle.Values.word[t], 0u);
     EXPECT_EQ(rig.cycle.Values.prev2, 0u);
@@ -194,7 +194,7 @@ TEST(PollCycleTest, LostInWorkLogsResetsAndReopensLater) {
     rig.Tick({}, 0.011);
     EXPECT_EQ(rig.hooks.Count("ReopenPort"), 1);
     rig.FullCycle(0.01);
-    EXPECT_EQ(rig.cycle.eDeviceState, EDevDetect);
+    EXPECT_EQ(rig.cycle.DeviceState(), EDevDetect);
 }
 
 // A command meant for one detector never reaches the next one at the port,
@@ -215,12 +215,11 @@ TEST(PollCycleTest, UnconfirmedCommandsNeverReachTheNextDetector) {
                 ASSERT_FALSE(rig.cycle.SendPending);
             }
             if (portPicked) { // what the window's cbComPortChange does
-                rig.cycle.eDeviceState = EDevNone;
-                rig.cycle.ResetDetectorDisplay();
+                rig.cycle.DropDetector();
                 rig.cycle.OpenPort(QStringLiteral("ttyUSB1"), 57600);
             } else {
                 rig.Tick({}, 4.1);
-                ASSERT_EQ(rig.cycle.eDeviceState, EDevNone);
+                ASSERT_EQ(rig.cycle.DeviceState(), EDevNone);
             }
             const size_t before = rig.channel.writes.size();
 
@@ -229,7 +228,7 @@ TEST(PollCycleTest, UnconfirmedCommandsNeverReachTheNextDetector) {
             rig.det.word[4] = 0x8543; // sensbp 5, dist 3
             rig.det.word[6] = 0xD380; // adr 3
             rig.BringToWork();
-            ASSERT_EQ(rig.cycle.eDeviceState, EDevWork);
+            ASSERT_EQ(rig.cycle.DeviceState(), EDevWork);
             for (int i = 0; i < 3; ++i)
                 rig.FullCycle(0.06);
             EXPECT_EQ(rig.channel.writes.size(), before) << "a frame for A was written to B";
@@ -268,7 +267,7 @@ TEST(PollCycleTest, EveryCloseAndOpenDropsTheCarriedPacketTail) {
         rig.Tick({0x0D, 0xDD, 0x55}); // with the old tail: 00 D0 0D DD, a valid type 6
         EXPECT_EQ(rig.hooks.Count("ShowIdentity"), identities);
         EXPECT_EQ(rig.cycle.Values.word[6], rig.det.word[6]);
-        EXPECT_EQ(rig.cycle.eDeviceState, EDevWork) << "the display was not reset";
+        EXPECT_EQ(rig.cycle.DeviceState(), EDevWork) << "the display was not reset";
     }
 }
 
@@ -322,7 +321,7 @@ TEST(PollCycleTest, WallClockStepsChangeNoDurationOnlyTheStamps) {
         int tick = 0;
         auto at = [&](const Bytes& bytes, double seconds) {
             if (rig.Tick(bytes, seconds)) r.writes.push_back({tick, rig.channel.writes.back()});
-            r.states.push_back(rig.cycle.eDeviceState);
+            r.states.push_back(rig.cycle.DeviceState());
             ++tick;
         };
         for (int i = 0; i < 70; ++i) {
@@ -389,11 +388,11 @@ TEST(PollCycleTest, PartialCycleBeforeALossDoesNotCountAfterIt) {
     rig.BringToWork();
     rig.Stream({2, 3, 4, 5});
     rig.Tick({}, 4.1);
-    ASSERT_EQ(rig.cycle.eDeviceState, EDevNone);
+    ASSERT_EQ(rig.cycle.DeviceState(), EDevNone);
     rig.Stream({6, 7});
-    EXPECT_EQ(rig.cycle.eDeviceState, EDevNone) << "6 + 7 alone is no complete cycle";
+    EXPECT_EQ(rig.cycle.DeviceState(), EDevNone) << "6 + 7 alone is no complete cycle";
     rig.FullCycle();
-    EXPECT_EQ(rig.cycle.eDeviceState, EDevDetect);
+    EXPECT_EQ(rig.cycle.DeviceState(), EDevDetect);
 }
 
 TEST(PollCycleTest, SilentPortIsReopenedEvery1point2Seconds) {
@@ -423,7 +422,7 @@ TEST(PollCycleTest, DamagedPacketsAreNoSignOfLifeAndSendNothing) {
     const Bytes damaged{0x00, 0x36, 0xBC, 0x00, 0x55, 0x00, 0x80, 0x80, 0x00, 0x55};
     for (int i = 0; i < 40; ++i)
         EXPECT_FALSE(rig.Tick(damaged, 0.1)) << i;
-    EXPECT_EQ(rig.cycle.eDeviceState, EDevNone) << "4 s of damaged packets is silence";
+    EXPECT_EQ(rig.cycle.DeviceState(), EDevNone) << "4 s of damaged packets is silence";
     EXPECT_TRUE(rig.channel.writes.empty());
 }
 
@@ -468,7 +467,7 @@ TEST(PollCycleTest, SendWaitsFiftyMillisecondsAfterThePreviousOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.at * kSecondsPerDay);
         CycleRig rig(0.0); // creation counts as the previous send
-        rig.cycle.eDeviceState = EDevWork;
+        PollCyclePeer::SetState(rig.cycle, EDevWork);
         rig.cycle.QueueRangeCmd(1, 2, 9, 3);
         rig.tl.clock.Set(c.at);
         rig.channel.QueueRead(rig.det.Bytes({1}));
@@ -528,13 +527,13 @@ TEST(PollCycleTest, UnconfirmedCommandIsRepeatedOncePerCompleteCycleInWork) {
 TEST(PollCycleTest, NoRearmWhileOnlyDetected) {
     CycleRig rig;
     rig.FullCycle();
-    ASSERT_EQ(rig.cycle.eDeviceState, EDevDetect);
+    ASSERT_EQ(rig.cycle.DeviceState(), EDevDetect);
     rig.cycle.QueueSensCmd(11, 7, 2);
     int sends = 0;
     for (int i = 0; i < 4; ++i)
         sends += rig.Stream({2, 3, 4, 5, 6, 7}, 0.01); // complete, no type 1
     EXPECT_EQ(sends, 1);
-    EXPECT_EQ(rig.cycle.eDeviceState, EDevDetect);
+    EXPECT_EQ(rig.cycle.DeviceState(), EDevDetect);
 }
 
 TEST(PollCycleTest, ShortWriteIsLoggedAndWaitsForTheRearm) {
@@ -607,10 +606,10 @@ TEST(PollCycleTest, ExceptionInATickIsShownAndPollingGoesOn) {
         };
         EXPECT_NO_THROW(rig.FullCycle());
         EXPECT_EQ(rig.hooks.Count(c.shown), 1);
-        EXPECT_EQ(rig.cycle.eDeviceState, EDevDetect);
+        EXPECT_EQ(rig.cycle.DeviceState(), EDevDetect);
         rig.hooks.onCall = nullptr;
         rig.Tick(rig.det.Bytes({1}));
-        EXPECT_EQ(rig.cycle.eDeviceState, EDevWork) << "the next tick runs normally";
+        EXPECT_EQ(rig.cycle.DeviceState(), EDevWork) << "the next tick runs normally";
     }
 }
 
@@ -626,7 +625,7 @@ TEST(PollCycleTest, TickDoesNotReenterFromANestedLoop) {
     EXPECT_EQ(rig.hooks.Count("ShowSignal"), 1);
 }
 
-TEST(PollCycleTest, ResetDetectorDisplayDoesTheProtocolSideFirst) {
+TEST(PollCycleTest, DropDetectorDoesTheProtocolSideFirst) {
     CycleRig rig;
     rig.BringToWork();
     rig.Stream({2, 3});
@@ -638,10 +637,11 @@ TEST(PollCycleTest, ResetDetectorDisplayDoesTheProtocolSideFirst) {
     rig.hooks.onCall = [&](const std::string& name) {
         if (name != "ResetDetectorDisplay") return;
         const auto& v = rig.cycle.Values;
-        cleanAtHook = v.word[1] == 0 && v.word[3] == 0 && v.prev2 == 0 && !rig.cycle.SendPending;
+        cleanAtHook = rig.cycle.DeviceState() == EDevNone && v.word[1] == 0 && v.word[3] == 0 &&
+                      v.prev2 == 0 && !rig.cycle.SendPending;
     };
-    rig.cycle.eDeviceState = EDevNone;
-    rig.cycle.ResetDetectorDisplay();
+    ASSERT_EQ(rig.cycle.DeviceState(), EDevWork);
+    rig.cycle.DropDetector();
     EXPECT_TRUE(cleanAtHook);
     for (const CommandSlot* slot : {&rig.cycle.StateCmd, &rig.cycle.SensCmd, &rig.cycle.RangeCmd})
         EXPECT_FALSE(slot->pending || slot->awaiting);

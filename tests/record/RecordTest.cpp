@@ -1,9 +1,10 @@
 #include "CommissionRecord.h"
 #include "Detector.h"
 #include "FakeChannel.h"
+#include "FakeShell.h"
 #include "OscillogramChart.h"
 #include "OscillogramControls.h"
-#include "RangeShell.h"
+#include "RangePage.h"
 #include "RecordReport.h"
 #include "SimDetector.h"
 #include <QCoreApplication>
@@ -82,17 +83,13 @@ public:
 
     WalkRig() {
         page = std::make_unique<RangePage>(shell);
-        shell.page = page.get();
         shell.active = PageId::About;
         page->resize(1000, 640);
         page->show();
         page->InitOscillogram();
         shell.Poll().SetHooks(this);
     }
-    ~WalkRig() override {
-        shell.Poll().SetHooks(nullptr);
-        shell.page = nullptr;
-    }
+    ~WalkRig() override { shell.Poll().SetHooks(nullptr); }
 
     void Run(double seconds) {
         for (long n = std::lround(seconds / kCycle); n > 0; --n) {
@@ -124,7 +121,7 @@ public:
 
     ManualClock clock;
     FakeChannel channel{true};
-    RangeShell shell{clock, channel};
+    FakeShell shell{clock, channel};
     std::unique_ptr<RangePage> page;
     sim::Detector det{3};
     double t = 0;

@@ -131,10 +131,10 @@ TEST(PortToolTip, OneLineForEachThingTheSystemKnows) {
     EXPECT_EQ(PortToolTip(PortDetails()), QString());
 
     // The open list's line carries the same facts without the captions.
-    EXPECT_EQ(PortSummary(PortToolTip(all)),
+    EXPECT_EQ(PortSummary(all),
               QStringLiteral("USB-Serial Controller, Prolific, A9X3K2, 067B:2303"));
-    EXPECT_EQ(PortSummary(PortToolTip(some)), QStringLiteral("7"));
-    EXPECT_EQ(PortSummary(QString()), QString());
+    EXPECT_EQ(PortSummary(some), QStringLiteral("7"));
+    EXPECT_EQ(PortSummary(PortDetails()), QString());
 }
 
 struct MergeCase {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -77,6 +78,32 @@ struct LockFile {
     ~LockFile() { QFile::remove(path); }
     QString path;
     bool written = false;
+};
+
+// Counts the activations of socket notifiers on one terminal device, while it
+// lives: each is a wake-up of the event loop for that device.
+class NotifierWakeCounter : public QObject {
+public:
+    explicit NotifierWakeCounter(dev_t device) : device_(device) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~NotifierWakeCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::SockAct)
+            if (const auto* n = qobject_cast<QSocketNotifier*>(watched)) {
+                struct stat st {};
+                if (::fstat(int(n->socket()), &st) == 0 && S_ISCHR(st.st_mode) &&
+                    st.st_rdev == device_)
+                    ++count;
+            }
+        return false;
+    }
+
+private:
+    dev_t device_;
 };
 
 class SerialGateOnPty : public ::testing::Test {
@@ -327,6 +354,100 @@ TEST_F(SerialGateOnPty, APortThatGoesAwayIsClosedAndReadsAsSilence) {
     }));
     EXPECT_EQ(gate.LastFailure(), PortFailure::Lost);
     EXPECT_FALSE(gate.LastErrorText().isEmpty());
+}
+
+// The 1-ms tick is what reads: bytes are taken from the system by the read
+// itself, with no event loop running in between, at most the capacity asked
+// for, none lost or reordered.
+TEST_F(SerialGateOnPty, TheReadTakesWhatArrivedStraightFromTheSystem) {
+    ASSERT_TRUE(gate.OpenPort(pty.link(), 57600));
+    QByteArray sent;
+    for (int i = 0; i < 250; ++i)
+        sent.append(char(i));
+    pty.Write(sent);
+    QByteArray got;
+    QDeadlineTimer deadline(2000);
+    while (got.size() < sent.size() && !deadline.hasExpired()) {
+        uint8_t buf[100];
+        const int n = gate.ReadPort(buf, 100);
+        ASSERT_GE(n, 0);
+        ASSERT_LE(n, 100);
+        got.append(reinterpret_cast<const char*>(buf), n);
+        if (n == 0) ::usleep(1000);
+    }
+    EXPECT_EQ(got, sent);
+    EXPECT_TRUE(gate.IsOpen());
+}
+
+// Nothing but the tick wakes up for arriving bytes: while a byte-paced stream
+// comes in and the event loop runs between reads, no notifier on the port is
+// activated.
+TEST_F(SerialGateOnPty, ArrivingBytesWakeNoNotifier) {
+    struct stat st {};
+    ASSERT_EQ(::fstat(pty.slaveFd(), &st), 0);
+    NotifierWakeCounter wakes(st.st_rdev);
+    // Reopened too: Qt sets its notifiers up afresh at each open.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(gate.OpenPort(pty.link(), 57600));
+        QByteArray got;
+        for (int i = 0; i < 40; ++i) {
+            pty.Write(kPacket.mid(i % 4, 1));
+            ::usleep(300);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            uint8_t buf[100];
+            const int n = gate.ReadPort(buf, sizeof buf);
+            got.append(reinterpret_cast<const char*>(buf), n);
+        }
+        got += ReadAll(gate, 40 - int(got.size()));
+        EXPECT_EQ(got, kPacket.repeated(10));
+    }
+    EXPECT_EQ(wakes.count, 0);
+}
+
+// A port that goes away is found by the read or write that meets it gone, the
+// event loop not running: closed, said so, silence from then on, and opened
+// again once it is back.
+TEST(SerialGateHangUp, FoundByTheReadOrWriteItselfAndTheChannelClosed) {
+    const struct {
+        const char* by;
+        std::function<void(SerialGate&)> use;
+    } cases[] = {
+        {"a read",
+         [](SerialGate& g) {
+             uint8_t buf[100];
+             EXPECT_EQ(g.ReadPort(buf, sizeof buf), 0);
+         }},
+        {"a write",
+         [](SerialGate& g) {
+             const uint8_t frame[3] = {0x15, 0xAC, 0xC1};
+             EXPECT_EQ(g.WritePort(frame, 3), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.by);
+        auto pty = std::make_unique<PtyPair>();
+        ASSERT_TRUE(pty->ok());
+        SerialGate gate;
+        ASSERT_TRUE(gate.OpenPort(pty->link(), 57600));
+        uint8_t buf[100];
+        EXPECT_EQ(gate.ReadPort(buf, sizeof buf), 0);
+        EXPECT_TRUE(gate.IsOpen()) << "nothing arrived is no hang-up";
+
+        pty->CloseMaster(); // the detector's side ends: the terminal is hung up
+        c.use(gate);
+        EXPECT_FALSE(gate.IsOpen());
+        EXPECT_EQ(gate.LastFailure(), PortFailure::Lost);
+        EXPECT_TRUE(gate.LastErrorText().contains(QStringLiteral("went away")))
+            << gate.LastErrorText().toStdString();
+        EXPECT_EQ(gate.ReadPort(buf, sizeof buf), 0);
+
+        // A terminal there again: it opens and reads as before.
+        pty = std::make_unique<PtyPair>();
+        ASSERT_TRUE(pty->ok());
+        ASSERT_TRUE(gate.OpenPort(pty->link(), 57600)) << gate.LastErrorText().toStdString();
+        pty->Write(kPacket);
+        EXPECT_EQ(ReadAll(gate, 4), kPacket);
+    }
 }
 
 TEST(SerialGate, OpensOnlyTerminalDevices) {

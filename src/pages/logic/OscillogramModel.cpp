@@ -1,6 +1,7 @@
 #include "OscillogramModel.h"
 #include "Clock.h"
 #include "DetectorValues.h"
+#include "FactoryTables.h"
 #include "NumberText.h"
 #include <climits>
 #include <cmath>
@@ -212,7 +213,7 @@ void OscillogramModel::BottomAxisFastClick(int chartWidth) {
 }
 
 void OscillogramModel::RecalcMaxPointsPerPage(int chartWidth) {
-    int cps = TextToIntDef(env_.SelectFilterText(), 200);
+    int cps = CountsPerSecOf(env_.SelectFilterText());
     // A rate below one point per second would stop (or, negative, flood) the
     // point clock.
     if (cps < 1) cps = 200;

@@ -1,9 +1,10 @@
 #pragma once
 // What a page may reach of the main window. TfmMain implements it; each page
 // takes a Shell& and never touches the port, the window's controls or another
-// page directly. Calls that one page makes into another (the Properties apply
-// refilling the Settings lists, the access dialog redrawing the oscillogram)
-// go through here and TfmMain forwards them to the page that owns the control.
+// page directly. What one page tells another (the Properties apply refilling
+// the Settings lists, the filter text, the threshold mode, the access dialog
+// redrawing the oscillogram) is a Qt signal of the page that owns the data,
+// connected by the window.
 #include "Clock.h"
 #include "Messages.h"
 #include <QString>
@@ -11,7 +12,6 @@
 class FactoryTables;
 class IniFile;
 class PollCycle;
-struct RangeLists;
 class TrafficLog;
 class QWidget;
 
@@ -83,6 +83,9 @@ public:
     virtual void SetWindowCaption(const QString& caption) = 0;
     // The main window, as the parent of dialogs and message boxes. Access dialog.
     virtual QWidget* Window() = 0;
+    // The standard error box, with the window's caption. Properties (a refused
+    // apply).
+    virtual void ShowError(const QString& message) = 0;
 
     // --- Status panel ----------------------------------------------------
 
@@ -99,19 +102,4 @@ public:
     // (RecalcMaxPointsPerPage).
     virtual int CountsPerSec() const = 0;
     virtual void SetCountsPerSec(int perSecond) = 0;
-
-    // --- Calls between pages, forwarded by TfmMain --------------------------
-
-    // One UpdateOscillogram of the Settings page. Access dialog, after it closes.
-    virtual void UpdateOscillogram() = 0;
-    // Empties the Settings page lists cbRangeSens/PP/MP/BP and fills them with
-    // these items. Properties apply (the lists FactoryTables::SaveTo made);
-    // TfmMain also uses it at start-up and in OnDetectorFound.
-    virtual void LoadThresholdLists(const RangeLists& lists) = 0;
-    // The text of cbSelectFilter on the Properties page ("10" at start).
-    // Settings (RecalcMaxPointsPerPage reads CountsPerSec from it).
-    virtual QString SelectFilterText() const = 0;
-    // The selected position of rgThresholds on the Properties page (-1 for
-    // none), read on every refresh. Settings (oscillogram marks).
-    virtual int ThresholdsMode() const = 0;
 };

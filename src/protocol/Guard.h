@@ -1,6 +1,7 @@
 #pragma once
-// An exception escaping an event handler must not end the program: it is
-// shown in the standard error box and work goes on.
+// An exception escaping a tick or an event handler must not end the program:
+// its text goes to the standard error box and work goes on. The one place
+// that turns an exception into its message.
 #include <QString>
 #include <exception>
 #include <functional>

@@ -1,12 +1,14 @@
 #pragma once
 // A Shell over the real core objects (poll cycle on a scripted channel, manual
 // clock, settings file in a temporary folder, factory tables in the C locale)
-// that records what the pages ask of the window.
-#include "../protocol/FakeChannel.h"
+// that records what the pages ask of the window. A benchmark or a real-time
+// test gives its own clock and channel.
 #include "Clock.h"
 #include "FactoryTables.h"
+#include "FakeChannel.h"
 #include "IniFile.h"
 #include "PollCycle.h"
+#include "PollCyclePeer.h"
 #include "Shell.h"
 #include "TrafficLog.h"
 
@@ -18,10 +20,9 @@
 class FakeShell : public Shell {
 public:
     explicit FakeShell(const QLocale& locale = QLocale::c())
-        : log(manualClock, dir.filePath("none.log")), poll(channel, manualClock, log),
-          ini(dir.filePath("BelanorTunerEU.ini"), locale), tables(locale) {
-        tabs[PageId::About] = true;
-    }
+        : FakeShell(nullptr, nullptr, locale) {}
+    FakeShell(const Clock& clock, SerialChannel& channel)
+        : FakeShell(&clock, &channel, QLocale::c()) {}
 
     // --- helpers for tests
     QString IniPath() const { return ini.Path(); }
@@ -33,17 +34,17 @@ public:
     }
     // A detector in normal work with both tabs offered.
     void Connect() {
-        poll.eDeviceState = EDevWork;
+        PollCyclePeer::SetState(poll, EDevWork);
         tabs[PageId::TuneUp] = tabs[PageId::Range] = true;
     }
 
     // --- Shell
     PollCycle& Poll() override { return poll; }
-    const Clock& clock() const override { return manualClock; }
+    const Clock& clock() const override { return clockInUse; }
     TrafficLog& Log() override { return log; }
     IniFile& Ini() override { return ini; }
     FactoryTables& Tables() override { return tables; }
-    bool DetectorPresent() const override { return poll.eDeviceState != EDevNone; }
+    bool DetectorPresent() const override { return poll.DeviceState() != EDevNone; }
     void ShowNote(MessageId m) override { notes.push_back(m); }
     void UpdateNote() override { ++updateNotes; }
     PageId ActivePage() const override { return active; }
@@ -57,22 +58,26 @@ public:
     QString AppTitle() const override { return title; }
     void SetWindowCaption(const QString& c) override { caption = c; }
     QWidget* Window() override { return &window; }
+    void ShowError(const QString& m) override { errors << m; }
     void BlankAver() override { ++averBlanked; }
     double OscPointTime() const override { return oscPointTime; }
     void SetOscPointTime(double d) override { oscPointTime = d; }
     int CountsPerSec() const override { return countsPerSec; }
     void SetCountsPerSec(int n) override { countsPerSec = n; }
-    void UpdateOscillogram() override { ++oscillogramUpdates; }
-    void LoadThresholdLists(const RangeLists& l) override {
-        lists = l;
-        ++listLoads;
-    }
-    QString SelectFilterText() const override { return {}; }
-    int ThresholdsMode() const override { return -1; }
 
+private:
+    FakeShell(const Clock* clock, SerialChannel* channel, const QLocale& locale)
+        : clockInUse(clock ? *clock : manualClock), log(clockInUse, dir.filePath("none.log")),
+          poll(channel ? *channel : this->channel, clockInUse, log),
+          ini(dir.filePath("BelanorTunerEU.ini"), locale), tables(locale) {
+        tabs[PageId::About] = true;
+    }
+
+public:
     QTemporaryDir dir;
     ManualClock manualClock;
     FakeChannel channel;
+    const Clock& clockInUse; // manualClock unless one was given
     TrafficLog log;
     PollCycle poll;
     IniFile ini;
@@ -88,9 +93,7 @@ public:
     QString title = QStringLiteral("Microwave intrusion - detector programming software 1.34.0.0");
     QString caption = title;
     int averBlanked = 0;
+    QStringList errors;
     double oscPointTime = 0;
     int countsPerSec = 10;
-    int oscillogramUpdates = 0;
-    RangeLists lists;
-    int listLoads = 0;
 };

@@ -1,0 +1,176 @@
+#include "DetectorDisplay.h"
+#include "CalibrationPage.h"
+#include "FactoryTables.h"
+#include "NoteChoice.h"
+#include "OscillogramControls.h"
+#include "PortController.h"
+#include "RangePage.h"
+#include "Shell.h"
+#include "StatusPanel.h"
+#include "StatusTexts.h"
+#include <QLabel>
+
+DetectorDisplay::DetectorDisplay(Shell& shell, StatusPanel& panel, CalibrationPage& tuneUp,
+                                 RangePage& range, PortController& port,
+                                 std::function<void(bool)> setKeysEnabled,
+                                 std::function<void(const QString&)> showError)
+    : shell_(shell), panel_(panel), tuneUp_(tuneUp), range_(range), port_(port),
+      setKeysEnabled_(std::move(setKeysEnabled)), showError_(std::move(showError)) {}
+
+void DetectorDisplay::Put(QLabel* label, const QString& text) {
+    if (label->text() == text) return;
+    label->setText(text);
+    ++panelWrites_;
+}
+
+void DetectorDisplay::PutShown(QWidget* widget, bool shown) {
+    if (widget->isHidden() != shown) return;
+    widget->setVisible(shown);
+    ++panelWrites_;
+}
+
+void DetectorDisplay::ShowSignal() {
+    switch (shell_.ActivePage()) {
+    case PageId::TuneUp:
+        tuneUp_.OnSignal();
+        break;
+    case PageId::Range:
+        range_.UpdateOscillogram();
+        break;
+    default:
+        break;
+    }
+}
+
+void DetectorDisplay::ShowState() {
+    const DetectorValues& v = shell_.Poll().Values;
+    // A new palette for every type-2 packet would cost more than the rest of
+    // the packet's handling; the name and colours depend on the state alone.
+    if (int(v.state()) != shownState_) {
+        const StateColor c = StateColorOf(v.state());
+        panel_.SetState(QLatin1String(StateText(v.state())), c.system,
+                        QColor::fromRgb(c.background.Argb()), QColor::fromRgb(c.font.Argb()));
+        shownState_ = int(v.state());
+        ++panelWrites_;
+    }
+    if (shell_.ActivePage() == PageId::TuneUp) tuneUp_.AlarmReaction();
+    if (v.prev_state() != 1 && v.state() == 1) range_.CountAlarm();
+    UpdateNote();
+}
+
+void DetectorDisplay::ShowSetupMethod() {
+    const DetectorValues& v = shell_.Poll().Values;
+    Put(panel_.lRegul, SetupMethodText(v));
+    Put(panel_.lSens, SensText(v, shell_.Tables()));
+    Put(panel_.lDist, DistText(v));
+}
+
+void DetectorDisplay::ShowSpeedRange() {
+    Put(panel_.lSpeed, SpeedText(shell_.Poll().Values));
+}
+
+void DetectorDisplay::ShowAverage() {
+    Put(panel_.lAver, AverText(shell_.Poll().Values, shell_.ActivePage() == PageId::TuneUp));
+}
+
+void DetectorDisplay::BlankAver() {
+    Put(panel_.lAver, QLatin1String(NoValue));
+}
+
+void DetectorDisplay::ShowIdentity() {
+    const IdentityTexts t = IdentityOf(shell_.Poll().Values);
+    Put(panel_.lModel, t.model);
+    Put(panel_.lProg, t.prog);
+    Put(panel_.lLetter, t.letter);
+    PutShown(panel_.lAddressLabel, t.onBus);
+    PutShown(panel_.lAddress, t.onBus);
+    Put(panel_.lAddress, t.address);
+    range_.ShowIdentityControls();
+}
+
+void DetectorDisplay::ShowPowerAndOutput() {
+    const DetectorValues& v = shell_.Poll().Values;
+    Put(panel_.lOutType, OutputTypeText(v));
+    Put(panel_.lPower, PowerText(v, shell_.Tables()));
+}
+
+void DetectorDisplay::UpdateNote() {
+    NotePage page = NotePage::Other;
+    switch (shell_.ActivePage()) {
+    case PageId::About:
+        page = NotePage::About;
+        break;
+    case PageId::TuneUp:
+        page = NotePage::Calibration;
+        break;
+    case PageId::Range:
+        page = NotePage::Settings;
+        break;
+    case PageId::Params:
+        page = NotePage::Other;
+        break;
+    }
+    const DetectorValues& v = shell_.Poll().Values;
+    if (const auto m = ChooseNote(page, v.state(), v.dis(), v.reg())) shell_.ShowNote(*m);
+}
+
+void DetectorDisplay::ResetDetectorDisplay() {
+    // The poll cycle has already zeroed Values and dropped StateCmd.
+    if (shell_.ActivePage() != PageId::TuneUp) shell_.ActivatePage(PageId::About);
+    const QString none = QLatin1String(NoValue);
+    for (QLabel* l : {panel_.lModel, panel_.lProg, panel_.lOutType, panel_.lLetter})
+        Put(l, none);
+    Put(panel_.lAddress, QString());
+    if (shownState_ != -1) {
+        panel_.SetState(QString(), true, {}, {});
+        shownState_ = -1;
+        ++panelWrites_;
+    }
+    for (QLabel* l :
+         {panel_.lDist, panel_.lAver, panel_.lSens, panel_.lRegul, panel_.lSpeed, panel_.lPower})
+        Put(l, none);
+    shell_.ShowNote(MsgWaiting);
+    shell_.UpdatePageTabs();
+    setKeysEnabled_(false);
+}
+
+void DetectorDisplay::OnDetectorFound() {
+    PollCycle& cycle = shell_.Poll();
+    const DetectorValues& v = cycle.Values;
+    range_.LoadThresholdLists(shell_.Tables().RangeListsFromTable(OfferedSensCodes(v.cs())));
+    if (v.reg() == 3) cycle.RequestRegulation(2);
+    shell_.UpdatePageTabs();
+    if (v.state() == 2)
+        shell_.ActivatePage(PageId::TuneUp);
+    else
+        UpdateNote();
+    setKeysEnabled_(true);
+    MoveFocusPastPortList();
+}
+
+void DetectorDisplay::MoveFocusPastPortList() {
+    // The control after the port list in tab order that can take the focus.
+    QWidget* list = panel_.cbComPort;
+    QWidget* window = list->window();
+    QWidget* w = list->nextInFocusChain();
+    while (w && w != list) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
+            w->window() == window) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        w = w->nextInFocusChain();
+    }
+}
+
+void DetectorDisplay::StoreDetectedPort() {
+    port_.StoreDetectedPort();
+}
+
+void DetectorDisplay::ReopenPort() {
+    port_.ReopenPort();
+}
+
+void DetectorDisplay::ShowException(const QString& message) {
+    showError_(message);
+}
