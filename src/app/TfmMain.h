@@ -187,6 +187,8 @@ protected:
 
 private:
     void BuildWindow();
+    // Default and minimum size from the content, bounded by the screen.
+    void FitWindowSize();
     void BuildActions();
     QAction* AddAction(const char* name, const QKeySequence& key, void (TfmMain::*handler)());
     void OnPageShown(int index);
@@ -195,6 +197,7 @@ private:
     void Guarded(const std::function<void()>& handler);
     void MoveFocusPastPortList();
 
+    QWidget* body_ = nullptr; // the left column and the pages, in a scroll area
     bool actionsEnabled_ = true;
     bool shownOnce_ = false;
     bool closing_ = false;

@@ -140,9 +140,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     class Env;
+    void FitLists();
+    void PlaceThresholdFrame();
     void BuildEditor();
     void BuildCounter();
     void PlaceTrvCount();
@@ -160,4 +163,5 @@ private:
     AlarmCounter counter_;
     QPointer<OscillogramControls> controls_;
     QWidget* thresholdsBox_ = nullptr;
+    QWidget* sensBox_ = nullptr;
 };
