@@ -63,6 +63,10 @@ void OscillogramModel::UpdateOscillogram() {
         v.word[1] = uint16_t((v.word[1] & ~0x3FFu) | v.aver());
         AutoYScaleClick();
         env_.SetOscPointTime(now);
+    } else if (AutoYScale && ReportedThresholds() != autoThresholds_) {
+        // Apply set the range while the detector still reported the old
+        // thresholds; it follows them once the detector confirms the new ones.
+        AutoYScaleClick();
     }
 
     // Without an average the deviation is undefined: such a point is left
@@ -150,9 +154,15 @@ QString OscillogramModel::LogLine(double s, double pl, unsigned pp, double ll, u
            FloatToText(-hl + 0.0, locale) + QStringLiteral(" bp=") + QString::number(bp);
 }
 
+std::array<double, 3> OscillogramModel::ReportedThresholds() const {
+    const DetectorValues& v = env_.Values();
+    return {env_.PL(int(v.senspp())), env_.LL(int(v.sensmp())), env_.HL(int(v.sensbp()))};
+}
+
 void OscillogramModel::AutoYScaleClick() {
     if (!AutoYScale) return;
     LeftAxisDownEnabled = LeftAxisUpEnabled = true;
+    autoThresholds_ = ReportedThresholds();
     const DetectorValues& v = env_.Values();
     const int fromLL = Trunc(-env_.LL(int(v.sensmp())) * 1.1 - 1);
     const int fromHL = Trunc(-env_.HL(int(v.sensbp())) * 1.1 - 1);

@@ -7,6 +7,7 @@
 // loses or delays a point.
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -133,6 +134,8 @@ public:
     uint64_t ViewRevision = 0;
 
 private:
+    // PL, LL and HL at the codes the detector reports.
+    std::array<double, 3> ReportedThresholds() const;
     void Touch(bool view = true);
     void AddMarks(double s);
     void Mark(int plainSeries, double level, bool indicator, bool crossed, int mode);
@@ -140,4 +143,6 @@ private:
 
     OscEnv& env_;
     std::deque<OscPoint> series_[SeriesCount];
+    // The thresholds the automatic Y range was last set for.
+    std::array<double, 3> autoThresholds_{};
 };
