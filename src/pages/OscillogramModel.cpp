@@ -59,13 +59,16 @@ void OscillogramModel::UpdateOscillogram() {
 
     env_.CheckThresholdFrame();
 
+    // Apply sets the automatic range while the detector still reports the
+    // old thresholds: the range follows them once it reports new ones.
+    const std::array<double, 3> reported = ReportedThresholds();
+    const bool thresholdsChanged = seenThresholds_ && *seenThresholds_ != reported;
+    seenThresholds_ = reported;
     if (v.prev_state() != 0) {
         v.word[1] = uint16_t((v.word[1] & ~0x3FFu) | v.aver());
         AutoYScaleClick();
         env_.SetOscPointTime(now);
-    } else if (AutoYScale && ReportedThresholds() != autoThresholds_) {
-        // Apply set the range while the detector still reported the old
-        // thresholds; it follows them once the detector confirms the new ones.
+    } else if (thresholdsChanged) {
         AutoYScaleClick();
     }
 
@@ -162,7 +165,6 @@ std::array<double, 3> OscillogramModel::ReportedThresholds() const {
 void OscillogramModel::AutoYScaleClick() {
     if (!AutoYScale) return;
     LeftAxisDownEnabled = LeftAxisUpEnabled = true;
-    autoThresholds_ = ReportedThresholds();
     const DetectorValues& v = env_.Values();
     const int fromLL = Trunc(-env_.LL(int(v.sensmp())) * 1.1 - 1);
     const int fromHL = Trunc(-env_.HL(int(v.sensbp())) * 1.1 - 1);

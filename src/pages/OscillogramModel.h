@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 
 struct DetectorValues;
 
@@ -143,6 +144,6 @@ private:
 
     OscEnv& env_;
     std::deque<OscPoint> series_[SeriesCount];
-    // The thresholds the automatic Y range was last set for.
-    std::array<double, 3> autoThresholds_{};
+    // The thresholds reported at the previous point; none before the first.
+    std::optional<std::array<double, 3>> seenThresholds_;
 };
