@@ -4,8 +4,9 @@
 // (xvfb-run in the suite), on xcb.
 #include "DetectorStream.h"
 #include "FakeChannel.h"
-#include "OscillogramControls.h"
+#include "Messages.h"
 #include "NoteBar.h"
+#include "OscillogramControls.h"
 #include "PageControl.h"
 #include "ParamsPage.h"
 #include "RangePage.h"
@@ -27,6 +28,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <climits>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -37,9 +39,12 @@ namespace {
 QString Name(const QWidget* w) {
     QString n = w->objectName();
     if (n.isEmpty()) {
-        if (auto* l = qobject_cast<const QLabel*>(w)) n = '"' + l->text() + '"';
-        else if (auto* b = qobject_cast<const QAbstractButton*>(w)) n = '"' + b->text() + '"';
-        else n = QString::fromLatin1(w->metaObject()->className());
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            n = '"' + l->text() + '"';
+        else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            n = '"' + b->text() + '"';
+        else
+            n = QString::fromLatin1(w->metaObject()->className());
     }
     return n;
 }
@@ -49,8 +54,8 @@ int LineEditRoom(const QLineEdit* e) {
     QStyleOptionFrame opt;
     opt.initFrom(e);
     opt.rect = e->rect();
-    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e)
-                                  : 0;
+    opt.lineWidth =
+        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
     const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
     const QMargins m = e->textMargins();
     return r.width() - m.left() - m.right() - 2 * 2; // the edit's own 2-pixel margins
@@ -68,22 +73,35 @@ void CheckGrid(const QTableView* v, QStringList& out) {
     for (int c = 0; c < m->columnCount(); ++c) {
         const int cw = v->columnWidth(c) - grid;
         const int hh = v->horizontalHeader()->sectionSizeHint(c);
-        if (cw < hh) out << QStringLiteral("%1 heading %2: %3 < %4").arg(Name(v)).arg(c).arg(cw).arg(hh);
+        if (cw < hh)
+            out << QStringLiteral("%1 heading %2: %3 < %4").arg(Name(v)).arg(c).arg(cw).arg(hh);
         for (int r = 0; r < m->rowCount(); ++r) {
             const QModelIndex i = m->index(r, c);
             const QSize need = v->itemDelegate()->sizeHint(opt, i);
             if (cw < need.width() || v->rowHeight(r) - grid < need.height())
                 out << QStringLiteral("%1 cell %2,%3 \"%4\": %5x%6 < %7x%8")
-                           .arg(Name(v)).arg(r).arg(c).arg(i.data().toString())
-                           .arg(cw).arg(v->rowHeight(r) - grid).arg(need.width()).arg(need.height());
+                           .arg(Name(v))
+                           .arg(r)
+                           .arg(c)
+                           .arg(i.data().toString())
+                           .arg(cw)
+                           .arg(v->rowHeight(r) - grid)
+                           .arg(need.width())
+                           .arg(need.height());
         }
     }
     const QHeaderView* vh = v->verticalHeader();
     if (vh->width() < vh->sizeHint().width())
-        out << QStringLiteral("%1 row headings: %2 < %3").arg(Name(v)).arg(vh->width()).arg(vh->sizeHint().width());
+        out << QStringLiteral("%1 row headings: %2 < %3")
+                   .arg(Name(v))
+                   .arg(vh->width())
+                   .arg(vh->sizeHint().width());
     const QHeaderView* hh = v->horizontalHeader();
     if (hh->height() < hh->sizeHint().height())
-        out << QStringLiteral("%1 heading row: %2 < %3").arg(Name(v)).arg(hh->height()).arg(hh->sizeHint().height());
+        out << QStringLiteral("%1 heading row: %2 < %3")
+                   .arg(Name(v))
+                   .arg(hh->height())
+                   .arg(hh->sizeHint().height());
 }
 
 // What of the window's visible texts is cut: every label, button, list, edit,
@@ -104,7 +122,10 @@ QStringList Clipped(QWidget* window) {
                              qobject_cast<QGroupBox*>(w) || qobject_cast<QTabBar*>(w);
         if (control && shown.size() != w->size())
             out << QStringLiteral("%1 cut by its surroundings: %2x%3 of %4x%5 shown")
-                       .arg(Name(w)).arg(shown.width()).arg(shown.height()).arg(w->width())
+                       .arg(Name(w))
+                       .arg(shown.width())
+                       .arg(shown.height())
+                       .arg(w->width())
                        .arg(w->height());
 
         int need = -1;
@@ -112,20 +133,26 @@ QStringList Clipped(QWidget* window) {
             if (l->text().isEmpty() || l->wordWrap()) continue;
             need = l->sizeHint().width();
             if (l->height() < l->fontMetrics().height())
-                out << QStringLiteral("%1 \"%2\" height %3 < %4").arg(Name(w), l->text())
-                           .arg(l->height()).arg(l->fontMetrics().height());
+                out << QStringLiteral("%1 \"%2\" height %3 < %4")
+                           .arg(Name(w), l->text())
+                           .arg(l->height())
+                           .arg(l->fontMetrics().height());
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (qobject_cast<QComboBox*>(w->parentWidget())) continue;
             const int text = e->fontMetrics().horizontalAdvance(e->text());
             if (LineEditRoom(e) < text)
-                out << QStringLiteral("%1 \"%2\": room %3 < %4").arg(Name(w), e->text())
-                           .arg(LineEditRoom(e)).arg(text);
+                out << QStringLiteral("%1 \"%2\": room %3 < %4")
+                           .arg(Name(w), e->text())
+                           .arg(LineEditRoom(e))
+                           .arg(text);
             continue;
         } else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
                    qobject_cast<QTabBar*>(w)) {
             need = w->sizeHint().width();
             if (w->height() < w->minimumSizeHint().height())
-                out << QStringLiteral("%1 height %2 < %3").arg(Name(w)).arg(w->height())
+                out << QStringLiteral("%1 height %2 < %3")
+                           .arg(Name(w))
+                           .arg(w->height())
                            .arg(w->minimumSizeHint().height());
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             need = g->fontMetrics().horizontalAdvance(g->title());
@@ -137,6 +164,26 @@ QStringList Clipped(QWidget* window) {
         }
         if (w->width() < need)
             out << QStringLiteral("%1 width %2 < %3").arg(Name(w)).arg(w->width()).arg(need);
+    }
+    return out;
+}
+
+// Every operator message, one after another in the note bar: those not shown
+// whole, with the pixel size each was drawn at.
+QStringList CutNotes(NoteBar* bar, int* leastPixelSize) {
+    QStringList out;
+    *leastPixelSize = INT_MAX;
+    for (int m = MsgClear + 1; m < MsgCount; ++m) {
+        bar->ShowNote(MessageId(m));
+        QApplication::processEvents();
+        const QLineEdit* e = bar->Memo();
+        *leastPixelSize = std::min(*leastPixelSize, e->font().pixelSize());
+        const int text = e->fontMetrics().horizontalAdvance(e->text());
+        if (LineEditRoom(e) < text)
+            out << QStringLiteral("\"%1\": room %2 < %3")
+                       .arg(e->text())
+                       .arg(LineEditRoom(e))
+                       .arg(text);
     }
     return out;
 }
@@ -194,8 +241,8 @@ protected:
 // The longest texts the status panel shows.
 Fields Widest() {
     Fields f;
-    f.dev = 1; // "Belanor-PC"
-    f.vel_min = 3, f.vel_max = 3; // "0.4...10  m/s"
+    f.dev = 1;                                 // "Belanor-PC"
+    f.vel_min = 3, f.vel_max = 3;              // "0.4...10  m/s"
     f.amplif = 3, f.sig = 1000, f.aver = 1000; // "488.759  mV"
     f.pwr = 1000;
     return f;
@@ -207,7 +254,15 @@ TEST_F(GeometryTest, AboutPageAndStatusPanel) {
     EXPECT_GE(w->minimumWidth(), 786);
     EXPECT_GE(w->minimumHeight(), 455);
     EXPECT_EQ(w->ActivePage(), PageId::About);
-    { const std::string cut = Check(); EXPECT_TRUE(cut.empty()) << cut; }
+    {
+        const std::string cut = Check();
+        EXPECT_TRUE(cut.empty()) << cut;
+    }
+    // At the default size every note fits at the design's font size.
+    int least = 0;
+    const QStringList notes = CutNotes(w->pNote, &least);
+    EXPECT_TRUE(notes.isEmpty()) << notes.join('\n').toStdString();
+    EXPECT_EQ(least, 15);
 
     // A detector in each state, with the panel's widest value texts.
     for (unsigned state : {0u, 1u, 2u, 3u}) {
@@ -216,7 +271,10 @@ TEST_F(GeometryTest, AboutPageAndStatusPanel) {
         f.state = state;
         Detect(f);
         w->ActivatePage(PageId::About);
-        { const std::string cut = Check(); EXPECT_TRUE(cut.empty()) << cut; }
+        {
+            const std::string cut = Check();
+            EXPECT_TRUE(cut.empty()) << cut;
+        }
     }
 }
 
@@ -228,7 +286,10 @@ TEST_F(GeometryTest, CalibrationPage) {
     Detect(f);
     w->ActivatePage(PageId::TuneUp);
     Feed(Packet(1, f));
-    { const std::string cut = Check(); EXPECT_TRUE(cut.empty()) << cut; }
+    {
+        const std::string cut = Check();
+        EXPECT_TRUE(cut.empty()) << cut;
+    }
 }
 
 TEST_F(GeometryTest, SettingsPageInEveryMethodAndModel) {
@@ -237,10 +298,14 @@ TEST_F(GeometryTest, SettingsPageInEveryMethodAndModel) {
         unsigned dev, out, reg, ctrl_pp_mp, cs;
     };
     const Case cases[] = {
-        {"Auto", 5, 0, 2, 0, 1},           {"Auto, address list", 2, 1, 2, 0, 1},
-        {"Manual", 5, 0, 0, 0, 1},         {"Manual, address list", 2, 1, 0, 0, 1},
-        {"Special 1", 5, 0, 1, 0, 1},      {"Special 1, address list", 2, 1, 1, 0, 1},
-        {"Special 2", 5, 0, 1, 1, 1},      {"Special 2, address list", 2, 1, 1, 1, 1},
+        {"Auto", 5, 0, 2, 0, 1},
+        {"Auto, address list", 2, 1, 2, 0, 1},
+        {"Manual", 5, 0, 0, 0, 1},
+        {"Manual, address list", 2, 1, 0, 0, 1},
+        {"Special 1", 5, 0, 1, 0, 1},
+        {"Special 1, address list", 2, 1, 1, 0, 1},
+        {"Special 2", 5, 0, 1, 1, 1},
+        {"Special 2, address list", 2, 1, 1, 1, 1},
         {"Auto, cs 0, KVD/50", 3, 0, 2, 0, 0},
     };
     for (const Case& c : cases) {
@@ -257,7 +322,10 @@ TEST_F(GeometryTest, SettingsPageInEveryMethodAndModel) {
         Detect(f);
         w->ActivatePage(PageId::Range);
         ASSERT_EQ(w->ActivePage(), PageId::Range);
-        { const std::string cut = Check(); EXPECT_TRUE(cut.empty()) << cut; }
+        {
+            const std::string cut = Check();
+            EXPECT_TRUE(cut.empty()) << cut;
+        }
     }
 }
 
@@ -295,7 +363,8 @@ TEST_F(GeometryTest, MismatchFrameInManualSurroundsTheSensitivityList) {
     Feed(Packet(1, f));
     QApplication::processEvents();
     const QRect auto_ = page->shWrongThresholds->geometry();
-    for (QWidget* x : {static_cast<QWidget*>(page->cbRangePP), static_cast<QWidget*>(page->cbRangeBP)})
+    for (QWidget* x :
+         {static_cast<QWidget*>(page->cbRangePP), static_cast<QWidget*>(page->cbRangeBP)})
         EXPECT_TRUE(auto_.contains(in(x)));
     EXPECT_FALSE(auto_.contains(in(page->cbRangeSens)));
 }
@@ -305,7 +374,10 @@ TEST_F(GeometryTest, PropertiesPage) {
     w->SetAccessMode(AccessDeveloper);
     w->UpdatePageTabs();
     ASSERT_EQ(w->ActivePage(), PageId::Params);
-    { const std::string cut = Check(); EXPECT_TRUE(cut.empty()) << cut; }
+    {
+        const std::string cut = Check();
+        EXPECT_TRUE(cut.empty()) << cut;
+    }
 }
 
 // On a screen smaller than the window's comfortable size (1280 x 800 at twice
@@ -322,6 +394,11 @@ TEST_F(GeometryTest, WindowFitsTheScreen) {
     const QRect note(w->pNote->mapTo(w.get(), QPoint()), w->pNote->size());
     EXPECT_TRUE(w->rect().contains(note));
     EXPECT_GT(note.width(), 0);
+    // The bar does not scroll: a note too long for it is drawn smaller.
+    int least = 0;
+    const QStringList notes = CutNotes(w->pNote, &least);
+    EXPECT_TRUE(notes.isEmpty()) << notes.join('\n').toStdString();
+    EXPECT_GE(least, 8);
 
     auto* scroller = w->findChild<QScrollArea*>("sbMainScroll");
     ASSERT_TRUE(scroller);
