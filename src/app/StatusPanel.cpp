@@ -88,8 +88,7 @@ void StatusPanel::FitPortList() {
 
 void StatusPanel::changeEvent(QEvent* event) {
     QGroupBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        FitPortList();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitPortList();
 }
 
 void StatusPanel::SetState(const QString& text, bool system, QColor background, QColor font) {

@@ -141,8 +141,8 @@ constexpr int kCellWidth = 26, kCellHeight = 16;
 int EditWidthFor(const QLineEdit* e, const QString& text) {
     QStyleOptionFrame opt;
     opt.initFrom(e);
-    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e)
-                                  : 0;
+    opt.lineWidth =
+        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
     const QMargins m = e->textMargins();
     const QFontMetrics fm = e->fontMetrics();
     const QSize contents(fm.horizontalAdvance(text) + 2 * 2 + m.left() + m.right() + 1,
@@ -284,7 +284,8 @@ void ParamsPage::FitGrid(QTableView* view) {
     opt.fontMetrics = view->fontMetrics();
     opt.features = QStyleOptionViewItem::HasDisplay;
     opt.text = QString::fromLatin1(kWidestCell);
-    const QSize cell = view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), view);
+    const QSize cell =
+        view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), view);
     const int grid = view->showGrid() ? 1 : 0;
     QHeaderView* top = view->horizontalHeader();
     int width = std::max(kCellWidth, cell.width() + grid);
@@ -296,8 +297,7 @@ void ParamsPage::FitGrid(QTableView* view) {
     top->setFixedHeight(std::max(kCellHeight, top->sizeHint().height()));
     // Heading row, cell rows and the scroll bar, nothing more.
     view->setFixedHeight(height * view->model()->rowCount() + top->height() +
-                         view->horizontalScrollBar()->sizeHint().height() +
-                         2 * view->frameWidth());
+                         view->horizontalScrollBar()->sizeHint().height() + 2 * view->frameWidth());
 }
 
 void ParamsPage::FitControls() {
@@ -309,8 +309,7 @@ void ParamsPage::FitControls() {
 
 void ParamsPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        FitControls();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitControls();
 }
 
 void ParamsPage::ShowFactors() {

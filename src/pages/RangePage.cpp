@@ -249,9 +249,9 @@ void RangePage::BuildEditor() {
     g->addWidget(btnApplyRange, 0, 8);
     g->addWidget(btnCancelRange, 1, 8);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             lRangeSens, cbRangeSens, lRangePP, cbRangePP, lRangeMP, cbRangeMP, lRangeBP,
-             cbRangeBP, lNewAddress, cbNewAddress})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lRangeSens, cbRangeSens, lRangePP, cbRangePP, lRangeMP,
+                                         cbRangeMP, lRangeBP, cbRangeBP, lNewAddress, cbNewAddress})
         KeepPlace(w);
     FitLists();
 }
