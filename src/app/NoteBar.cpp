@@ -1,6 +1,28 @@
 #include "NoteBar.h"
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+constexpr int kNotePixelSize = 15;
+// Below this the note is no longer readable at a glance; it then stays cut,
+// with the whole text in its tooltip.
+constexpr int kLeastNotePixelSize = 8;
+
+// The width a line edit has for its text.
+int TextRoom(const QLineEdit* e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth =
+        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QMargins m = e->textMargins();
+    return r.width() - m.left() - m.right() - 2 * 2; // the edit's own 2-pixel margins
+}
+} // namespace
 
 NoteBar::NoteBar(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("pNote"));
@@ -16,7 +38,7 @@ NoteBar::NoteBar(QWidget* parent) : QFrame(parent) {
     QFont f;
     f.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
                    QStringLiteral("DejaVu Serif")});
-    f.setPixelSize(15);
+    f.setPixelSize(kNotePixelSize);
     f.setBold(true);
     f.setItalic(true);
     memoNote->setFont(f);
@@ -27,6 +49,7 @@ NoteBar::NoteBar(QWidget* parent) : QFrame(parent) {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(1, 1, 1, 1);
     lay->addWidget(memoNote);
+    memoNote->installEventFilter(this);
     // The design text, replaced by the start-up reset before the first show.
     ShowNote(MsgSetZone);
 }
@@ -42,7 +65,29 @@ void NoteBar::ShowNote(MessageId message) {
         pal.setColor(QPalette::Text, c);
         pal.setColor(QPalette::WindowText, c);
         memoNote->setPalette(pal);
+        FitText();
     }
+    memoNote->setCursorPosition(0);
+}
+
+bool NoteBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == memoNote && event->type() == QEvent::Resize) FitText();
+    return QFrame::eventFilter(watched, event);
+}
+
+void NoteBar::FitText() {
+    const QString text = memoNote->text();
+    const int room = TextRoom(memoNote);
+    QFont f = memoNote->font();
+    int size = kNotePixelSize;
+    for (; size > kLeastNotePixelSize; --size) {
+        f.setPixelSize(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room) break;
+    }
+    f.setPixelSize(size);
+    if (f != memoNote->font()) memoNote->setFont(f);
+    const bool whole = QFontMetrics(f).horizontalAdvance(text) <= room;
+    memoNote->setToolTip(whole ? QString() : text);
     memoNote->setCursorPosition(0);
 }
 

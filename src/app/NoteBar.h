@@ -17,6 +17,13 @@ public:
     QColor TextColor() const;
     QLineEdit* Memo() const { return memoNote; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The design's font size, smaller only where the bar is too narrow for
+    // the whole text (a small screen at a large scale).
+    void FitText();
+
     QLineEdit* memoNote;
 };

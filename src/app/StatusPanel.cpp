@@ -1,5 +1,6 @@
 #include "StatusPanel.h"
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -31,6 +32,7 @@ QString PortComboBox::PopupText(int index) const {
     return summary.isEmpty() ? itemText(index)
                              : itemText(index) + QStringLiteral("  \u2013  ") + summary;
 }
+#include <algorithm>
 
 void PortComboBox::showPopup() {
     emit DropDown();
@@ -107,7 +109,18 @@ StatusPanel::StatusPanel(QWidget* parent) : QGroupBox(QStringLiteral("Parameters
     // Wider than the design's 65 pixels: port names here are device paths,
     // not "COM3".
     cbComPort->setGeometry(kCaptionX, kTop + 244, 141, 21);
+    FitPortList();
     lConnection->setBuddy(cbComPort);
+}
+
+void StatusPanel::FitPortList() {
+    // The design's 21 pixels, or the font's height where it needs more.
+    cbComPort->resize(cbComPort->width(), std::max(21, cbComPort->minimumSizeHint().height()));
+}
+
+void StatusPanel::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitPortList();
 }
 
 void StatusPanel::SetState(const QString& text, bool system, QColor background, QColor font) {

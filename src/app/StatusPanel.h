@@ -47,4 +47,10 @@ public:
     QLabel* lPower;
     QLabel* lConnection;
     PortComboBox* cbComPort;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FitPortList();
 };

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QThread>
 #include <QVBoxLayout>
 #include <cstring>
@@ -112,6 +113,9 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     // As if the operator had opened the port list.
     port_->cbComPortDropDown();
 
+    // With every list and table filled: the window's size for its content.
+    FitWindowSize();
+
     // Last: the 1-ms tick.
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(1);
@@ -143,13 +147,22 @@ void TfmMain::BuildWindow() {
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto* row = new QHBoxLayout;
+    // The left column and the pages scroll where the screen is smaller than
+    // the window's comfortable size; the note bar stays in view below them.
+    auto* scroller = new QScrollArea(central);
+    scroller->setObjectName(QStringLiteral("sbMainScroll"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    body_ = new QWidget;
+    auto* row = new QHBoxLayout(body_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    outer->addLayout(row, 1);
+    scroller->setWidget(body_);
+    outer->addWidget(scroller, 1);
 
     // The left column: the detector panel, under it the oscillogram controls.
-    pLeft = new QWidget(central);
+    pLeft = new QWidget(body_);
     pLeft->setObjectName(QStringLiteral("pLeft"));
     pLeft->setFixedWidth(153);
     pLeftLayout = new QVBoxLayout(pLeft);
@@ -159,7 +172,7 @@ void TfmMain::BuildWindow() {
     pLeftLayout->addWidget(gbInfo);
     row->addWidget(pLeft);
 
-    pcMain = new PageControl(central);
+    pcMain = new PageControl(body_);
     pcMain->setObjectName(QStringLiteral("pcMain"));
     row->addWidget(pcMain, 1);
 
@@ -203,23 +216,14 @@ void TfmMain::BuildWindow() {
     if (gbOscillogram) {
         gbOscillogram->setParent(pLeft);
         gbOscillogram->hide();
+        // Its place is kept while it is hidden: the window is sized for the
+        // Settings page from the start.
+        QSizePolicy p = gbOscillogram->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        gbOscillogram->setSizePolicy(p);
         pLeftLayout->addWidget(gbOscillogram);
     }
     pLeftLayout->addStretch(1);
-    // The left column must hold both groups. With the platform's fonts the
-    // oscillogram controls may need more height than the design gave them;
-    // then the window grows rather than letting the groups overlap.
-    int need = 455;
-    if (gbOscillogram) {
-        const QMargins m = pLeftLayout->contentsMargins();
-        need = std::max(need, m.top() + gbInfo->height() + pLeftLayout->spacing() +
-                                  gbOscillogram->minimumSizeHint().height() + m.bottom() +
-                                  pNote->height());
-    }
-    setMinimumSize(786, need);
-    resize(790, need);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     QString codes = options_.accessCodesPath;
     frmPassword = new TfrmPassword(this, codes);
@@ -231,6 +235,28 @@ void TfmMain::BuildWindow() {
     tsRange->SetSelectFilterText(tsParams->SelectFilterText());
     tsRange->SetThresholdsMode(tsParams->ThresholdsMode());
     connect(frmPassword, &TfrmPassword::AccessApplied, tsRange, &RangePage::UpdateOscillogram);
+}
+
+void TfmMain::FitWindowSize() {
+    // Comfortable: every control of every page at least as large as its
+    // content needs on this platform's font, never below the design's
+    // 790 x 455 (minimum 786 x 455). On a screen smaller than that the window
+    // may be made smaller; the pages and the left column then scroll.
+    body_->layout()->activate();
+    const QSize content = body_->minimumSizeHint() + QSize(0, pNote->height());
+    QSize comfortable = content.expandedTo(QSize(790, 455));
+    QSize least = content.expandedTo(QSize(786, 455));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        // Room for the window manager's frame, which is not known before the
+        // window is first shown.
+        const QSize room = screen->availableGeometry().size() - QSize(8, 40);
+        comfortable = comfortable.boundedTo(room);
+        least = least.boundedTo(room);
+    }
+    setMinimumSize(least);
+    resize(comfortable);
+    if (screen) move(screen->availableGeometry().center() - rect().center());
 }
 
 const std::vector<TfmMain::ActionRow>& TfmMain::ActionTable() {

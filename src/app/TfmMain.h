@@ -136,6 +136,8 @@ private:
     static const std::vector<ActionRow>& ActionTable();
 
     void BuildWindow();
+    // Default and minimum size from the content, bounded by the screen.
+    void FitWindowSize();
     void BuildActions();
     void RunAction(const char* name);
     void OnPageShown(int index);
@@ -166,6 +168,7 @@ private:
 
     std::unique_ptr<PortController> port_;
     std::unique_ptr<DetectorDisplay> display_;
+    QWidget* body_ = nullptr; // the left column and the pages, in a scroll area
     bool actionsEnabled_ = true;
     bool shownOnce_ = false;
     bool closing_ = false;

@@ -18,10 +18,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 // --- TextGridModel ---------------------------------------------------------
 
@@ -128,6 +130,25 @@ public:
 
 const char* const kThresholdsCaption = "Display threshold excess by";
 
+// The widest canonical cell text ("#.####" below 100) and factor text.
+const char* const kWidestCell = "00.0000";
+
+// The design's cell size, kept where the font fits in it.
+constexpr int kCellWidth = 26, kCellHeight = 16;
+
+// The width a line edit needs to show `text` whole.
+int EditWidthFor(const QLineEdit* e, const QString& text) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth =
+        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QMargins m = e->textMargins();
+    const QFontMetrics fm = e->fontMetrics();
+    const QSize contents(fm.horizontalAdvance(text) + 2 * 2 + m.left() + m.right() + 1,
+                         fm.height() + m.top() + m.bottom());
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, contents, e).width();
+}
+
 } // namespace
 
 ParamsPage::ParamsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
@@ -226,6 +247,7 @@ ParamsPage::ParamsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     page->addLayout(bottom);
     page->addStretch(1);
 
+    FitControls();
     ErrorBox = [this](const QString& message) { shell_.ShowError(message); };
     ShowFactors();
 }
@@ -245,18 +267,50 @@ QTableView* ParamsPage::MakeGrid(TextGridModel* model) {
         h->setHighlightSections(false);
     }
     view->horizontalHeader()->setMinimumSectionSize(16);
-    view->horizontalHeader()->setDefaultSectionSize(26);
     view->verticalHeader()->setMinimumSectionSize(16);
-    view->verticalHeader()->setDefaultSectionSize(16);
-    view->horizontalHeader()->setFixedHeight(16);
     view->setCornerButtonEnabled(false);
     if (auto* corner = view->findChild<QAbstractButton*>())
         corner->installEventFilter(new CornerText(corner, model));
-    // Heading row, cell rows and the scroll bar, nothing more.
-    const int height = 16 * model->rowCount() + view->horizontalHeader()->height() +
-                       view->horizontalScrollBar()->sizeHint().height() + 2 * view->frameWidth();
-    view->setFixedHeight(height);
+    FitGrid(view);
     return view;
+}
+
+void ParamsPage::FitGrid(QTableView* view) {
+    // Cells of the design's size, or larger where the font needs it: a column
+    // holds the widest canonical cell text and every heading whole, a row the
+    // font's height.
+    QStyleOptionViewItem opt;
+    opt.initFrom(view);
+    opt.font = view->font();
+    opt.fontMetrics = view->fontMetrics();
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    opt.text = QString::fromLatin1(kWidestCell);
+    const QSize cell =
+        view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), view);
+    const int grid = view->showGrid() ? 1 : 0;
+    QHeaderView* top = view->horizontalHeader();
+    int width = std::max(kCellWidth, cell.width() + grid);
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        width = std::max(width, top->sectionSizeHint(c));
+    top->setDefaultSectionSize(width);
+    const int height = std::max(kCellHeight, cell.height() + grid);
+    view->verticalHeader()->setDefaultSectionSize(height);
+    top->setFixedHeight(std::max(kCellHeight, top->sizeHint().height()));
+    // Heading row, cell rows and the scroll bar, nothing more.
+    view->setFixedHeight(height * view->model()->rowCount() + top->height() +
+                         view->horizontalScrollBar()->sizeHint().height() + 2 * view->frameWidth());
+}
+
+void ParamsPage::FitControls() {
+    FitGrid(sgSense);
+    FitGrid(sgDist);
+    for (QLineEdit* e : {cbNewKdc, cbNewUrd, cbKdc, cbUrd})
+        e->setMinimumWidth(EditWidthFor(e, QString::fromLatin1(kWidestCell)));
+}
+
+void ParamsPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitControls();
 }
 
 void ParamsPage::ShowFactors() {

@@ -102,9 +102,14 @@ public:
     QButtonGroup* rgThresholdsItems = nullptr;
     QPushButton* btnApplayParams = nullptr;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void ShowFactors();
     QTableView* MakeGrid(TextGridModel* model);
+    static void FitGrid(QTableView* view);
+    void FitControls();
 
     Shell& shell_;
 };

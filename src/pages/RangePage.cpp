@@ -14,7 +14,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 void DropList::showPopup() {
     dropped_ = true;
@@ -101,6 +103,28 @@ const QStringList kMethods = {QStringLiteral("Auto"), QStringLiteral("Manual"),
 void Show(QWidget* w, bool visible) {
     if (w->isHidden() == visible) w->setVisible(visible);
 }
+
+// A control the setup method or the model hides keeps its place, so the
+// editor's arrangement and the window's size stay the same in every method.
+void KeepPlace(QWidget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
+// The width a drop-down list needs to show each of `texts` whole, on its font.
+int ListWidthFor(const QComboBox* cb, const QStringList& texts) {
+    const QFontMetrics fm = cb->fontMetrics();
+    int w = 0;
+    for (const QString& t : texts)
+        w = std::max(w, fm.horizontalAdvance(t));
+    QStyleOptionComboBox opt;
+    opt.initFrom(cb);
+    opt.editable = cb->isEditable();
+    opt.frame = cb->hasFrame();
+    const QSize contents(w, std::max(fm.height(), 14) + 2);
+    return cb->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, cb).width();
+}
 } // namespace
 
 RangePage::RangePage(Shell& shell, QWidget* parent)
@@ -146,24 +170,31 @@ void RangePage::BuildEditor() {
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(1);
 
-    cbDistRange = List(gbRange, "cbDistRange");
-    cbRegulRange = List(gbRange, "cbRegulRange");
-    cbRangeSens = List(gbRange, "cbRangeSens");
-    lRangeSens = Label(gbRange, "lRangeSens", QStringLiteral("Sensitivity:"));
-    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Zone length, m:")), 0, 0);
-    g->addWidget(cbDistRange, 1, 0);
-    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Setup method:")), 0, 1);
-    g->addWidget(cbRegulRange, 1, 1);
-    g->addWidget(lRangeSens, 0, 2);
-    g->addWidget(cbRangeSens, 1, 2);
-
-    // The three threshold lists stand on the mismatch frame.
-    thresholdsBox_ = new QWidget(gbRange);
-    shWrongThresholds = new QFrame(thresholdsBox_);
+    // The mismatch frame stands behind the threshold lists, or behind the
+    // sensitivity list in Manual, where that list alone carries the thresholds.
+    shWrongThresholds = new QFrame(gbRange);
     shWrongThresholds->setObjectName(QStringLiteral("shWrongThresholds"));
     shWrongThresholds->setStyleSheet(QStringLiteral(
         "#shWrongThresholds { border: 3px solid #FF0000; background-color: palette(button); }"));
     shWrongThresholds->hide();
+
+    cbDistRange = List(gbRange, "cbDistRange");
+    cbRegulRange = List(gbRange, "cbRegulRange");
+    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Zone length, m:")), 0, 0);
+    g->addWidget(cbDistRange, 1, 0);
+    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Setup method:")), 0, 1);
+    g->addWidget(cbRegulRange, 1, 1);
+    sensBox_ = new QWidget(gbRange);
+    auto* sb = new QGridLayout(sensBox_);
+    sb->setContentsMargins(4, 0, 4, 3);
+    sb->setVerticalSpacing(1);
+    cbRangeSens = List(sensBox_, "cbRangeSens");
+    lRangeSens = Label(sensBox_, "lRangeSens", QStringLiteral("Sensitivity:"));
+    sb->addWidget(lRangeSens, 0, 0);
+    sb->addWidget(cbRangeSens, 1, 0);
+    g->addWidget(sensBox_, 0, 2, 2, 1);
+
+    thresholdsBox_ = new QWidget(gbRange);
     auto* th = new QGridLayout(thresholdsBox_);
     th->setContentsMargins(4, 0, 4, 3);
     th->setHorizontalSpacing(4);
@@ -182,6 +213,7 @@ void RangePage::BuildEditor() {
     th->addWidget(cbRangeBP, 1, 2);
     shWrongThresholds->lower();
     thresholdsBox_->installEventFilter(this);
+    sensBox_->installEventFilter(this);
     g->addWidget(thresholdsBox_, 0, 3, 2, 1);
 
     cbNewMinSpeed = List(gbRange, "cbNewMinSpeed",
@@ -216,12 +248,43 @@ void RangePage::BuildEditor() {
         b->setAutoDefault(false);
     g->addWidget(btnApplyRange, 0, 8);
     g->addWidget(btnCancelRange, 1, 8);
+
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lRangeSens, cbRangeSens, lRangePP, cbRangePP, lRangeMP,
+                                         cbRangeMP, lRangeBP, cbRangeBP, lNewAddress, cbNewAddress})
+        KeepPlace(w);
+    FitLists();
+}
+
+void RangePage::FitLists() {
+    // Each list as wide as the longest text it can hold: the widest state's
+    // size from the start, whatever the detector fills in later.
+    const auto fit = [](QComboBox* cb, QStringList texts) {
+        for (int i = 0; i < cb->count(); ++i)
+            texts << cb->itemText(i);
+        cb->setMinimumWidth(ListWidthFor(cb, texts));
+    };
+    fit(cbDistRange, {QStringLiteral("300")});
+    fit(cbRegulRange, kMethods);
+    fit(cbRangeSens, {QStringLiteral("100"), QStringLiteral("---")});
+    // Whole-number thresholds from the editable tables: up to three digits.
+    for (QComboBox* cb : {static_cast<QComboBox*>(cbRangePP), static_cast<QComboBox*>(cbRangeMP),
+                          static_cast<QComboBox*>(cbRangeBP)})
+        fit(cb, {QStringLiteral("100")});
+    for (QComboBox* cb : {cbNewMinSpeed, cbNewMaxSpeed, cbNewAddress, cbNewLetter})
+        fit(cb, {});
+}
+
+void RangePage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitLists();
 }
 
 void RangePage::BuildCounter() {
     gbTrv = new QGroupBox(QStringLiteral("Alarms  "), this);
     gbTrv->setObjectName(QStringLiteral("gbTrv"));
     gbTrv->hide();
+    KeepPlace(gbTrv);
     auto* v = new QVBoxLayout(gbTrv);
     v->setContentsMargins(4, 2, 4, 4);
     chbSaveTrvRange = new QCheckBox(QStringLiteral("Save <F6>"), gbTrv);
@@ -294,8 +357,9 @@ void RangePage::ConnectControls() {
 }
 
 bool RangePage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == thresholdsBox_ && event->type() == QEvent::Resize)
-        shWrongThresholds->setGeometry(thresholdsBox_->rect());
+    if ((watched == thresholdsBox_ || watched == sensBox_) &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        PlaceThresholdFrame();
     if (watched == gbTrv && event->type() == QEvent::FontChange) PlaceTrvCount();
     return QWidget::eventFilter(watched, event);
 }
@@ -332,6 +396,13 @@ void RangePage::RenderEditor() {
     lNewLetter->setEnabled(editor_.Letter.enabled);
     btnApplyRange->setEnabled(editor_.ApplyEnabled);
     btnCancelRange->setEnabled(editor_.CancelEnabled);
+    PlaceThresholdFrame();
+}
+
+void RangePage::PlaceThresholdFrame() {
+    const bool lists = editor_.PP.visible || editor_.MP.visible || editor_.BP.visible;
+    const QWidget* around = lists || !editor_.Sens.visible ? thresholdsBox_ : sensBox_;
+    shWrongThresholds->setGeometry(around->geometry());
 }
 
 void RangePage::RenderCounter() {

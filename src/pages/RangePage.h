@@ -146,9 +146,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     class Env;
+    void FitLists();
+    void PlaceThresholdFrame();
     void BuildEditor();
     void BuildCounter();
     void PlaceTrvCount();
@@ -168,4 +171,5 @@ private:
     QWidget* thresholdsBox_ = nullptr;
     QString selectFilterText_ = QStringLiteral("10");
     int thresholdsMode_ = DefaultExcessPosition;
+    QWidget* sensBox_ = nullptr;
 };

@@ -150,8 +150,8 @@ TEST_F(MainWindowTest, StartUpWaitsOnTheAboutPageWithKeysInert) {
     EXPECT_EQ(w->AccessMode(), AccessNormal);
     EXPECT_EQ(w->Cycle.DeviceState(), EDevNone);
     EXPECT_TRUE(w->Timer.isActive());
-    EXPECT_EQ(w->width(), 790);
-    EXPECT_EQ(w->minimumWidth(), 786);
+    EXPECT_GE(w->width(), 790);
+    EXPECT_GE(w->minimumWidth(), 786);
     EXPECT_GE(w->minimumHeight(), 455);
     EXPECT_EQ(w->height(), w->minimumHeight());
     // Nothing remembered: the last port of the list is opened.

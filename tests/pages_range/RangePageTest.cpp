@@ -181,6 +181,51 @@ TEST_F(PageTest, ApplyQueuesWhatDiffers) {
     EXPECT_FALSE(Poll().SensCmd.pending);
 }
 
+// Apply sets the automatic Y range from the codes the detector still reports;
+// once it confirms the new ones, the range follows them, so the marks at the
+// new thresholds lie on the chart.
+TEST_F(PageTest, AutoYRangeFollowsTheConfirmedThresholds) {
+    Det d;
+    d.reg = 2;
+    d.dist = 31; // 300 m: zone-table code 3
+    d.senspp = d.sensmp = d.sensbp = 3;
+    DetectAndShow(d);
+    Confirm();
+    Choose(page->cbDistRange, 0); // 10 m: code 15
+    page->btnApplyRange->click();
+    ASSERT_TRUE(Poll().StateCmd.pending && Poll().SensCmd.pending);
+
+    Point(); // still the old codes
+    Confirm();
+    d.dist = 2;
+    d.senspp = d.sensmp = d.sensbp = 15;
+    Poll().Values = d.Values();
+    Point();
+    Point();
+
+    const OscillogramModel& osc = page->Oscillogram();
+    // With the default tables: PL 34.375, HL 46.875 at code 15.
+    EXPECT_EQ(osc.OscYMax, 38);
+    EXPECT_EQ(osc.OscYMin, -52);
+    int marks = 0;
+    for (int s = OscillogramModel::SerPP; s <= OscillogramModel::SerBPMin; ++s)
+        for (const OscPoint& p : osc.Data(s)) {
+            ++marks;
+            EXPECT_GE(p.y, osc.OscYMin) << "series " << s << " at " << p.x;
+            EXPECT_LE(p.y, osc.OscYMax) << "series " << s << " at " << p.x;
+        }
+    EXPECT_EQ(marks, 3 * 3);
+
+    // Off, the range stays where the operator left it.
+    page->actAutoYScaleExecute();
+    page->sbLeftAxisDownClick();
+    d.senspp = d.sensmp = d.sensbp = 3;
+    Poll().Values = d.Values();
+    Point();
+    EXPECT_EQ(osc.OscYMax, 19);
+    EXPECT_EQ(osc.OscYMin, -26);
+}
+
 TEST_F(PageTest, F5AppliesWhetherOrNotTheButtonIsEnabled) {
     Det d;
     d.reg = 2;

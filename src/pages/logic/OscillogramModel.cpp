@@ -60,10 +60,17 @@ void OscillogramModel::UpdateOscillogram() {
 
     env_.CheckThresholdFrame();
 
+    // Apply sets the automatic range while the detector still reports the
+    // old thresholds: the range follows them once it reports new ones.
+    const std::array<double, 3> reported = ReportedThresholds();
+    const bool thresholdsChanged = seenThresholds_ && *seenThresholds_ != reported;
+    seenThresholds_ = reported;
     if (v.prev_state() != 0) {
         v.word[1] = uint16_t((v.word[1] & ~0x3FFu) | v.aver());
         AutoYScaleClick();
         env_.SetOscPointTime(now);
+    } else if (thresholdsChanged) {
+        AutoYScaleClick();
     }
 
     // Without an average the deviation is undefined: such a point is left
@@ -149,6 +156,11 @@ QString OscillogramModel::LogLine(double s, double pl, unsigned pp, double ll, u
            QString::number(pp) + QStringLiteral(" LL=") + FloatToText(-ll + 0.0, locale) +
            QStringLiteral(" mp=") + QString::number(mp) + QStringLiteral(" HL=") +
            FloatToText(-hl + 0.0, locale) + QStringLiteral(" bp=") + QString::number(bp);
+}
+
+std::array<double, 3> OscillogramModel::ReportedThresholds() const {
+    const DetectorValues& v = env_.Values();
+    return {env_.PL(int(v.senspp())), env_.LL(int(v.sensmp())), env_.HL(int(v.sensbp()))};
 }
 
 void OscillogramModel::AutoYScaleClick() {

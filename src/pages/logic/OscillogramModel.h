@@ -7,9 +7,11 @@
 // loses or delays a point.
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 
 struct DetectorValues;
 
@@ -133,6 +135,8 @@ public:
     uint64_t ViewRevision = 0;
 
 private:
+    // PL, LL and HL at the codes the detector reports.
+    std::array<double, 3> ReportedThresholds() const;
     void Touch(bool view = true);
     void AddMarks(double s);
     void Mark(int plainSeries, double level, bool indicator, bool crossed, int mode);
@@ -140,4 +144,6 @@ private:
 
     OscEnv& env_;
     std::deque<OscPoint> series_[SeriesCount];
+    // The thresholds reported at the previous point; none before the first.
+    std::optional<std::array<double, 3>> seenThresholds_;
 };
