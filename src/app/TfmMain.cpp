@@ -10,7 +10,9 @@
 #include "PageControl.h"
 #include "ParamsPage.h"
 #include "PortList.h"
+#include "ProfileActions.h"
 #include "RangePage.h"
+#include "RecordActions.h"
 #include "SerialGate.h"
 #include "StatusPanel.h"
 #include "StatusTexts.h"
@@ -73,7 +75,12 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     // 1. The window from its design.
     BuildWindow();
     BuildActions();
-    Cycle.SetHooks(this);
+    const QString settingsPath = QString::fromLatin1(IniPath);
+    records = new RecordActions(
+        *this, *tsRange, settingsPath, [this] { return OpenedPort; },
+        [this](const QString& m) { ShowException(m); }, this);
+    profiles = new ProfileActions(*this, *this, *tsRange, *pcMain, settingsPath, this);
+    Cycle.SetHooks(profiles->Hooks());
 
     // 4. The traffic log, only when its file is already there.
     Traffic.Start(
@@ -129,6 +136,8 @@ TfmMain::~TfmMain() {
     Timer.stop();
     qApp->removeEventFilter(this);
     Cycle.SetHooks(nullptr);
+    delete profiles;
+    delete records; // waits for a record under way
     // The port first, then the controls: the pages hold this window as their
     // Shell, so they go while the core objects they may use still exist.
     Cycle.ClosePort();
@@ -291,6 +300,12 @@ void TfmMain::BuildActions() {
         AddAction("actLeftAxisUp", QKeySequence(Qt::CTRL | Qt::Key_A), &TfmMain::sbLeftAxisUpClick);
     actLeftAxisDown = AddAction("actLeftAxisDown", QKeySequence(Qt::CTRL | Qt::Key_S),
                                 &TfmMain::sbLeftAxisDownClick);
+    actRecord =
+        AddAction("actRecord", QKeySequence(Qt::CTRL | Qt::Key_E), &TfmMain::actRecordExecute);
+    actSaveProfile = AddAction("actSaveProfile", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                               &TfmMain::actSaveProfileExecute);
+    actLoadProfile = AddAction("actLoadProfile", QKeySequence(Qt::CTRL | Qt::Key_O),
+                               &TfmMain::actLoadProfileExecute);
     // Action keys win over a focused control's own use of the same key
     // (Ctrl+Z, Ctrl+A in an edit box), as long as the list is active.
     qApp->installEventFilter(this);
@@ -498,6 +513,15 @@ void TfmMain::sbLeftAxisUpClick() {
 }
 void TfmMain::sbLeftAxisDownClick() {
     tsRange->sbLeftAxisDownClick();
+}
+void TfmMain::actRecordExecute() {
+    records->Execute();
+}
+void TfmMain::actSaveProfileExecute() {
+    profiles->Save();
+}
+void TfmMain::actLoadProfileExecute() {
+    profiles->Load();
 }
 
 void TfmMain::MoveFocusPastPortList() {

@@ -20,9 +20,11 @@ class LogoView;
 class NoteBar;
 class PageControl;
 class ParamsPage;
+class ProfileActions;
 class QPlainTextEdit;
 class QVBoxLayout;
 class RangePage;
+class RecordActions;
 class SerialGate;
 class StatusPanel;
 class TfrmPassword;
@@ -125,6 +127,10 @@ public:
     void sbBottomAxisFastClick();
     void sbLeftAxisUpClick();
     void sbLeftAxisDownClick();
+    // Ctrl+E, Ctrl+Shift+S, Ctrl+O: the Settings page's record and profiles.
+    void actRecordExecute();
+    void actSaveProfileExecute();
+    void actLoadProfileExecute();
 
     // One timer tick (the slot of Timer).
     void TimerTimer();
@@ -163,6 +169,8 @@ public:
     ParamsPage* tsParams = nullptr;
     NoteBar* pNote = nullptr;
     TfrmPassword* frmPassword = nullptr;
+    RecordActions* records = nullptr;
+    ProfileActions* profiles = nullptr;
 
     QAction* actAboutSelect = nullptr;
     QAction* actTuneUpSelect = nullptr;
@@ -178,6 +186,9 @@ public:
     QAction* actBottomAxisFast = nullptr;
     QAction* actLeftAxisUp = nullptr;
     QAction* actLeftAxisDown = nullptr;
+    QAction* actRecord = nullptr;
+    QAction* actSaveProfile = nullptr;
+    QAction* actLoadProfile = nullptr;
     QList<QAction*> ActionList;
 
 protected:
