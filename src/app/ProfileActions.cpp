@@ -3,6 +3,7 @@
 #include "PageControl.h"
 #include "RangePage.h"
 #include "Shell.h"
+#include <QDir>
 #include <QPushButton>
 
 ProfileActions::ProfileActions(Shell& shell, LinkHooks& windowHooks, RangePage& page,
@@ -26,7 +27,9 @@ bool ProfileActions::Applies() const {
 
 void ProfileActions::Save() {
     if (!Applies()) return;
-    SaveProfileAction(shell_.Window(), shell_.Poll(), settingsPath_, ask);
+    const QString path = SaveProfileAction(shell_.Window(), shell_.Poll(), settingsPath_, ask);
+    if (!path.isEmpty())
+        page_.SetProfileStatus(tr("Profile saved: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void ProfileActions::Load() {

@@ -542,6 +542,7 @@ void SaveFromFirstUnit(AppE2e& t, const QString& path, DetectorValues* first) {
     QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     // The dialog started in profiles/ beside the settings file.
     EXPECT_EQ(QFileInfo(proposed).absolutePath(), t.dir.filePath(QStringLiteral("profiles")));
+    EXPECT_EQ(t.w->tsRange->lProfileStatus->text(), QStringLiteral("Profile saved: ") + path);
     *first = t.w->Cycle.Values;
     t.w.reset();
     t.sim.reset();
