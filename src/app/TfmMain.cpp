@@ -10,7 +10,9 @@
 #include "PageControl.h"
 #include "ParamsPage.h"
 #include "PortController.h"
+#include "ProfileActions.h"
 #include "RangePage.h"
+#include "RecordActions.h"
 #include "SerialGate.h"
 #include "StatusPanel.h"
 #include "TfrmPassword.h"
@@ -82,7 +84,13 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     connect(gbInfo->cbComPort, qOverload<int>(&QComboBox::activated), this,
             [this](int) { Guarded([this] { port_->cbComPortChange(); }); });
     BuildActions();
-    Cycle.SetHooks(display_.get());
+    const QString settingsPath = QString::fromLatin1(IniPath);
+    records = new RecordActions(
+        *this, *tsRange, settingsPath, [this] { return port_->OpenedPort(); },
+        [this](const QString& m) { ShowException(m); }, this);
+    profiles = new ProfileActions(*this, *display_, *tsRange, *pcMain, settingsPath, this);
+    // The profile wait sees each cycle first, then the display as before.
+    Cycle.SetHooks(profiles->Hooks());
 
     // The traffic log, only when its file is already there.
     Traffic.Start(
@@ -128,6 +136,8 @@ TfmMain::~TfmMain() {
     Timer.stop();
     qApp->removeEventFilter(this);
     Cycle.SetHooks(nullptr);
+    delete profiles;
+    delete records; // waits for a record under way
     // The port first, then the controls: the pages hold this window as their
     // Shell, so they go while the core objects they may use still exist.
     Cycle.ClosePort();
@@ -282,6 +292,10 @@ const std::vector<TfmMain::ActionRow>& TfmMain::ActionTable() {
         {"actBottomAxisFast", Qt::CTRL | Qt::Key_W, any,            [](TfmMain& m) { m.tsRange->sbBottomAxisFastClick(); }},
         {"actLeftAxisUp",     Qt::CTRL | Qt::Key_A, any,            [](TfmMain& m) { m.tsRange->sbLeftAxisUpClick(); }},
         {"actLeftAxisDown",   Qt::CTRL | Qt::Key_S, any,            [](TfmMain& m) { m.tsRange->sbLeftAxisDownClick(); }},
+        // The Settings page's record and profiles.
+        {"actRecord",         Qt::CTRL | Qt::Key_E, PageId::Range,  [](TfmMain& m) { m.records->Execute(); }},
+        {"actSaveProfile",    Qt::CTRL | Qt::SHIFT | Qt::Key_S, PageId::Range, [](TfmMain& m) { m.profiles->Save(); }},
+        {"actLoadProfile",    Qt::CTRL | Qt::Key_O, PageId::Range,  [](TfmMain& m) { m.profiles->Load(); }},
     };
     // clang-format on
     return rows;

@@ -25,9 +25,11 @@ class NoteBar;
 class PageControl;
 class PortController;
 class ParamsPage;
+class ProfileActions;
 class QPlainTextEdit;
 class QVBoxLayout;
 class RangePage;
+class RecordActions;
 class SerialGate;
 class StatusPanel;
 class TfrmPassword;
@@ -118,6 +120,9 @@ public:
     FactoryTables Tables_;
     std::unique_ptr<::IniFile> IniFile_;
     QTimer Timer;
+    // The Settings page's record and profile actions.
+    RecordActions* records = nullptr;
+    ProfileActions* profiles = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,4 +1,5 @@
 #include "DetectorProfile.h"
+#include "FactoryTables.h"
 #include "StatusTexts.h"
 
 #include <QDir>
@@ -101,6 +102,48 @@ bool TextOf(const QJsonObject& o, const char* key, QString& out, QString& proble
     }
     out = v.toString();
     return true;
+}
+
+// Beyond its bit width, what a detector of the profile's own model and
+// command form can take: the codes the Settings page offers it. Empty when the
+// field is fine.
+QString RangeProblem(const DetectorProfile& p, ProfileField f) {
+    const unsigned v = p[f];
+    const auto outside = [v](unsigned lo, unsigned hi) {
+        return QStringLiteral("%1 is out of range %2 to %3").arg(v).arg(lo).arg(hi);
+    };
+    switch (f) {
+    case F::senspp:
+    case F::sensmp:
+    case F::sensbp: {
+        const unsigned last = unsigned(OfferedSensCodes(p[F::cs])) - 1;
+        if (v > last) return outside(0, last) + QStringLiteral(" for cs %1").arg(p[F::cs]);
+        break;
+    }
+    case F::ctrl_pp_mp:
+        // Special 2-HL: reg 1 with ctrl_pp_mp 1, offered with cs 1 only.
+        if (v == 1 && (p[F::reg] != 1 || p[F::cs] != 1))
+            return QStringLiteral("1 (Special 2-HL) needs reg 1 and cs 1");
+        break;
+    case F::dist: {
+        const unsigned last = kFirstDistCode + unsigned(ZoneItemCount(p[F::dev])) - 1;
+        if (v < kFirstDistCode || v > last)
+            return outside(kFirstDistCode, last) +
+                   QStringLiteral(" for a %1 detector").arg(ModelText(p[F::dev]));
+        break;
+    }
+    case F::reg:
+        // 3 is reported by some units but never sent: the page applies it as 2.
+        if (v > 2) return outside(0, 2);
+        break;
+    case F::adr:
+        // 0: a unit on no bus, which has no address to copy.
+        if (v > unsigned(kBusAddressCount)) return outside(0, kBusAddressCount);
+        break;
+    default:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -249,6 +292,10 @@ ProfileReadResult ParseProfile(const QByteArray& input, const QString& file) {
             }
         }
     }
+    for (const ProfileFieldInfo& i : kFields) {
+        const QString why = RangeProblem(p, i.field);
+        if (!why.isEmpty()) return Fail(file, i.name, why);
+    }
     r.ok = true;
     return r;
 }
@@ -338,20 +385,21 @@ ProfileDiff DiffProfile(const DetectorProfile& p, const DetectorValues& current,
         d.warnings << w;
     }
 
+    // A profile saved from a unit on no bus carries no address to copy.
+    auto copied = [&](F f) {
+        return InfoOf(f).group != G::PerUnit || (withUnit && (f != F::adr || p[f] != 0));
+    };
     for (const ProfileFieldInfo& i : kFields) {
         if (i.group == G::Identity || p[i.field] == now(i.field)) continue;
         const ProfileChange c{i.field, now(i.field), p[i.field]};
-        if (i.group == G::PerUnit && !withUnit)
+        if (!copied(i.field))
             d.kept.push_back(c);
         else
             d.changes.push_back(c);
     }
 
-    auto changes = [&](F f) {
-        if (InfoOf(f).group == G::PerUnit && !withUnit) return false;
-        return p[f] != now(f);
-    };
-    auto pick = [&](F f) { return InfoOf(f).group == G::PerUnit && !withUnit ? now(f) : p[f]; };
+    auto changes = [&](F f) { return copied(f) && p[f] != now(f); };
+    auto pick = [&](F f) { return copied(f) ? p[f] : now(f); };
     ProfileCommands& c = d.commands;
     c.state = changes(F::adr) || changes(F::senspp) || changes(F::ctrl_pp_mp);
     c.adr = pick(F::adr);

@@ -159,6 +159,11 @@ int OfferedSensCodes(unsigned cs) {
     return cs == 1 ? SensCodeCount : 19;
 }
 
+int ZoneItemCount(unsigned dev) {
+    static const int items[8] = {30, 10, 30, 5, 10, 30, 20, 30};
+    return items[dev & 7u];
+}
+
 QStringList TenPercentFilterItems() {
     QStringList items;
     for (int i = 0; i <= 10; ++i)

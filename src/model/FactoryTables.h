@@ -106,6 +106,12 @@ private:
 
 // Number of sensitivity codes a detector offers: 32 with `cs` = 1, else 19.
 int OfferedSensCodes(unsigned cs);
+// Number of zone lengths the model `dev` offers (5, 10, 20 or 30): item i of
+// the zone list is the `dist` code i + 2.
+int ZoneItemCount(unsigned dev);
+inline constexpr unsigned kFirstDistCode = 2;
+// Addresses a bus unit can be given: 1 ... 12.
+inline constexpr int kBusAddressCount = 12;
 
 // Items of the Properties page lists and radio group, in order.
 QStringList TenPercentFilterItems(); // "0" ... "10", "15" ... "200" (25 items)

@@ -28,6 +28,11 @@ QString FieldText(ProfileField f) {
     return QStringLiteral("%1 (%2)").arg(QLatin1String(i.label), QLatin1String(i.name));
 }
 
+// As the status panel shows it: the unit ID is the letter code + 1.
+unsigned ShownValue(ProfileField f, unsigned code) {
+    return f == ProfileField::letter ? code + 1 : code;
+}
+
 } // namespace
 
 ProfileDialog::ProfileDialog(DetectorProfile profile, const QString& file, const PollCycle& cycle,
@@ -124,8 +129,10 @@ void ProfileDialog::Refresh() {
     for (int r = 0; r < int(rows.size()); ++r) {
         const ProfileChange& c = rows[size_t(r)];
         sgChanges->setItem(r, 0, new QTableWidgetItem(FieldText(c.field)));
-        sgChanges->setItem(r, 1, new QTableWidgetItem(QString::number(c.current)));
-        sgChanges->setItem(r, 2, new QTableWidgetItem(QString::number(c.profile)));
+        sgChanges->setItem(r, 1,
+                           new QTableWidgetItem(QString::number(ShownValue(c.field, c.current))));
+        sgChanges->setItem(r, 2,
+                           new QTableWidgetItem(QString::number(ShownValue(c.field, c.profile))));
     }
 
     QStringList kept;
@@ -133,8 +140,8 @@ void ProfileDialog::Refresh() {
         for (const ProfileChange& c : diff_.kept)
             kept << tr("%1 stays %2 (profile: %3)")
                         .arg(FieldText(c.field))
-                        .arg(c.current)
-                        .arg(c.profile);
+                        .arg(ShownValue(c.field, c.current))
+                        .arg(ShownValue(c.field, c.profile));
     lKept->setText(kept.join(u'\n'));
     lKept->setVisible(!kept.isEmpty());
     chbWithUnit->setEnabled(present && !diff_.refused);
@@ -150,50 +157,80 @@ QString SuggestedProfileName(const DetectorValues& v, const QDateTime& when) {
         .arg(when.toString(QStringLiteral("yyyy-MM-dd_HHmm")));
 }
 
-void SaveProfileAction(QWidget* parent, const PollCycle& cycle, const QString& settingsPath) {
+namespace {
+
+void Message(const ProfileAsk& ask, QWidget* parent, bool critical, const QString& title,
+             const QString& text) {
+    if (ask.message) return ask.message(parent, critical, title, text);
+    if (critical)
+        QMessageBox::critical(parent, title, text);
+    else
+        QMessageBox::warning(parent, title, text);
+}
+
+} // namespace
+
+QString SaveProfileAction(QWidget* parent, const PollCycle& cycle, const QString& settingsPath,
+                          const ProfileAsk& ask) {
     const QString title = QObject::tr("Save profile");
     if (cycle.DeviceState() == EDevNone) {
-        QMessageBox::warning(parent, title, QObject::tr("No detector answers: nothing to save."));
-        return;
+        Message(ask, parent, false, title, QObject::tr("No detector answers: nothing to save."));
+        return {};
     }
     const QString folder = ProfilesFolder(settingsPath);
     QDir().mkpath(folder);
     const QDateTime now = QDateTime::currentDateTime();
-    const QString path = QFileDialog::getSaveFileName(
-        parent, title, QDir(folder).filePath(SuggestedProfileName(cycle.Values, now)),
-        QObject::tr(kFilter));
-    if (path.isEmpty()) return;
+    const QString proposed = QDir(folder).filePath(SuggestedProfileName(cycle.Values, now));
+    const QString path =
+        ask.saveFile ? ask.saveFile(parent, title, proposed)
+                     : QFileDialog::getSaveFileName(parent, title, proposed, QObject::tr(kFilter));
+    if (path.isEmpty()) return {};
+    QString comment;
     bool ok = false;
-    const QString comment = QInputDialog::getText(
-        parent, title, QObject::tr("Comment (site, zone, anything worth keeping):"),
-        QLineEdit::Normal, QString(), &ok);
-    if (!ok) return;
+    if (ask.comment) {
+        ok = ask.comment(parent, title, &comment);
+    } else {
+        comment = QInputDialog::getText(
+            parent, title, QObject::tr("Comment (site, zone, anything worth keeping):"),
+            QLineEdit::Normal, QString(), &ok);
+    }
+    if (!ok) return {};
     // The values as they are now, not as they were when the dialog opened.
     if (cycle.DeviceState() == EDevNone) {
-        QMessageBox::warning(parent, title, QObject::tr("No detector answers: nothing saved."));
-        return;
+        Message(ask, parent, false, title, QObject::tr("No detector answers: nothing saved."));
+        return {};
     }
     const QString error =
         WriteProfile(path, ProfileFromValues(cycle.Values, now, FileVersionText(), comment));
-    if (!error.isEmpty()) QMessageBox::critical(parent, title, error);
+    if (!error.isEmpty()) {
+        Message(ask, parent, true, title, error);
+        return {};
+    }
+    return path;
 }
 
-void LoadProfileAction(QWidget* parent, PollCycle& cycle, ProfileConfirmation& tracker,
-                       const QString& settingsPath) {
+bool LoadProfileAction(QWidget* parent, PollCycle& cycle, ProfileConfirmation& tracker,
+                       const QString& settingsPath, const ProfileAsk& ask) {
     const QString title = QObject::tr("Load profile");
     const QString folder = ProfilesFolder(settingsPath);
-    const QString path = QFileDialog::getOpenFileName(
-        parent, title, QFileInfo(folder).isDir() ? folder : QFileInfo(settingsPath).absolutePath(),
-        QObject::tr(kFilter));
-    if (path.isEmpty()) return;
+    const QString start =
+        QFileInfo(folder).isDir() ? folder : QFileInfo(settingsPath).absolutePath();
+    const QString path =
+        ask.openFile ? ask.openFile(parent, title, start)
+                     : QFileDialog::getOpenFileName(parent, title, start, QObject::tr(kFilter));
+    if (path.isEmpty()) return false;
     const ProfileReadResult r = ReadProfile(path);
     if (!r.ok) {
-        QMessageBox::critical(parent, title, r.Message() + QObject::tr(" Nothing was sent."));
-        return;
+        Message(ask, parent, true, title, r.Message() + QObject::tr(" Nothing was sent."));
+        return false;
     }
     ProfileDialog dialog(r.profile, path, cycle, parent);
-    if (dialog.exec() != QDialog::Accepted) return;
+    const bool send = ask.confirm ? ask.confirm(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!send) return false;
     QString why;
-    if (!LoadProfileOnto(cycle, r.profile, dialog.WithUnit(), tracker, &why))
-        QMessageBox::warning(parent, title, why);
+    if (!LoadProfileOnto(cycle, r.profile, dialog.WithUnit(), tracker, &why)) {
+        Message(ask, parent, false, title, why);
+        return false;
+    }
+    return true;
 }

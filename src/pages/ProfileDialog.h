@@ -53,14 +53,33 @@ private:
 // The file name the save dialog proposes: model, address, date.
 QString SuggestedProfileName(const DetectorValues& v, const QDateTime& when);
 
+// What the two actions ask the operator. Each empty member is the real dialog;
+// tests answer instead, without a modal wait.
+struct ProfileAsk {
+    // The file to save to, from the proposed path; empty: not saved.
+    std::function<QString(QWidget* parent, const QString& title, const QString& proposed)> saveFile;
+    // The comment; false: not saved.
+    std::function<bool(QWidget* parent, const QString& title, QString* comment)> comment;
+    // The file to load, starting in `folder`; empty: nothing loaded.
+    std::function<QString(QWidget* parent, const QString& title, const QString& folder)> openFile;
+    // The change table shown; true: send. The dialog follows the detector
+    // while it is asked.
+    std::function<bool(ProfileDialog& dialog)> confirm;
+    // A message box: `critical` for a refused file or write, else a warning.
+    std::function<void(QWidget* parent, bool critical, const QString& title, const QString& text)>
+        message;
+};
+
 // Save: asks for a file (starting in the `profiles` folder beside the settings
 // file, created if missing) and a comment, then writes what the detector
-// reports. Message boxes for no detector and a refused write.
-void SaveProfileAction(QWidget* parent, const PollCycle& cycle, const QString& settingsPath);
+// reports. Messages for no detector and a refused write. Returns the file
+// written, else empty.
+QString SaveProfileAction(QWidget* parent, const PollCycle& cycle, const QString& settingsPath,
+                          const ProfileAsk& ask = {});
 
 // Load: asks for a file, reads it (an unreadable one is named with its bad
 // field, nothing sent), shows ProfileDialog and, on OK, queues the changes
-// and starts `tracker`. The caller shows the tracker's progress and reloads
-// the Settings editor when it ends.
-void LoadProfileAction(QWidget* parent, PollCycle& cycle, ProfileConfirmation& tracker,
-                       const QString& settingsPath);
+// and starts `tracker`. True when it started. The caller shows the tracker's
+// progress and reloads the Settings editor when it ends.
+bool LoadProfileAction(QWidget* parent, PollCycle& cycle, ProfileConfirmation& tracker,
+                       const QString& settingsPath, const ProfileAsk& ask = {});

@@ -146,6 +146,7 @@ RangePage::RangePage(Shell& shell, QWidget* parent)
     page->setContentsMargins(2, 2, 2, 2);
     page->addLayout(top);
     page->addWidget(chRange, 1);
+    page->addLayout(BuildFileRow());
 
     ConnectControls();
     osc_.Changed = [this] { chRange->RequestFrame(); };
@@ -277,7 +278,11 @@ void RangePage::FitLists() {
 
 void RangePage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitLists();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        FitLists();
+        // An empty status line keeps its place: the chart does not jump.
+        if (lProfileStatus) lProfileStatus->setMinimumHeight(fontMetrics().height());
+    }
 }
 
 void RangePage::BuildCounter() {
@@ -301,6 +306,48 @@ void RangePage::BuildCounter() {
     PlaceTrvCount();
     // The window's font arrives after construction: place the count again then.
     gbTrv->installEventFilter(this);
+}
+
+QLayout* RangePage::BuildFileRow() {
+    auto button = [this](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        // Keys belong to the action list; a click leaves the focus where it was.
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    btnRecordRange = button("btnRecordRange", QStringLiteral("Record <Ctrl-E>"));
+    btnSaveProfile = button("btnSaveProfile", QStringLiteral("Save profile <Ctrl-Shift-S>"));
+    btnLoadProfile = button("btnLoadProfile", QStringLiteral("Load profile <Ctrl-O>"));
+    lRecordStatus = Label(this, "lRecordStatus", QString());
+    lRecordStatus->setTextFormat(Qt::PlainText);
+    // A progress or result line of the profile load, wrapped rather than cut.
+    lProfileStatus = Label(this, "lProfileStatus", QString());
+    lProfileStatus->setTextFormat(Qt::PlainText);
+    lProfileStatus->setWordWrap(true);
+    lProfileStatus->setMinimumHeight(fontMetrics().height());
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(btnRecordRange);
+    buttons->addWidget(btnSaveProfile);
+    buttons->addWidget(btnLoadProfile);
+    buttons->addWidget(lRecordStatus, 1);
+    auto* rows = new QVBoxLayout;
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(1);
+    rows->addLayout(buttons);
+    rows->addWidget(lProfileStatus);
+    return rows;
+}
+
+void RangePage::SetRecordStatus(const QString& text) {
+    lRecordStatus->setText(text);
+}
+
+void RangePage::SetProfileStatus(const QString& text) {
+    lProfileStatus->setText(text);
 }
 
 void RangePage::PlaceTrvCount() {
@@ -516,6 +563,7 @@ void RangePage::btnCancelRangeClick() {
 }
 
 void RangePage::btnApplyRangeClick() {
+    emit ApplyClicked();
     PollCycle& p = shell_.Poll();
     const RangeCommands c = editor_.Apply(p.Values);
     if (c.range) p.QueueRangeCmd(c.vel_min, c.vel_max, c.dist, c.reg);

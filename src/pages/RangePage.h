@@ -33,6 +33,8 @@
 //   actAutoYScaleExecute()  Ctrl+Z, any page
 //   sbLeftAxisUpClick()     Ctrl+A    sbLeftAxisDownClick()    Ctrl+S
 //   sbBottomAxisSlowClick() Ctrl+Q    sbBottomAxisFastClick()  Ctrl+W
+//   btnRecordRange, btnSaveProfile, btnLoadProfile and their status labels
+//                           below the oscillogram: the window wires them
 //   Controls()              gbOscillogram, to be put into the left panel; the
 //                           page shows it in tsRangeShow and hides it in
 //                           tsRangeHide (deleted with the page if never placed)
@@ -112,6 +114,9 @@ public:
     void RecalcMaxPointsPerPage();
 
     OscillogramControls* Controls() const { return controls_; }
+    // The status labels of the record and profile buttons, each its text whole.
+    void SetRecordStatus(const QString& text);
+    void SetProfileStatus(const QString& text);
     const OscillogramModel& Oscillogram() const { return osc_; }
     const AlarmCounter& Counter() const { return counter_; }
 
@@ -143,6 +148,16 @@ public:
     QPushButton* btnClearTrvRange = nullptr;
     // the oscillogram
     OscillogramChart* chRange = nullptr;
+    // below it: the commissioning record and the profiles
+    QPushButton* btnRecordRange = nullptr;
+    QPushButton* btnSaveProfile = nullptr;
+    QPushButton* btnLoadProfile = nullptr;
+    QLabel* lRecordStatus = nullptr;
+    QLabel* lProfileStatus = nullptr;
+
+signals:
+    // btnApplyRangeClick is about to queue the editor's commands.
+    void ApplyClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -154,6 +169,7 @@ private:
     void PlaceThresholdFrame();
     void BuildEditor();
     void BuildCounter();
+    QLayout* BuildFileRow();
     void PlaceTrvCount();
     void ConnectControls();
     void RenderEditor();

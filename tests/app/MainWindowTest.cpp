@@ -12,8 +12,11 @@
 #include "PageControl.h"
 #include "ParamsPage.h"
 #include "PortController.h"
+#include "ProfileActions.h"
+#include "ProfileDialog.h"
 #include "QtPrinters.h"
 #include "RangePage.h"
+#include "RecordActions.h"
 #include "StatusPanel.h"
 #include "TfmMain.h"
 #include "TfrmPassword.h"
@@ -24,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -179,13 +183,29 @@ TEST_F(MainWindowTest, StartUpWaitsOnTheAboutPageWithKeysInert) {
     const struct {
         int key;
         Qt::KeyboardModifiers mods;
-    } keys[] = {{Qt::Key_F1, Qt::NoModifier},     {Qt::Key_F2, Qt::NoModifier},
-                {Qt::Key_F3, Qt::NoModifier},     {Qt::Key_F5, Qt::NoModifier},
-                {Qt::Key_F6, Qt::NoModifier},     {Qt::Key_F7, Qt::NoModifier},
-                {Qt::Key_F8, Qt::NoModifier},     {Qt::Key_F9, Qt::NoModifier},
-                {Qt::Key_F10, Qt::NoModifier},    {Qt::Key_Z, Qt::ControlModifier},
-                {Qt::Key_Q, Qt::ControlModifier}, {Qt::Key_W, Qt::ControlModifier},
-                {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier}};
+    } keys[] = {{Qt::Key_F1, Qt::NoModifier},
+                {Qt::Key_F2, Qt::NoModifier},
+                {Qt::Key_F3, Qt::NoModifier},
+                {Qt::Key_F5, Qt::NoModifier},
+                {Qt::Key_F6, Qt::NoModifier},
+                {Qt::Key_F7, Qt::NoModifier},
+                {Qt::Key_F8, Qt::NoModifier},
+                {Qt::Key_F9, Qt::NoModifier},
+                {Qt::Key_F10, Qt::NoModifier},
+                {Qt::Key_Z, Qt::ControlModifier},
+                {Qt::Key_Q, Qt::ControlModifier},
+                {Qt::Key_W, Qt::ControlModifier},
+                {Qt::Key_A, Qt::ControlModifier},
+                {Qt::Key_S, Qt::ControlModifier},
+                {Qt::Key_E, Qt::ControlModifier},
+                {Qt::Key_O, Qt::ControlModifier},
+                {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier}};
+    int asked = 0;
+    w->profiles->ask.saveFile = [&](QWidget*, const QString&, const QString&) {
+        ++asked;
+        return QString();
+    };
+    w->profiles->ask.openFile = w->profiles->ask.saveFile;
     for (const auto& k : keys) {
         SCOPED_TRACE(QKeySequence(k.key | k.mods).toString().toStdString());
         Key(k.key, k.mods);
@@ -198,8 +218,11 @@ TEST_F(MainWindowTest, StartUpWaitsOnTheAboutPageWithKeysInert) {
         EXPECT_FALSE(Child<RangePage>("tsRange")->chbSaveTrvRange->isChecked());
         EXPECT_FALSE(w->Cycle.AnyPending());
         EXPECT_EQ(dialogs, 0);
+        EXPECT_EQ(asked, 0);
+        EXPECT_FALSE(w->records->Busy());
         EXPECT_EQ(Tabs(), kAboutOnly);
     }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("records")));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -423,6 +446,18 @@ TEST_F(MainWindowTest, ActionKeysActOnTheirPagesOnly) {
     const auto yMax = [&] { return osc.OscYMax; };
     const auto seconds = [&] { return osc.OscSeconds; };
     const auto rangeQueued = [&] { return int(w->Cycle.RangeCmd.pending); };
+    int saveAsks = 0, openAsks = 0;
+    w->profiles->ask.saveFile = [&](QWidget*, const QString&, const QString&) {
+        ++saveAsks;
+        return QString();
+    };
+    w->profiles->ask.openFile = [&](QWidget*, const QString&, const QString&) {
+        ++openAsks;
+        return QString();
+    };
+    const auto recording = [&] { return int(w->records->Busy()); };
+    const auto saveAsked = [&] { return saveAsks; };
+    const auto openAsked = [&] { return openAsks; };
     const auto settingsSaved = [&] {
         QFile ini(dir.filePath("BelanorTunerEU.ini"));
         return int(ini.open(QIODevice::ReadOnly) && ini.readAll().contains("[Koef]"));
@@ -444,6 +479,15 @@ TEST_F(MainWindowTest, ActionKeysActOnTheirPagesOnly) {
         {"Ctrl+S on Calibration", PageId::TuneUp, Qt::Key_S, Qt::ControlModifier, yMax, -1},
         {"Ctrl+Q on Settings", PageId::Range, Qt::Key_Q, Qt::ControlModifier, seconds, +1},
         {"Ctrl+W on About", PageId::About, Qt::Key_W, Qt::ControlModifier, seconds, -1},
+        {"Ctrl+E on About", PageId::About, Qt::Key_E, Qt::ControlModifier, recording, 0},
+        {"Ctrl+E on Calibration", PageId::TuneUp, Qt::Key_E, Qt::ControlModifier, recording, 0},
+        {"Ctrl+E on Settings", PageId::Range, Qt::Key_E, Qt::ControlModifier, recording, +1},
+        {"Ctrl+Shift+S on Calibration", PageId::TuneUp, Qt::Key_S,
+         Qt::ControlModifier | Qt::ShiftModifier, saveAsked, 0},
+        {"Ctrl+Shift+S on Settings", PageId::Range, Qt::Key_S,
+         Qt::ControlModifier | Qt::ShiftModifier, saveAsked, +1},
+        {"Ctrl+O on About", PageId::About, Qt::Key_O, Qt::ControlModifier, openAsked, 0},
+        {"Ctrl+O on Settings", PageId::Range, Qt::Key_O, Qt::ControlModifier, openAsked, +1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -471,6 +515,50 @@ TEST_F(MainWindowTest, ActionKeysActOnTheirPagesOnly) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(w->AccessMode(), AccessNormal);
     EXPECT_EQ(w->ActivePage(), PageId::Range);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// A profile load under way ends, with its reason under the page's buttons,
+// when the operator leaves the page or applies the editor's own settings, or
+// when the link is lost.
+TEST_F(MainWindowTest, ProfileWaitEndsOnLeavingThePageAnotherApplyOrALostLink) {
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* reason;
+    } cases[] = {
+        {"F2", [&] { Key(Qt::Key_F2); }, "the Settings page was left"},
+        {"F5 with nothing edited", [&] { Key(Qt::Key_F5); }, "another Apply replaced the commands"},
+        {"silence",
+         [&] {
+             clock.AdvanceSeconds(4.01);
+             w->TimerTimer();
+         },
+         "the link to the detector was lost"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make();
+        Show();
+        Fields f;
+        Detect(f);
+        ASSERT_EQ(w->ActivePage(), PageId::Range);
+        DetectorProfile p =
+            ProfileFromValues(w->Cycle.Values, QDateTime::currentDateTime(), "test", "longer zone");
+        p[ProfileField::dist] = 20;
+        const QString path = dir.filePath("zone.json");
+        ASSERT_EQ(WriteProfile(path, p), QString());
+        w->profiles->ask.openFile = [&](QWidget*, const QString&, const QString&) { return path; };
+        w->profiles->ask.confirm = [](ProfileDialog& d) { return d.btnOk->isEnabled(); };
+        Key(Qt::Key_O, Qt::ControlModifier);
+        ASSERT_TRUE(w->Cycle.RangeCmd.pending);
+        EXPECT_EQ(app_test::FindControl<RangePage>(*w, "tsRange")->lProfileStatus->text(), "Waiting for the detector: 0 of 1 confirmed");
+        c.act();
+        EXPECT_FALSE(w->profiles->Tracker().Waiting());
+        EXPECT_EQ(app_test::FindControl<RangePage>(*w, "tsRange")->lProfileStatus->text(),
+                  QString("Profile load cancelled (%1): 0 of 1 confirmed").arg(c.reason));
+        w.reset();
+    }
     EXPECT_TRUE(errors.isEmpty());
 }
 

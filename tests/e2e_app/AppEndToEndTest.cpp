@@ -9,16 +9,23 @@
 #include "NoteBar.h"
 #include "OscillogramControls.h"
 #include "PageControl.h"
+#include "ProfileActions.h"
+#include "ProfileDialog.h"
 #include "QtPrinters.h"
 #include "RangePage.h"
+#include "RecordActions.h"
 #include "StatusPanel.h"
 #include "TfmMain.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -31,6 +38,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/fsuid.h>
 #include <sys/ioctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -45,7 +53,7 @@ const QStringList kNormalTabs{QStringLiteral("About Us <F1>"), QStringLiteral("C
                               QStringLiteral("Settings <F3>")};
 
 class AppE2e : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         oldCwd = QDir::currentPath();
@@ -519,4 +527,234 @@ TEST(DetectorSimLine, FrameWrittenJustBeforeTheCloseIsStillTaken) {
         QStringLiteral("^rx 2A C7 F1 SensCmd sensmp=10 sensbp=7 letter=2 .*: applied"), 1000, from);
     EXPECT_GE(rx, 0) << "the frame was lost at the hang-up";
     EXPECT_LT(rx, closed);
+}
+
+namespace {
+
+const QStringList kSecondUnit = {"--set",     "dist=14", "--set", "sensbp=20", "--set",
+                                 "vel_max=1", "--set",   "adr=6", "--set",     "letter=3"};
+
+// Ctrl+Shift+S on the first unit (the simulator's own settings), the file
+// dialog answered with `path`; the window and the simulator are gone after.
+void SaveFromFirstUnit(AppE2e& t, const QString& path, DetectorValues* first) {
+    t.StartSim({});
+    t.StartWindow();
+    ASSERT_TRUE(t.WaitRecognised());
+    QString proposed;
+    t.w->profiles->ask.saveFile = [&](QWidget*, const QString&, const QString& p) {
+        proposed = p;
+        return path;
+    };
+    t.w->profiles->ask.comment = [](QWidget*, const QString&, QString* c) {
+        *c = QStringLiteral("north fence");
+        return true;
+    };
+    QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    // The dialog started in profiles/ beside the settings file.
+    EXPECT_EQ(QFileInfo(proposed).absolutePath(), t.dir.filePath(QStringLiteral("profiles")));
+    EXPECT_EQ(app_test::FindControl<RangePage>(*t.w, "tsRange")->lProfileStatus->text(), QStringLiteral("Profile saved: ") + path);
+    *first = t.w->Cycle.Values;
+    t.w.reset();
+    t.sim.reset();
+}
+
+// Ctrl+O with the file dialog answered `path` and the change table confirmed;
+// the table's rows are returned.
+QStringList LoadByKey(AppE2e& t, const QString& path, bool withUnit) {
+    QStringList rows;
+    t.w->profiles->ask.openFile = [&](QWidget*, const QString&, const QString&) { return path; };
+    t.w->profiles->ask.confirm = [&](ProfileDialog& d) {
+        d.chbWithUnit->setChecked(withUnit);
+        for (int r = 0; r < d.sgChanges->rowCount(); ++r)
+            rows << d.sgChanges->item(r, 0)->text();
+        return d.btnOk->isEnabled();
+    };
+    QTest::keyClick(t.w.get(), Qt::Key_O, Qt::ControlModifier);
+    return rows;
+}
+
+} // namespace
+
+// A profile saved from one detector by its key and loaded onto a second one
+// with other settings: the second ends with the first's settings but keeps
+// its address and letter, the page says "confirmed" only once the second's
+// telemetry reports them, and the editor then shows them.
+TEST_F(AppE2e, ProfileFromOneUnitLoadedOntoAnotherIsConfirmedByItsTelemetry) {
+    const QString path = dir.filePath(QStringLiteral("profiles/north.json"));
+    DetectorValues first;
+    SaveFromFirstUnit(*this, path, &first);
+    const ProfileReadResult saved = ReadProfile(path);
+    ASSERT_TRUE(saved.ok) << saved.Message().toStdString();
+    EXPECT_EQ(saved.profile.comment, QStringLiteral("north fence"));
+    for (const ProfileFieldInfo& i : ProfileFields())
+        EXPECT_EQ(saved.profile[i.field], ReportedValue(first, i.field)) << i.name;
+
+    StartSim(kSecondUnit);
+    StartWindow();
+    ASSERT_TRUE(WaitRecognised());
+    const DetectorValues before = w->Cycle.Values;
+    ASSERT_NE(before.dist(), first.dist());
+    const int from = int(sim->lines.size());
+    const QStringList rows = LoadByKey(*this, path, false);
+    EXPECT_EQ(rows, (QStringList{"HL threshold code (sensbp)", "Vmax code (vel_max)",
+                                 "Zone length code (dist)"}));
+    // Queued, not yet taken: nothing has reached the detector.
+    EXPECT_EQ(app_test::FindControl<RangePage>(*w, "tsRange")->lProfileStatus->text(),
+              QStringLiteral("Waiting for the detector: 0 of 2 confirmed"));
+    ASSERT_TRUE(WaitUntil([&] { return !w->profiles->Tracker().Waiting(); }, 30000));
+    EXPECT_EQ(app_test::FindControl<RangePage>(*w, "tsRange")->lProfileStatus->text(),
+              QStringLiteral("Profile loaded: 2 of 2 confirmed"));
+    EXPECT_GE(sim->Matching(QStringLiteral(": applied"), from).size(), 2);
+
+    const DetectorValues& v = w->Cycle.Values;
+    for (const ProfileFieldInfo& i : ProfileFields()) {
+        const unsigned expected = i.group == ProfileGroup::PerUnit ? ReportedValue(before, i.field)
+                                                                   : saved.profile[i.field];
+        EXPECT_EQ(ReportedValue(v, i.field), expected) << i.name;
+    }
+    // The editor reloaded from the detector, as after Cancel.
+    RangePage* page = app_test::FindControl<RangePage>(*w, "tsRange");
+    EXPECT_EQ(page->cbDistRange->currentIndex(), int(first.dist()) - 2);
+    EXPECT_EQ(page->cbNewMaxSpeed->currentIndex(), int(first.vel_max()));
+    EXPECT_FALSE(page->btnApplyRange->isEnabled());
+}
+
+// A detector that takes no command: after the wait the page names the fields
+// it still reports otherwise, and nothing claims success.
+TEST_F(AppE2e, ProfileOntoADetectorIgnoringCommandsIsNotConfirmedWithTheFieldsNamed) {
+    const QString path = dir.filePath(QStringLiteral("profiles/north.json"));
+    DetectorValues first;
+    SaveFromFirstUnit(*this, path, &first);
+
+    StartSim(kSecondUnit);
+    StartWindow();
+    ASSERT_TRUE(WaitRecognised());
+    ASSERT_TRUE(sim->Send(QStringLiteral("ignore on")));
+    const QStringList rows = LoadByKey(*this, path, true);
+    EXPECT_EQ(rows.size(), 5) << rows.join(", ").toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return !w->profiles->Tracker().Waiting(); }, 60000));
+    const QString text = app_test::FindControl<RangePage>(*w, "tsRange")->lProfileStatus->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Not confirmed after "))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(
+        QStringLiteral(" cycles: adr, sensbp, letter, vel_max, dist (0 of 3 confirmed)")))
+        << text.toStdString();
+    EXPECT_EQ(w->Cycle.Values.dist(), 14u);
+    EXPECT_EQ(app_test::FindControl<RangePage>(*w, "tsRange")->cbDistRange->currentIndex(), 14 - 2);
+}
+
+namespace {
+
+// Root writes through any mode bits. Linux keeps the file-system identity per
+// thread and a new thread starts with its creator's, so the record's writer,
+// started from this thread while this is alive, acts as "nobody".
+class FilesAsNobody {
+public:
+    FilesAsNobody() : root_(::geteuid() == 0) {
+        if (!root_) return;
+        ::setfsgid(65534);
+        ::setfsuid(65534);
+    }
+    ~FilesAsNobody() {
+        if (!root_) return;
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+
+private:
+    bool root_;
+};
+
+QList<QByteArray> CsvRows(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QList<QByteArray> rows = f.readAll().split('\n');
+    if (!rows.isEmpty() && rows.back().isEmpty()) rows.removeLast();
+    for (QByteArray& r : rows)
+        r = r.trimmed();
+    return rows;
+}
+
+} // namespace
+
+// Ctrl+E during a walk test: a record folder in records/ beside the settings
+// file whose table is the chart's window point for point; the page says
+// where it went, the note bar keeps its guidance.
+TEST_F(AppE2e, CtrlEWritesARecordWhoseTableIsTheChartsWindow) {
+    StartSim({});
+    StartWindow();
+    ASSERT_TRUE(WaitRecognised());
+    ASSERT_TRUE(sim->Send(QStringLiteral("walk")));
+    const OscillogramModel& osc = app_test::FindControl<RangePage>(*w, "tsRange")->Oscillogram();
+    ASSERT_TRUE(
+        WaitUntil([&] { return osc.Data(OscillogramModel::SerSignal).size() > 100; }, 20000));
+    std::vector<RecordResult> results;
+    QObject::connect(w->records, &RecordActions::Finished,
+                     [&](const RecordResult& r) { results.push_back(r); });
+    const QString note = Note();
+
+    // The chart as it stands when the key is pressed; nothing runs between.
+    std::vector<OscPoint> shown;
+    for (const OscPoint& p : osc.Data(OscillogramModel::SerSignal))
+        if (p.x >= osc.XMin && p.x <= osc.XMax) shown.push_back(p);
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(WaitUntil([&] { return !results.empty(); }, 60000));
+    ASSERT_TRUE(results[0].ok) << results[0].error.toStdString();
+    const QString records = dir.filePath(QStringLiteral("records"));
+    EXPECT_EQ(QFileInfo(results[0].folder).absolutePath(), records);
+    const QString name = QFileInfo(results[0].folder).fileName();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_KVD_"))
+            .match(name)
+            .hasMatch())
+        << name.toStdString();
+    EXPECT_EQ(QDir(records).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{name});
+    EXPECT_EQ(app_test::FindControl<RangePage>(*w, "tsRange")->lRecordStatus->text(), QStringLiteral("Record saved: ") + name);
+    EXPECT_TRUE(app_test::FindControl<RangePage>(*w, "tsRange")->btnRecordRange->toolTip().contains(results[0].folder));
+    EXPECT_EQ(Note(), note);
+
+    const QList<QByteArray> rows = CsvRows(QDir(results[0].folder).filePath("points.csv"));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows[0], "seconds,signal_pct,pl_pct,ll_pct,hl_pct,alarm");
+    std::vector<double> signal;
+    for (int i = 1; i < rows.size(); ++i) {
+        const QList<QByteArray> cells = rows[i].split(',');
+        ASSERT_EQ(cells.size(), 6) << rows[i].toStdString();
+        if (!cells[1].isEmpty()) signal.push_back(cells[1].toDouble());
+    }
+    ASSERT_EQ(signal.size(), shown.size());
+    for (size_t i = 0; i < shown.size(); ++i)
+        ASSERT_DOUBLE_EQ(signal[i], shown[i].y) << "point " << i;
+}
+
+// A records/ folder that cannot be written: the error box says so, and no
+// folder, whole or partial, is left in it.
+TEST_F(AppE2e, CtrlEIntoAReadOnlyRecordsFolderGivesTheBoxAndLeavesNothing) {
+    const QString records = dir.filePath(QStringLiteral("records"));
+    ASSERT_TRUE(QDir().mkdir(records));
+    const auto rx = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                    QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), rx | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(records, rx));
+    StartSim({});
+    StartWindow();
+    ASSERT_TRUE(WaitRecognised());
+    std::vector<RecordResult> results;
+    QObject::connect(w->records, &RecordActions::Finished,
+                     [&](const RecordResult& r) { results.push_back(r); });
+    {
+        const FilesAsNobody nobody;
+        QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !results.empty(); }, 60000));
+    EXPECT_FALSE(results[0].ok);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("The record was not saved: cannot write in ")))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(records)) << errors[0].toStdString();
+    EXPECT_EQ(QDir(records).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_EQ(app_test::FindControl<RangePage>(*w, "tsRange")->lRecordStatus->text(), QString());
+    errors.clear(); // seen
+    QFile::setPermissions(records, rx | QFileDevice::WriteOwner);
 }

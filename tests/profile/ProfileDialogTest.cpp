@@ -56,10 +56,11 @@ TEST(ProfileDialog, TableShowsTheDifferingSettingsAndTheBoxAddsAddressAndLetter)
     EXPECT_NE(dialog.lSource->text().toStdString().find("Comment: North fence"), std::string::npos);
 
     dialog.chbWithUnit->setChecked(true);
-    EXPECT_EQ(Table(*dialog.sgChanges), (Rows{{"HL threshold code (sensbp)", "20", "7"},
-                                              {"Zone length code (dist)", "14", "9"},
-                                              {"Bus address (adr)", "6", "5"},
-                                              {"Unit ID (letter)", "3", "2"}}));
+    EXPECT_EQ(Table(*dialog.sgChanges),
+              (Rows{{"HL threshold code (sensbp)", "20", "7"},
+                    {"Zone length code (dist)", "14", "9"},
+                    {"Bus address (adr)", "6", "5"},
+                    {"Unit ID (letter)", "4", "3"}})); // as the panel shows it
     EXPECT_TRUE(dialog.lKept->isHidden());
     EXPECT_TRUE(dialog.WithUnit());
     EXPECT_EQ(dialog.Diff().commands.Count(), 3);

@@ -67,6 +67,20 @@ TEST(ProfileDiff, AlsoAddressAndLetterCopiesThem) {
     EXPECT_EQ(d.commands.Count(), 3);
 }
 
+// A profile from a unit on no bus has no address: the unit keeps its own even
+// when address and letter are asked for.
+TEST(ProfileDiff, AProfileWithoutAnAddressNeverCopiesOne) {
+    DetectorProfile p = FirstProfile();
+    p[F::adr] = 0;
+    const ProfileDiff d = DiffProfile(p, SecondUnit(), true);
+    EXPECT_EQ(Rows(d.changes),
+              (std::vector<Row>{{"sensbp", 20, 7}, {"dist", 14, 9}, {"letter", 3, 2}}));
+    EXPECT_EQ(Rows(d.kept), (std::vector<Row>{{"adr", 6, 0}}));
+    EXPECT_FALSE(d.commands.state);
+    EXPECT_EQ(d.commands.adr, 6u);
+    EXPECT_EQ(d.commands.letter, 2u);
+}
+
 // Each setting alone: exactly the command that carries it, with all of that
 // command's fields from the profile (and the per-unit ones from the detector).
 TEST(ProfileDiff, EachSettingQueuesTheCommandThatCarriesIt) {

@@ -125,14 +125,80 @@ TEST(ProfileFile, EveryOutOfRangeFieldIsRefusedWithItsName) {
             EXPECT_EQ(S(r.Message()), std::string("Profile \"site.json\", field \"") + i.name +
                                           "\": " + bad.expected + ".");
         }
-        // The largest value of the field's width is taken.
+    }
+}
+
+// Within their bit widths, the codes a detector of the profile's own model and
+// command form is offered: edges on both sides, the field named when refused.
+TEST(ProfileFile, SettingsOutsideWhatTheModelAndCommandFormOfferAreRefused) {
+    struct Case {
+        std::vector<std::pair<std::string, int>> set; // "group.field" = value
+        std::string field;                            // the refused field; empty: taken
+        std::string problem;
+    };
+    std::vector<Case> cases = {
+        {{{"per_unit.adr", 1}}, "", ""},
+        {{{"per_unit.adr", 12}}, "", ""},
+        {{{"per_unit.adr", 0}}, "", ""}, // a unit on no bus
+        {{{"per_unit.adr", 13}}, "adr", "13 is out of range 0 to 12"},
+        {{{"per_unit.letter", 3}}, "", ""},
+        {{{"settings.reg", 2}}, "", ""},
+        {{{"settings.reg", 3}}, "reg", "3 is out of range 0 to 2"},
+        {{{"settings.reg", 1}, {"settings.ctrl_pp_mp", 1}}, "", ""},
+        {{{"settings.reg", 2}, {"settings.ctrl_pp_mp", 1}},
+         "ctrl_pp_mp",
+         "1 (Special 2-HL) needs reg 1 and cs 1"},
+        {{{"settings.reg", 1}, {"settings.ctrl_pp_mp", 1}, {"identity.cs", 0}},
+         "ctrl_pp_mp",
+         "1 (Special 2-HL) needs reg 1 and cs 1"},
+        {{{"settings.dist", 2}}, "", ""},
+        {{{"settings.dist", 1}},
+         "dist",
+         "1 is out of range 2 to 31 for a \"KVD\" (dev 5) detector"},
+    };
+    for (const std::string code : {"senspp", "sensmp", "sensbp"}) {
+        const std::string key = "settings." + code;
+        cases.push_back({{{key, 31}}, "", ""});
+        cases.push_back({{{key, 18}, {"identity.cs", 0}}, "", ""});
+        cases.push_back(
+            {{{key, 19}, {"identity.cs", 0}}, code, "19 is out of range 0 to 18 for cs 0"});
+    }
+    // The longest zone of each model: dist = zone items + 1.
+    const struct {
+        int dev;
+        int lastDist;
+        std::string model;
+    } zones[] = {{0, 31, "TRSD"},    {1, 11, "Belanor-PC"}, {2, 31, "KVD/M"},   {3, 6, "KVD/50"},
+                 {4, 11, "KVD/100"}, {5, 31, "KVD"},        {6, 21, "KVD/200"}, {7, 31, "KVD/300"}};
+    for (const auto& z : zones) {
+        cases.push_back({{{"identity.dev", z.dev}, {"settings.dist", z.lastDist}}, "", ""});
+        if (z.lastDist == 31) continue; // 32 is past the field's width, refused above
+        cases.push_back({{{"identity.dev", z.dev}, {"settings.dist", z.lastDist + 1}},
+                         "dist",
+                         std::to_string(z.lastDist + 1) + " is out of range 2 to " +
+                             std::to_string(z.lastDist) + " for a \"" + z.model + "\" (dev " +
+                             std::to_string(z.dev) + ") detector"});
+    }
+
+    for (const Case& c : cases) {
         QJsonObject root = SampleJson();
-        QJsonObject g = root.value(group).toObject();
-        g.insert(i.name, max);
-        root.insert(group, g);
+        std::string what;
+        for (const auto& [path, value] : c.set) {
+            const QStringList parts = QString::fromStdString(path).split(u'.');
+            QJsonObject g = root.value(parts[0]).toObject();
+            g.insert(parts[1], value);
+            root.insert(parts[0], g);
+            what += path + "=" + std::to_string(value) + " ";
+        }
         const ProfileReadResult r = ParseProfile(Text(root), "site.json");
-        ASSERT_TRUE(r.ok) << i.name << ": " << S(r.Message());
-        EXPECT_EQ(r.profile[i.field], unsigned(max)) << i.name;
+        if (c.field.empty()) {
+            EXPECT_TRUE(r.ok) << what << S(r.Message());
+            continue;
+        }
+        EXPECT_FALSE(r.ok) << what;
+        EXPECT_EQ(S(r.Message()),
+                  "Profile \"site.json\", field \"" + c.field + "\": " + c.problem + ".")
+            << what;
     }
 }
 

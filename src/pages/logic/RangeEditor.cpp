@@ -1,5 +1,6 @@
 #include "RangeEditor.h"
 #include "DetectorValues.h"
+#include "FactoryTables.h"
 #include <utility>
 
 RangeEditor::RangeEditor(ZoneSensFn zoneSens) : zoneSens_(std::move(zoneSens)) {
@@ -14,8 +15,7 @@ RangeEditor::RangeEditor(ZoneSensFn zoneSens) : zoneSens_(std::move(zoneSens)) {
 }
 
 int RangeEditor::ZoneItemCount(unsigned dev) {
-    static const int items[8] = {30, 10, 30, 5, 10, 30, 20, 30};
-    return items[dev & 7u];
+    return ::ZoneItemCount(dev);
 }
 
 int RangeEditor::MethodIndex(unsigned reg, unsigned ctrl_pp_mp, int methodCount) {
@@ -65,7 +65,7 @@ void RangeEditor::Load(const DetectorValues& v) {
     Regul.Select(MethodIndex(reg, v.ctrl_pp_mp(), Regul.count));
 
     Dist.SetCount(ZoneItemCount(v.dev()));
-    Dist.Select(v.dist() < 2 ? 0 : int(v.dist()) - 2);
+    Dist.Select(v.dist() < kFirstDistCode ? 0 : int(v.dist() - kFirstDistCode));
 
     if (reg == 0)
         Sens.Select(int(v.senspp()));
@@ -155,7 +155,7 @@ unsigned RangeEditor::MethodCtrlPpMp() const {
 }
 
 unsigned RangeEditor::ZoneDist(const DetectorValues& v) const {
-    return Dist.HasSelection() ? unsigned(Dist.index + 2) : v.dist();
+    return Dist.HasSelection() ? unsigned(Dist.index) + kFirstDistCode : v.dist();
 }
 
 RangeCommands RangeEditor::Apply(const DetectorValues& v) {

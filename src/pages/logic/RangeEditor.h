@@ -5,6 +5,7 @@
 // codes. RangePage renders this state into its combo boxes and feeds the
 // operator's choices back; the commands Apply decides on are returned, not
 // queued, so the rules can be checked without a poll cycle.
+#include "FactoryTables.h"
 #include <functional>
 
 struct DetectorValues;
@@ -44,7 +45,7 @@ public:
     enum Method { MethodAuto = 0, MethodManual = 1, MethodSpecial1 = 2, MethodSpecial2 = 3 };
     // The threshold a rule falls back to: the highest code every detector offers.
     static constexpr int FallbackCode = 18;
-    static constexpr int AddressCount = 12;
+    static constexpr int AddressCount = kBusAddressCount;
 
     // The zone table reader: the proposed sensitivity code of a distance code.
     using ZoneSensFn = std::function<int(int dist)>;

@@ -1,0 +1,44 @@
+#pragma once
+// Ctrl+Shift+S / Ctrl+O and their buttons on the Settings page: a detector's
+// settings saved to a profile, a profile loaded onto the detector through the
+// same command slots as Apply. The load counts as done only when the
+// detector's telemetry confirms it: the tracker looks on through the poll
+// cycle's hooks, its texts stand below the page's buttons, and leaving the
+// page, losing the link or another Apply ends the wait. When the detector has
+// confirmed or failed to, the editor reloads from it, as after Cancel.
+#include "ProfileConfirmation.h"
+#include "ProfileDialog.h"
+#include <QObject>
+
+class PageControl;
+class RangePage;
+class Shell;
+
+class ProfileActions : public QObject {
+    Q_OBJECT
+public:
+    // `windowHooks`: the hooks the poll cycle would otherwise call.
+    ProfileActions(Shell& shell, LinkHooks& windowHooks, RangePage& page, PageControl& pages,
+                   const QString& settingsPath, QObject* parent = nullptr);
+
+    // Install with PollCycle::SetHooks in place of the window's own.
+    LinkHooks* Hooks() { return &hooks_; }
+
+    // On the Settings page with a detector; elsewhere nothing.
+    void Save();
+    void Load();
+
+    const ProfileConfirmation& Tracker() const { return tracker_; }
+    // The dialogs' answers; empty members ask the operator.
+    ProfileAsk ask;
+
+private:
+    bool Applies() const;
+    void OnTrackerChange();
+
+    Shell& shell_;
+    RangePage& page_;
+    QString settingsPath_;
+    ProfileConfirmation tracker_;
+    ConfirmationHooks hooks_;
+};
