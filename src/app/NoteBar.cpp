@@ -10,9 +10,9 @@ constexpr int kNotePixelSize = 15;
 // Below this the note is no longer readable at a glance; it then stays cut,
 // with the whole text in its tooltip.
 constexpr int kLeastNotePixelSize = 8;
+} // namespace
 
-// The width a line edit has for its text.
-int TextRoom(const QLineEdit* e) {
+int LineEditTextRoom(const QLineEdit* e) {
     QStyleOptionFrame opt;
     opt.initFrom(e);
     opt.rect = e->rect();
@@ -22,7 +22,6 @@ int TextRoom(const QLineEdit* e) {
     const QMargins m = e->textMargins();
     return r.width() - m.left() - m.right() - 2 * 2; // the edit's own 2-pixel margins
 }
-} // namespace
 
 NoteBar::NoteBar(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("pNote"));
@@ -77,7 +76,7 @@ bool NoteBar::eventFilter(QObject* watched, QEvent* event) {
 
 void NoteBar::FitText() {
     const QString text = memoNote->text();
-    const int room = TextRoom(memoNote);
+    const int room = LineEditTextRoom(memoNote);
     QFont f = memoNote->font();
     int size = kNotePixelSize;
     for (; size > kLeastNotePixelSize; --size) {

@@ -6,6 +6,10 @@
 
 class QLineEdit;
 
+// The width a line edit has for its text: the style's contents rectangle less
+// the text margins and the edit's own 2-pixel margins.
+int LineEditTextRoom(const QLineEdit* edit);
+
 class NoteBar : public QFrame {
     Q_OBJECT
 public:

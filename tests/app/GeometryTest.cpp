@@ -50,18 +50,6 @@ QString Name(const QWidget* w) {
     return n;
 }
 
-// The width a line edit has for its text.
-int LineEditRoom(const QLineEdit* e) {
-    QStyleOptionFrame opt;
-    opt.initFrom(e);
-    opt.rect = e->rect();
-    opt.lineWidth =
-        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-    const QMargins m = e->textMargins();
-    return r.width() - m.left() - m.right() - 2 * 2; // the edit's own 2-pixel margins
-}
-
 // Cells of a grid: each column wide enough for its texts, each row high enough.
 void CheckGrid(const QTableView* v, QStringList& out) {
     const QAbstractItemModel* m = v->model();
@@ -141,10 +129,10 @@ QStringList Clipped(QWidget* window) {
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (qobject_cast<QComboBox*>(w->parentWidget())) continue;
             const int text = e->fontMetrics().horizontalAdvance(e->text());
-            if (LineEditRoom(e) < text)
+            if (LineEditTextRoom(e) < text)
                 out << QStringLiteral("%1 \"%2\": room %3 < %4")
                            .arg(Name(w), e->text())
-                           .arg(LineEditRoom(e))
+                           .arg(LineEditTextRoom(e))
                            .arg(text);
             continue;
         } else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
@@ -180,10 +168,10 @@ QStringList CutNotes(NoteBar* bar, int* leastPixelSize) {
         const QLineEdit* e = bar->Memo();
         *leastPixelSize = std::min(*leastPixelSize, e->font().pixelSize());
         const int text = e->fontMetrics().horizontalAdvance(e->text());
-        if (LineEditRoom(e) < text)
+        if (LineEditTextRoom(e) < text)
             out << QStringLiteral("\"%1\": room %2 < %3")
                        .arg(e->text())
-                       .arg(LineEditRoom(e))
+                       .arg(LineEditTextRoom(e))
                        .arg(text);
     }
     return out;
@@ -391,7 +379,8 @@ TEST_F(GeometryTest, WindowFitsTheScreen) {
     EXPECT_TRUE(avail.contains(w->frameGeometry()))
         << w->frameGeometry().width() << "x" << w->frameGeometry().height() << " on "
         << avail.width() << "x" << avail.height();
-    const QRect note(app_test::FindControl<NoteBar>(*w, "pNote")->mapTo(w.get(), QPoint()), app_test::FindControl<NoteBar>(*w, "pNote")->size());
+    const QRect note(app_test::FindControl<NoteBar>(*w, "pNote")->mapTo(w.get(), QPoint()),
+                     app_test::FindControl<NoteBar>(*w, "pNote")->size());
     EXPECT_TRUE(w->rect().contains(note));
     EXPECT_GT(note.width(), 0);
     // The bar does not scroll: a note too long for it is drawn smaller.
