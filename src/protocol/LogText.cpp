@@ -10,9 +10,18 @@ void AppendHex(QString& s, uint8_t b) {
     s += QLatin1Char(digits[b & 15]);
 }
 
+// Digits appended in place: a line per packet at the full rate, so no
+// temporary string per field.
 void AppendField(QString& s, const char* key, unsigned value) {
     s += QLatin1String(key);
-    s += QString::number(value);
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value);
+    while (n)
+        s += QLatin1Char(digits[--n]);
 }
 
 } // namespace
