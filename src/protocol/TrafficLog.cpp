@@ -43,18 +43,34 @@ const QByteArray& MakeLine(QByteArray& line, double days, const QString& text) {
     char stamp[13];
     StampInto(stamp, days);
     line.resize(0); // keeps the capacity
-    line.reserve(12 + 2 + text.size() + 1);
+    const qsizetype need = 12 + 2 + text.size() + 1;
+    if (line.capacity() < need) line.reserve(need); // (reserve reallocates at an exact fit)
     line.append(stamp, 12).append("  ", 2);
     bool ascii = true;
     for (QChar c : text)
         ascii = ascii && c.unicode() < 0x80;
     if (ascii) {
-        for (QChar c : text)
-            line.append(char(c.unicode()));
+        const qsizetype at = line.size();
+        line.resize(at + text.size());
+        char* out = line.data() + at;
+        const QChar* in = text.constData();
+        for (qsizetype i = 0; i < text.size(); ++i)
+            out[i] = char(in[i].unicode());
     } else {
         line.append(text.toLocal8Bit());
     }
     line.append('\n');
+    return line;
+}
+
+// The same for a text already in 8-bit ASCII: one copy, no loop per character.
+const QByteArray& MakeLine(QByteArray& line, double days, QLatin1String text) {
+    char stamp[13];
+    StampInto(stamp, days);
+    line.resize(0);
+    const qsizetype need = 12 + 2 + text.size() + 1;
+    if (line.capacity() < need) line.reserve(need);
+    line.append(stamp, 12).append("  ", 2).append(text.data(), text.size()).append('\n');
     return line;
 }
 
@@ -113,18 +129,34 @@ qint64 TrafficLog::Put(const QByteArray& line) {
 
 bool TrafficLog::WriteLog(const QString& text) {
     if (!LogEnabled) return true;
+    if (!Open()) return false;
+    // A time of day, so the wall clock.
+    return WriteLine(MakeLine(line_, clock_.WallNow(), text));
+}
+
+bool TrafficLog::WriteLog(QLatin1String text) {
+    if (!LogEnabled) return true;
+    if (!Open()) return false;
+    return WriteLine(MakeLine(line_, clock_.WallNow(), text));
+}
+
+// The file opened at the first line after a start; false when it cannot be
+// (tried again with the next line).
+bool TrafficLog::Open() {
     if (!sink_ && !LogHandle) {
         auto f = std::make_unique<QFile>(path_);
         // Append: every write lands at the end, even if someone else wrote.
         if (!f->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly |
                      QIODevice::Unbuffered))
-            return false; // tried again with the next line
+            return false;
         size_ = f->size();
         sinceFreeCheck_ = limits_.freeCheckBytes; // ask after this first line
         LogHandle = std::move(f);
     }
-    // A time of day, so the wall clock.
-    const QByteArray& line = MakeLine(line_, clock_.WallNow(), text);
+    return true;
+}
+
+bool TrafficLog::WriteLine(const QByteArray& line) {
     if (size_ + line.size() > limits_.maxBytes - kStopLineRoom) {
         Stop(QStringLiteral("Log stopped: it reached its size limit of %1. It starts again "
                             "with the next start of the program.")

@@ -48,6 +48,8 @@ public:
     // Appends "hh:nn:ss.zzz" + two blanks + text + LF. True when logging is off
     // or the line was written.
     bool WriteLog(const QString& text);
+    // The same for a text already in 8-bit ASCII: copied as it is.
+    bool WriteLog(QLatin1String text);
 
     bool LogEnabled = false;
     const QString& path() const { return path_; }
@@ -65,6 +67,8 @@ public:
 private:
     void Stop(const QString& why);
     qint64 Put(const QByteArray& line);
+    bool Open();
+    bool WriteLine(const QByteArray& line);
 
     const Clock& clock_;
     QString path_;
