@@ -3,10 +3,12 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace {
 constexpr int kDigits = 15;
@@ -24,16 +26,35 @@ Decimal ToDecimal(double value) {
     Decimal d;
     std::memset(d.digits, '0', sizeof d.digits);
     if (value == 0.0) return d;
-    // "d.dddddddddddddde[+-]xx", already rounded to 15 digits.
-    const QByteArray e = QByteArray::number(std::fabs(value), 'e', kDigits - 1);
-    const qsizetype ePos = e.indexOf('e');
-    if (ePos < 1) return d;
+    // The shortest digits that read back as the value. With at most 15 of
+    // them they are the value rounded to 15 digits (any decimal of 15 digits
+    // of normal magnitude survives the trip through a double); that is fast
+    // and allocates nothing.
+    // Only a value that needs 16 or 17 takes the exact rounding, which works
+    // in big integers.
+    char shortest[32];
+    const auto r = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value),
+                                 std::chars_format::scientific);
+    const std::string_view sv(shortest, size_t(r.ptr - shortest));
+    QByteArray exact;
+    std::string_view e = sv; // "d[.ddd]e[+-]xx"
+    const size_t ePos0 = sv.find('e');
+    const size_t mantissaDigits = ePos0 == 1 ? 1 : ePos0 - 1;
+    // Subnormals hold fewer digits than that.
+    if (r.ec != std::errc() || ePos0 == std::string_view::npos ||
+        mantissaDigits > size_t(kDigits) || !std::isnormal(value)) {
+        // "d.dddddddddddddde[+-]xx", already rounded to 15 digits.
+        exact = QByteArray::number(std::fabs(value), 'e', kDigits - 1);
+        e = std::string_view(exact.constData(), size_t(exact.size()));
+    }
+    const size_t ePos = e.find('e');
+    if (ePos == std::string_view::npos || ePos < 1) return d;
     d.digits[0] = e[0];
-    for (qsizetype i = 2, k = 1; i < ePos && k < kDigits; ++i, ++k)
+    for (size_t i = 2, k = 1; i < ePos && k < size_t(kDigits); ++i, ++k)
         d.digits[k] = e[i];
     bool negative = false;
     int exp = 0;
-    for (qsizetype i = ePos + 1; i < e.size(); ++i) {
+    for (size_t i = ePos + 1; i < e.size(); ++i) {
         if (e[i] == '-')
             negative = true;
         else if (e[i] >= '0' && e[i] <= '9')
@@ -68,6 +89,18 @@ Pattern ParsePattern(const char* p) {
         }
     }
     return r;
+}
+
+// The locale's decimal separator, asked of the locale only when another
+// locale comes: a settings file's tables read and format a few hundred numbers.
+const QString& DecimalPoint(const QLocale& locale) {
+    thread_local QLocale last = QLocale::c();
+    thread_local QString sep = last.decimalPoint();
+    if (!(locale == last)) {
+        last = locale;
+        sep = locale.decimalPoint();
+    }
+    return sep;
 }
 
 QString NonFinite(double v) {
@@ -166,7 +199,7 @@ QString FormatFloat(const char* pattern, double value, const QLocale& locale) {
     for (int i = lead; i < intLen; ++i)
         out += QLatin1Char(digits[i]);
     if (fracLen > 0) {
-        out += locale.decimalPoint();
+        out += DecimalPoint(locale);
         for (int j = 0; j < fracLen; ++j)
             out += QLatin1Char(fracAt(j));
     }
@@ -191,7 +224,7 @@ QString FloatToText(double value, const QLocale& locale) {
     if (d.exp < -5 || d.exp >= kDigits) {
         out += QLatin1Char(d.digits[0]);
         if (n > 1) {
-            out += locale.decimalPoint();
+            out += DecimalPoint(locale);
             appendDigits(out, 1, n);
         }
         out += u'E';
@@ -203,13 +236,13 @@ QString FloatToText(double value, const QLocale& locale) {
         for (int i = n; i < d.exp + 1; ++i)
             out += u'0';
         if (n > d.exp + 1) {
-            out += locale.decimalPoint();
+            out += DecimalPoint(locale);
             appendDigits(out, d.exp + 1, n);
         }
         return out;
     }
     out += u'0';
-    out += locale.decimalPoint();
+    out += DecimalPoint(locale);
     for (int i = 0; i < -d.exp - 1; ++i)
         out += u'0';
     appendDigits(out, 0, n);
@@ -217,20 +250,22 @@ QString FloatToText(double value, const QLocale& locale) {
 }
 
 bool TextToFloat(const QString& text, double& out, const QLocale& locale) {
-    const QString s = text.trimmed();
-    const QString sep = locale.decimalPoint();
-    QString c; // the same number in the C locale's form
+    const QStringView s = QStringView(text).trimmed();
+    const QString& sep = DecimalPoint(locale);
+    // The same number in the C locale's form; a settings file reads a few
+    // hundred of them, so in fixed storage for all but absurd lengths.
+    QVarLengthArray<char16_t, 64> c;
     int i = 0;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) c += s[i++];
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) c.append(s[i++].unicode());
     int mantissaDigits = 0;
     bool seenSep = false;
     while (i < s.size()) {
         if (IsAsciiDigit(s[i])) {
-            c += s[i++];
+            c.append(s[i++].unicode());
             ++mantissaDigits;
-        } else if (!seenSep && !sep.isEmpty() && QStringView(s).mid(i).startsWith(sep)) {
-            c += u'.';
-            i += sep.size();
+        } else if (!seenSep && !sep.isEmpty() && s.mid(i).startsWith(sep)) {
+            c.append(u'.');
+            i += int(sep.size());
             seenSep = true;
         } else {
             break;
@@ -238,19 +273,19 @@ bool TextToFloat(const QString& text, double& out, const QLocale& locale) {
     }
     if (mantissaDigits == 0) return false;
     if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
-        c += u'e';
+        c.append(u'e');
         ++i;
-        if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) c += s[i++];
+        if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) c.append(s[i++].unicode());
         int expDigits = 0;
         while (i < s.size() && IsAsciiDigit(s[i])) {
-            c += s[i++];
+            c.append(s[i++].unicode());
             ++expDigits;
         }
         if (expDigits == 0) return false;
     }
     if (i != s.size()) return false;
     bool ok = false;
-    const double v = QLocale::c().toDouble(c, &ok);
+    const double v = QLocale::c().toDouble(QStringView(c.constData(), c.size()), &ok);
     if (!ok || !std::isfinite(v)) return false;
     out = v;
     return true;
@@ -262,8 +297,7 @@ double TextToFloatDef(const QString& text, double def, const QLocale& locale) {
 }
 
 bool TextToInt(const QString& text, int& out) {
-    const QString s = text.trimmed();
-    const QStringView v(s);
+    const QStringView v = QStringView(text).trimmed();
     if (v.size() > 2 && v[0] == u'0' && (v[1] == u'x' || v[1] == u'X'))
         return ParseHex(v.mid(2), out);
     if (v.startsWith(u'$')) return ParseHex(v.mid(1), out);
