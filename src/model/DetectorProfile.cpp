@@ -272,10 +272,14 @@ ProfileReadResult ReadProfile(const QString& path) {
         ::close(fd);
         return Fail(path, {}, QStringLiteral("is larger than 64 KiB, so it is not a profile"));
     }
-    // One byte more than allowed shows a file that grew since fstat.
-    content.resize(int(kMaxProfileBytes) + 1);
-    qint64 got = 0;
-    while (got < content.size()) {
+    // One byte more than allowed shows a file that grew since fstat. Room for
+    // the size it has and that byte, grown on demand up to the limit: not the
+    // limit at once, which would clear 64 KiB for a file of a few hundred bytes.
+    const qsizetype limit = qsizetype(kMaxProfileBytes) + 1;
+    content.resize(qMin(limit, qsizetype(st.st_size) + 1));
+    qsizetype got = 0;
+    while (got < limit) {
+        if (got == content.size()) content.resize(qMin(limit, 2 * content.size()));
         const ssize_t n = ::read(fd, content.data() + got, size_t(content.size() - got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
