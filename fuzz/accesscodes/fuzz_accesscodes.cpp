@@ -26,15 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     codes.Parse(content);
     Check(codes.Match(QString()) == Role::None, "empty text matched");
     for (Role r : {Role::Normal, Role::Developer, Role::Close})
-        if (!codes.Has(r)) Check(codes.Match(QStringLiteral("x")) != r, "a role without entry matched");
+        if (!codes.Has(r))
+            Check(codes.Match(QStringLiteral("x")) != r, "a role without entry matched");
 
     // The code: the input's first line (at most 24 bytes); the salt: its first
-    // bytes. The appended entry is the last Developer key, so it counts.
+    // bytes, at least one (an entry without salt is malformed). The appended
+    // entry is the last Developer key, so it counts.
     const qsizetype eol = content.indexOf('\n');
     QString code = QString::fromUtf8(content.left(qMin<qsizetype>(eol < 0 ? size : eol, 24)));
     if (code.isEmpty()) code = QStringLiteral("0");
-    const QByteArray salt = content.left(qsizetype(size % 17));
-    const char* key = size % 2 ? "\n[AccessCodes]\nDeveloper=" : "\r\n[ACCESSCODES]\r\n developer = ";
+    const QByteArray salt = size ? content.left(qsizetype(1 + size % 16)) : QByteArray("\x5a");
+    const char* key =
+        size % 2 ? "\n[AccessCodes]\nDeveloper=" : "\r\n[ACCESSCODES]\r\n developer = ";
     AccessCodes withCode;
     withCode.Parse(content + key + AccessCodes::MakeEntry(code, salt) + '\n');
     Check(withCode.Has(Role::Developer), "well-formed entry not taken");
