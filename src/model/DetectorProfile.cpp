@@ -222,6 +222,10 @@ ProfileReadResult ParseProfile(const QByteArray& input, const QString& file) {
     if (!p.saved.isValid())
         return Fail(file, "saved",
                     QStringLiteral("must be a date and time like 2025-03-14T09:26:53"));
+    // To the whole second, as profiles are written: a fraction of a second or
+    // of a minute ("09:26.5") would be lost by the next save, and the saved
+    // profile would no longer read back as the one read.
+    p.saved = p.saved.addMSecs(-p.saved.time().msec());
     if (!TextOf(root, "program", p.program, problem)) return Fail(file, "program", problem);
     if (!TextOf(root, "comment", p.comment, problem)) return Fail(file, "comment", problem);
 
