@@ -12,6 +12,14 @@ function(bt_add_fuzz name)
     # The whole tree is compiled with the coverage hooks (CMakeLists.txt);
     # here only libFuzzer's main is added.
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    # The harness's own comparisons (its invariant checks, byte by byte) teach
+    # the fuzzer nothing and cost a hook each; the code under test keeps them.
+    foreach(src ${F_SOURCES})
+      if(src MATCHES "/fuzz_[^/]*\\.cpp$")
+        set_source_files_properties(${src} PROPERTIES COMPILE_OPTIONS
+                                    -fno-sanitize-coverage=trace-cmp)
+      endif()
+    endforeach()
     target_link_libraries(${name} PRIVATE ${F_LIBS})
   endif()
 endfunction()

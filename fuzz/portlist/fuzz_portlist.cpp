@@ -96,7 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     for (PortNaming naming : {PortNaming::DeviceNames, PortNaming::ComNumbers}) {
         CheckSetting(value, naming);
-        for (const QString& name : before + after) {
+        // The per-name checks on the first names of each list only: each is
+        // the same check, and the fuzzer can put any name there. The lists
+        // themselves stay whole, to reach the item limit.
+        constexpr qsizetype kNamesChecked = 8;
+        for (const QString& name : before.mid(0, kNamesChecked) + after.mid(0, kNamesChecked)) {
             CheckSetting(name, naming);
             const int n = ComPortNumber(name);
             Check(n >= 0 && n <= 999, "COM number out of range");
