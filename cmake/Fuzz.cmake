@@ -9,8 +9,17 @@ function(bt_add_fuzz name)
   add_test(NAME fuzz_replay.${name} COMMAND ${name}_replay ${F_CORPUS})
   if(BT_FUZZ)
     add_executable(${name} ${F_SOURCES})
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    # The whole tree is compiled with the coverage hooks (CMakeLists.txt);
+    # here only libFuzzer's main is added.
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    # The harness's own comparisons (its invariant checks, byte by byte) teach
+    # the fuzzer nothing and cost a hook each; the code under test keeps them.
+    foreach(src ${F_SOURCES})
+      if(src MATCHES "/fuzz_[^/]*\\.cpp$")
+        set_source_files_properties(${src} PROPERTIES COMPILE_OPTIONS
+                                    -fno-sanitize-coverage=trace-cmp)
+      endif()
+    endforeach()
     target_link_libraries(${name} PRIVATE ${F_LIBS})
   endif()
 endfunction()

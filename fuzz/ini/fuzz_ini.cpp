@@ -2,29 +2,32 @@
 // start-up, from the file as the program reads it (once), and the writes the
 // program makes, in memory: nothing may crash, hang or read out of bounds,
 // and a written content must read back what was written.
+#include "../ScratchDir.h"
 #include "FactoryTables.h"
 #include "IniFile.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath("BelanorTunerEU.ini");
+    static const QString path = FuzzScratchDir() + QStringLiteral("/BelanorTunerEU.ini");
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         f.write(bytes);
     }
-    // A comma or a period locale, by the input's length, so both kinds get covered.
-    const QLocale locale = size % 2 ? QLocale(QLocale::German, QLocale::Germany)
-                                    : QLocale(QLocale::English, QLocale::UnitedStates);
+    // A comma or a period locale, by the input's length, so both kinds get
+    // covered. The tables are made once per locale: the start-up reading sets
+    // every cell of them, as in the program, where they are made once.
+    static const QLocale comma(QLocale::German, QLocale::Germany);
+    static const QLocale period(QLocale::English, QLocale::UnitedStates);
+    static FactoryTables commaTables(comma), periodTables(period);
+    const QLocale& locale = size % 2 ? comma : period;
+    FactoryTables& tables = size % 2 ? commaTables : periodTables;
     IniFile ini(path, locale);
-    FactoryTables tables(locale);
     const StartupSettings s = ReadStartupSettings(ini, tables);
     if (s.Lists.Sens.size() != 33 || s.Lists.PP.size() != 32) abort();
     if (s.ExcessPosition < -1 || s.ExcessPosition > 3) abort();
@@ -34,16 +37,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The detected port's write, then the Properties apply's keys merged in,
     // as the writes do it before the file is replaced.
-    IniDocument doc(bytes, locale);
+    IniDocument doc = ini.Contents(); // the file as read, not parsed again
     doc.WriteInteger("Connection", "ComPort", 7);
-    IniDocument staged(locale);
-    staged.WriteFloat("Koef", "Kdc", 14.33);
-    for (const char* section : {"PP", "MP", "BP"})
-        for (int n = 0; n < 32; n += 7)
-            staged.WriteFloat(section, section + QString::number(n), n * 1.5625);
-    staged.WriteInteger("Dist", "Dist2", 15);
-    staged.WriteInteger("Threshold", "Excess", s.ExcessPosition);
+    // The apply's keys are the same for every input: staged once per locale.
+    const auto stage = [](const QLocale& l) {
+        IniDocument staged(l);
+        staged.WriteFloat("Koef", "Kdc", 14.33);
+        for (const char* section : {"PP", "MP", "BP"})
+            for (int n = 0; n < 32; n += 7)
+                staged.WriteFloat(section, section + QString::number(n), n * 1.5625);
+        staged.WriteInteger("Dist", "Dist2", 15);
+        return staged;
+    };
+    static const IniDocument commaStaged = stage(comma), periodStaged = stage(period);
+    const IniDocument& staged = size % 2 ? commaStaged : periodStaged;
     doc.WriteAll(staged);
+    doc.WriteInteger("Threshold", "Excess", s.ExcessPosition);
     const QByteArray out = doc.Bytes();
     const IniDocument back(out, locale);
     if (back.ReadInteger("Connection", "ComPort", 0) != 7) abort();

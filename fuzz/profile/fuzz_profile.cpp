@@ -2,22 +2,21 @@
 // a value wider than its field; what it accepts must write and read back
 // equal, read the same from the disk as from memory, and diff against any
 // detector record into commands within their fields.
+#include "../ScratchDir.h"
 #include "DetectorProfile.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir dir;
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     const ProfileReadResult r = ParseProfile(bytes, QStringLiteral("fuzz.json"));
     if (!r.ok && r.problem.isEmpty()) abort(); // a refusal always says why
 
-    const QString path = dir.filePath(QStringLiteral("fuzz.json"));
+    static const QString path = FuzzScratchDir() + QStringLiteral("/fuzz.json");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;

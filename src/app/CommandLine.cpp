@@ -73,6 +73,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage) {
 
 QString PortItemFromArgument(const QString& value) {
     const QString v = value.trimmed();
-    if (v.contains(QLatin1Char('/'))) return QFileInfo(v).absoluteFilePath();
-    return v;
+    if (!v.contains(QLatin1Char('/'))) return v;
+    // A leading ':' would make it one of Qt's embedded resources, not a file.
+    return QFileInfo(v.startsWith(QLatin1Char(':')) ? QStringLiteral("./") + v : v)
+        .absoluteFilePath();
 }

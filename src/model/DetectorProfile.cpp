@@ -265,6 +265,10 @@ ProfileReadResult ParseProfile(const QByteArray& input, const QString& file) {
     if (!p.saved.isValid())
         return Fail(file, "saved",
                     QStringLiteral("must be a date and time like 2025-03-14T09:26:53"));
+    // To the whole second, as profiles are written: a fraction of a second or
+    // of a minute ("09:26.5") would be lost by the next save, and the saved
+    // profile would no longer read back as the one read.
+    p.saved = p.saved.addMSecs(-p.saved.time().msec());
     if (!TextOf(root, "program", p.program, problem)) return Fail(file, "program", problem);
     if (!TextOf(root, "comment", p.comment, problem)) return Fail(file, "comment", problem);
 
@@ -319,10 +323,14 @@ ProfileReadResult ReadProfile(const QString& path) {
         ::close(fd);
         return Fail(path, {}, QStringLiteral("is larger than 64 KiB, so it is not a profile"));
     }
-    // One byte more than allowed shows a file that grew since fstat.
-    content.resize(int(kMaxProfileBytes) + 1);
-    qint64 got = 0;
-    while (got < content.size()) {
+    // One byte more than allowed shows a file that grew since fstat. Room for
+    // the size it has and that byte, grown on demand up to the limit: not the
+    // limit at once, which would clear 64 KiB for a file of a few hundred bytes.
+    const qsizetype limit = qsizetype(kMaxProfileBytes) + 1;
+    content.resize(qMin(limit, qsizetype(st.st_size) + 1));
+    qsizetype got = 0;
+    while (got < limit) {
+        if (got == content.size()) content.resize(qMin(limit, 2 * content.size()));
         const ssize_t n = ::read(fd, content.data() + got, size_t(content.size() - got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {

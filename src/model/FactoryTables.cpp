@@ -10,6 +10,29 @@ QString Key(const char* prefix, int n) {
     return QLatin1String(prefix) + QString::number(n);
 }
 
+// The table sections "PP", "MP", "BP", "Dist" and their keys "PP0" ...
+// "Dist31", made once: a start-up reads every one of them, and a copy shares
+// the text.
+constexpr int kKeyedCodes = 32;
+static_assert(SensCodeCount <= kKeyedCodes && LastDistCode < kKeyedCodes);
+enum TableSection { kPP, kMP, kBP, kDist };
+struct TableKeys {
+    QString section[4];
+    QString key[4][kKeyedCodes];
+    TableKeys() {
+        const char* prefixes[4] = {IniKeys::PP, IniKeys::MP, IniKeys::BP, IniKeys::Dist};
+        for (int p = 0; p < 4; ++p) {
+            section[p] = QLatin1String(prefixes[p]);
+            for (int n = 0; n < kKeyedCodes; ++n)
+                key[p][n] = Key(prefixes[p], n);
+        }
+    }
+};
+const TableKeys& Keys() {
+    static const TableKeys keys;
+    return keys;
+}
+
 TextGrid MakeGrid(int rows, int cols) {
     return TextGrid(rows, QStringList(cols));
 }
@@ -17,13 +40,15 @@ TextGrid MakeGrid(int rows, int cols) {
 // Threshold rows of SenseTable with their sections and defaults.
 struct ThresholdRow {
     int row;
-    const char* section;
     double (*def)(int);
+    // Rows 1 ... 3 are the sections kPP ... kBP.
+    const QString& Section() const { return Keys().section[row - 1]; }
+    const QString& KeyOf(int n) const { return Keys().key[row - 1][n]; }
 };
 const ThresholdRow kThresholdRows[3] = {
-    {1, IniKeys::PP, DefaultPPThreshold},
-    {2, IniKeys::MP, DefaultMPThreshold},
-    {3, IniKeys::BP, DefaultBPThreshold},
+    {1, DefaultPPThreshold},
+    {2, DefaultMPThreshold},
+    {3, DefaultBPThreshold},
 };
 
 QStringList& ListOf(RangeLists& lists, int row) {
@@ -47,8 +72,11 @@ FactoryTables::FactoryTables(const QLocale& locale)
     SenseTable[3][0] = QStringLiteral("  HL");
     for (int n = 0; n < SensCodeCount; ++n) {
         SenseTable[0][n + 1] = QString::number(SensCodeToPercent(n));
-        for (const ThresholdRow& r : kThresholdRows)
-            SenseTable[r.row][n + 1] = FormatCell(r.def(n), locale_);
+        for (const ThresholdRow& r : kThresholdRows) {
+            defaultCell_[r.row - 1][n] = FormatCell(r.def(n), locale_);
+            defaultWhole_[r.row - 1][n] = FormatWhole(r.def(n), locale_);
+            SenseTable[r.row][n + 1] = defaultCell_[r.row - 1][n];
+        }
     }
     ZoneTable[0][0] = QStringLiteral("Zone");
     ZoneTable[1][0] = QStringLiteral("Sens");
@@ -90,15 +118,20 @@ void FactoryTables::SetCell(TextGrid& grid, int row, int col, const QString& tex
     grid[row][col] = text;
 }
 
-// Each key is read twice: once into its cell, once more into its list.
+// Each key's value goes into its cell and into its list. It is read once:
+// the document is in memory, so a second read gives the same.
 void FactoryTables::ReadThresholds(const IniDocument& ini, int n, RangeLists& lists) {
-    for (const ThresholdRow& r : kThresholdRows) {
-        const double v = ini.ReadFloat(r.section, Key(r.section, n), r.def(n));
-        SetCell(SenseTable, r.row, n + 1, FormatCell(v, locale_));
+    double v[3];
+    for (int i = 0; i < 3; ++i) {
+        const ThresholdRow& r = kThresholdRows[i];
+        v[i] = ini.ReadFloat(r.Section(), r.KeyOf(n), r.def(n));
+        SetCell(SenseTable, r.row, n + 1,
+                v[i] == r.def(n) ? defaultCell_[i][n] : FormatCell(v[i], locale_));
     }
-    for (const ThresholdRow& r : kThresholdRows) {
-        const double v = ini.ReadFloat(r.section, Key(r.section, n), r.def(n));
-        ListOf(lists, r.row).append(FormatWhole(v, locale_));
+    for (int i = 0; i < 3; ++i) {
+        const ThresholdRow& r = kThresholdRows[i];
+        ListOf(lists, r.row)
+            .append(v[i] == r.def(n) ? defaultWhole_[i][n] : FormatWhole(v[i], locale_));
     }
 }
 
@@ -119,7 +152,8 @@ void FactoryTables::LoadFrom(const IniDocument& ini, RangeLists& lists) {
     SetCell(ZoneTable, 1, 0, QStringLiteral("Sens"));
     for (int d = FirstDistCode; d <= LastDistCode; ++d) {
         SetCell(ZoneTable, 0, d - 1, QString::number(DistCodeToMeters(d)));
-        const int v = ini.ReadInteger(IniKeys::Dist, Key(IniKeys::Dist, d), DefaultZoneSens(d));
+        const int v =
+            ini.ReadInteger(Keys().section[kDist], Keys().key[kDist][d], DefaultZoneSens(d));
         SetCell(ZoneTable, 1, d - 1, QString::number(v));
     }
 }
@@ -129,15 +163,15 @@ void FactoryTables::SaveTo(IniDocument& ini, RangeLists& lists) {
     for (int n = 0; n < SensCodeCount; ++n) {
         lists.Sens.append(QString::number(SensCodeToPercent(n)));
         for (const ThresholdRow& r : kThresholdRows)
-            ini.WriteFloat(r.section, Key(r.section, n), ThresholdCell(r.row, n, r.def(n)));
+            ini.WriteFloat(r.Section(), r.KeyOf(n), ThresholdCell(r.row, n, r.def(n)));
         ReadThresholds(ini, n, lists);
     }
     lists.Sens.append(kNoSens);
 
     for (int d = FirstDistCode; d <= LastDistCode; ++d) {
-        const QString key = Key(IniKeys::Dist, d);
-        ini.WriteInteger(IniKeys::Dist, key, TableZoneSens(d));
-        const int v = ini.ReadInteger(IniKeys::Dist, key, DefaultZoneSens(d));
+        const QString& key = Keys().key[kDist][d];
+        ini.WriteInteger(Keys().section[kDist], key, TableZoneSens(d));
+        const int v = ini.ReadInteger(Keys().section[kDist], key, DefaultZoneSens(d));
         SetCell(ZoneTable, 1, d - 1, QString::number(v));
     }
 }

@@ -81,14 +81,14 @@ public:
     double PowerAdcToVolts(int pwr) const { return ::PowerAdcToVolts(pwr, Kdc, Urd); }
 
     // The start-up filling of the tables (after the factors and filters): for
-    // each code the keys "PP"/"MP"/"BP" + n into the cells and, read once more,
-    // into the lists; then "Dist" + d into the zone row. Never fails.
+    // each code the keys "PP"/"MP"/"BP" + n into the cells and into the lists;
+    // then "Dist" + d into the zone row. Never fails.
     void LoadFrom(const IniDocument& ini, RangeLists& lists);
 
     // The table part of the Properties apply, in memory: empties the lists,
     // then per code writes each threshold cell's value (default when it does
-    // not convert), reads it back into the cell and, once more, into the
-    // lists; appends "---"; then the same for "Dist" + d.
+    // not convert), reads it back into the cell and into the lists; appends
+    // "---"; then the same for "Dist" + d.
     void SaveTo(IniDocument& ini, RangeLists& lists);
 
     // The Settings page lists for a detector offering codes 0 ... count - 1,
@@ -102,6 +102,10 @@ private:
     void ReadThresholds(const IniDocument& ini, int n, RangeLists& lists);
 
     QLocale locale_;
+    // The default thresholds' cell and list texts, made once: a key that is
+    // missing (most are, in most files) takes them without formatting again.
+    QString defaultCell_[3][SensCodeCount];
+    QString defaultWhole_[3][SensCodeCount];
 };
 
 // Number of sensitivity codes a detector offers: 32 with `cs` = 1, else 19.

@@ -48,22 +48,60 @@ QList<QByteArray> SplitLines(const QByteArray& content) {
     return lines;
 }
 
+// Lines are taken apart as views into the document's own lines: a start-up
+// reads a few hundred keys.
+
 // A section line: "[" name "]" (blanks around the line ignored).
-bool SectionName(const QByteArray& line, QByteArray& name) {
-    const QByteArray t = line.trimmed();
+bool SectionName(QByteArrayView line, QByteArrayView& name) {
+    const QByteArrayView t = line.trimmed();
     if (!t.startsWith('[')) return false;
     const qsizetype close = t.indexOf(']');
-    name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+    name = (close < 0 ? t.sliced(1) : t.sliced(1, close - 1)).trimmed();
     return true;
 }
 
 // A key line: key "=" value; neither side keeps its surrounding blanks.
-bool KeyLine(const QByteArray& line, QByteArray& key, QByteArray& value) {
+bool KeyLine(QByteArrayView line, QByteArrayView& key, QByteArrayView& value) {
     const qsizetype eq = line.indexOf('=');
     if (eq < 0) return false;
-    key = line.left(eq).trimmed();
-    value = line.mid(eq + 1).trimmed();
+    key = line.first(eq).trimmed();
+    value = line.sliced(eq + 1).trimmed();
     return !key.isEmpty();
+}
+
+bool IsAscii(QStringView s) {
+    for (QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+// The folded name to look up: an ASCII name (every name the program uses)
+// folds to its lower case, into `buf`, whose storage is reused from call to
+// call; any other name through the full folding.
+const QString& LookupName(const QString& name, QString& buf) {
+    if (!IsAscii(name)) {
+        buf = name.toCaseFolded();
+        return buf;
+    }
+    const qsizetype n = name.size();
+    buf.resize(n);
+    const QChar* in = name.constData();
+    QChar* out = buf.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i].unicode();
+        out[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+    return buf;
+}
+
+const QString& SectionLookup(const QString& name) {
+    static thread_local QString buf;
+    return LookupName(name, buf);
+}
+
+const QString& KeyLookup(const QString& name) {
+    static thread_local QString buf;
+    return LookupName(name, buf);
 }
 
 bool HasLineBreak(const QString& s) {
@@ -79,7 +117,7 @@ IniDocument::IniDocument(QLocale locale) : locale_(std::move(locale)) {}
 IniDocument::IniDocument(const QByteArray& content, QLocale locale) : locale_(std::move(locale)) {
     Section* current = nullptr;
     for (const QByteArray& line : SplitLines(content)) {
-        QByteArray name;
+        QByteArrayView name;
         if (SectionName(line, name)) {
             Section s;
             s.header = line;
@@ -97,15 +135,26 @@ IniDocument::IniDocument(const QByteArray& content, QLocale locale) : locale_(st
     }
 }
 
-QString IniDocument::Fold(const QByteArray& name) {
-    return QString::fromLocal8Bit(name).toCaseFolded();
+QString IniDocument::Fold(QByteArrayView name) {
+    bool ascii = true;
+    for (char c : name)
+        ascii = ascii && uchar(c) < 0x80;
+    if (!ascii) return QString::fromLocal8Bit(name).toCaseFolded();
+    // ASCII is the same in every 8-bit locale encoding, and folds to lower case.
+    QString out(name.size(), Qt::Uninitialized);
+    QChar* o = out.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        o[i] = QLatin1Char(c >= 'A' && c <= 'Z' ? char(c + 32) : c);
+    }
+    return out;
 }
 
 void IniDocument::AddLine(Section& s, const QByteArray& line) {
     const int at = int(s.lines.size());
     s.lines.append(line);
-    if (!line.trimmed().isEmpty()) s.lastEntry = at;
-    QByteArray k, v;
+    if (!QByteArrayView(line).trimmed().isEmpty()) s.lastEntry = at;
+    QByteArrayView k, v;
     if (s.indexed && KeyLine(line, k, v)) {
         const QString folded = Fold(k);
         if (!s.keys.contains(folded)) s.keys.insert(folded, at);
@@ -113,7 +162,7 @@ void IniDocument::AddLine(Section& s, const QByteArray& line) {
 }
 
 const IniDocument::Section* IniDocument::Find(const QString& section) const {
-    const auto it = index_.constFind(section.toCaseFolded());
+    const auto it = index_.constFind(SectionLookup(section));
     return it == index_.constEnd() ? nullptr : &sections_[*it];
 }
 
@@ -135,16 +184,16 @@ QByteArray IniDocument::Bytes() const {
 
 bool IniDocument::KeyExists(const QString& section, const QString& key) const {
     const Section* s = Find(section);
-    return s && s->keys.contains(key.toCaseFolded());
+    return s && s->keys.contains(KeyLookup(key));
 }
 
 QString IniDocument::ReadString(const QString& section, const QString& key,
                                 const QString& def) const {
     const Section* s = Find(section);
     if (!s) return def;
-    const auto it = s->keys.constFind(key.toCaseFolded());
+    const auto it = s->keys.constFind(KeyLookup(key));
     if (it == s->keys.constEnd()) return def;
-    QByteArray k, v;
+    QByteArrayView k, v;
     KeyLine(s->lines[*it], k, v);
     return QString::fromLocal8Bit(v);
 }
@@ -174,7 +223,7 @@ void IniDocument::WriteString(const QString& section, const QString& key, const 
         throw std::invalid_argument("settings file: section or key name or value not writable");
 
     const QByteArray valueText = value.toLocal8Bit();
-    const QString foldedSection = section.toCaseFolded();
+    const QString& foldedSection = SectionLookup(section);
     const auto found = index_.constFind(foldedSection);
     if (found == index_.constEnd()) {
         Section s;
@@ -186,12 +235,15 @@ void IniDocument::WriteString(const QString& section, const QString& key, const 
         return;
     }
     Section& s = sections_[*found];
-    const QString foldedKey = key.toCaseFolded();
+    const QString& foldedKey = KeyLookup(key);
     const auto k = s.keys.constFind(foldedKey);
     if (k != s.keys.constEnd()) {
-        QByteArray name, old;
+        QByteArrayView name, old;
         KeyLine(s.lines[*k], name, old);
-        s.lines[*k] = name + '=' + valueText; // keeps the key's spelling
+        QByteArray line; // keeps the key's spelling
+        line.reserve(name.size() + 1 + valueText.size());
+        line.append(name).append('=').append(valueText);
+        s.lines[*k] = std::move(line);
         return;
     }
     // After the section's last entry: only blank lines follow it, so no
@@ -205,12 +257,12 @@ void IniDocument::WriteString(const QString& section, const QString& key, const 
 void IniDocument::WriteAll(const IniDocument& from) {
     for (const Section& s : from.sections_) {
         if (!s.indexed) continue;
-        QByteArray name;
+        QByteArrayView name;
         SectionName(s.header, name);
         const QString section = QString::fromLocal8Bit(name);
         // In line order, so keys keep the order they were written in.
         for (int i = 0; i < s.lines.size(); ++i) {
-            QByteArray k, v;
+            QByteArrayView k, v;
             if (KeyLine(s.lines[i], k, v) && s.keys.value(Fold(k), -1) == i)
                 WriteString(section, QString::fromLocal8Bit(k), QString::fromLocal8Bit(v));
         }
@@ -272,9 +324,14 @@ FileRead ReadRegular(const QByteArray& path) {
         r.refusal = SystemReason(EFBIG);
         return r;
     }
-    r.bytes.resize(qsizetype(IniFile::MaxSize) + 1);
+    // Room for the size it has and one byte more, to see it grew; grown on
+    // demand up to one byte past the limit. Not the limit at once: that would
+    // be a MiB per read for a file of a few KiB.
+    const qsizetype limit = qsizetype(IniFile::MaxSize) + 1;
+    r.bytes.resize(qMin(limit, qsizetype(r.st.st_size) + 1));
     qsizetype got = 0;
-    while (got < r.bytes.size()) {
+    while (got < limit) {
+        if (got == r.bytes.size()) r.bytes.resize(qMin(limit, 2 * r.bytes.size()));
         const ssize_t n = ::read(f.fd, r.bytes.data() + got, size_t(r.bytes.size() - got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {

@@ -89,7 +89,7 @@ private:
         int lastEntry = -1;       // last non-blank line, -1 for none
         bool indexed = false;     // only the first section of a name is read
     };
-    static QString Fold(const QByteArray& name);
+    static QString Fold(QByteArrayView name);
     const Section* Find(const QString& section) const;
     void AddLine(Section& s, const QByteArray& line);
 

@@ -1,46 +1,68 @@
 #include "NumberText.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace {
 constexpr int kDigits = 15;
 
 // |value| as 15 significant decimal digits: value = 0.d1d2...d15 x 10^(exp + 1),
 // i.e. the first digit stands at the place 10^exp. Zero gives all zeros.
+// Fixed storage: a settings file's tables format about a hundred numbers.
 struct Decimal {
-    QByteArray digits; // kDigits ASCII digits
+    char digits[kDigits]; // ASCII digits
     int exp = 0;
     bool zero = true;
 };
 
 Decimal ToDecimal(double value) {
     Decimal d;
-    if (value == 0.0) {
-        d.digits = QByteArray(kDigits, '0');
-        return d;
+    std::memset(d.digits, '0', sizeof d.digits);
+    if (value == 0.0) return d;
+    // The shortest digits that read back as the value. With at most 15 of
+    // them they are the value rounded to 15 digits (any decimal of 15 digits
+    // of normal magnitude survives the trip through a double); that is fast
+    // and allocates nothing.
+    // Only a value that needs 16 or 17 takes the exact rounding, which works
+    // in big integers.
+    char shortest[32];
+    const auto r = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value),
+                                 std::chars_format::scientific);
+    const std::string_view sv(shortest, size_t(r.ptr - shortest));
+    QByteArray exact;
+    std::string_view e = sv; // "d[.ddd]e[+-]xx"
+    const size_t ePos0 = sv.find('e');
+    const size_t mantissaDigits = ePos0 == 1 ? 1 : ePos0 - 1;
+    // Subnormals hold fewer digits than that.
+    if (r.ec != std::errc() || ePos0 == std::string_view::npos ||
+        mantissaDigits > size_t(kDigits) || !std::isnormal(value)) {
+        // "d.dddddddddddddde[+-]xx", already rounded to 15 digits.
+        exact = QByteArray::number(std::fabs(value), 'e', kDigits - 1);
+        e = std::string_view(exact.constData(), size_t(exact.size()));
     }
-    // "d.dddddddddddddde[+-]xx", already rounded to 15 digits.
-    const QByteArray e = QByteArray::number(std::fabs(value), 'e', kDigits - 1);
-    const int ePos = e.indexOf('e');
-    d.digits = e.left(1) + e.mid(2, ePos - 2);
-    d.exp = e.mid(ePos + 1).toInt();
+    const size_t ePos = e.find('e');
+    if (ePos == std::string_view::npos || ePos < 1) return d;
+    d.digits[0] = e[0];
+    for (size_t i = 2, k = 1; i < ePos && k < size_t(kDigits); ++i, ++k)
+        d.digits[k] = e[i];
+    bool negative = false;
+    int exp = 0;
+    for (size_t i = ePos + 1; i < e.size(); ++i) {
+        if (e[i] == '-')
+            negative = true;
+        else if (e[i] >= '0' && e[i] <= '9')
+            exp = exp * 10 + (e[i] - '0');
+    }
+    d.exp = negative ? -exp : exp;
     d.zero = false;
     return d;
-}
-
-// Adds one to a string of decimal digits (may grow by a digit).
-void Increment(QByteArray& s) {
-    for (int i = s.size() - 1; i >= 0; --i) {
-        if (s[i] != '9') {
-            s[i] = char(s[i] + 1);
-            return;
-        }
-        s[i] = '0';
-    }
-    s.prepend('1');
 }
 
 struct Pattern {
@@ -67,6 +89,18 @@ Pattern ParsePattern(const char* p) {
         }
     }
     return r;
+}
+
+// The locale's decimal separator, asked of the locale only when another
+// locale comes: a settings file's tables read and format a few hundred numbers.
+const QString& DecimalPoint(const QLocale& locale) {
+    thread_local QLocale last = QLocale::c();
+    thread_local QString sep = last.decimalPoint();
+    if (!(locale == last)) {
+        last = locale;
+        sep = locale.decimalPoint();
+    }
+    return sep;
 }
 
 QString NonFinite(double v) {
@@ -122,7 +156,9 @@ QString FormatFloat(const char* pattern, double value, const QLocale& locale) {
     const Decimal d = ToDecimal(value);
 
     // Digits kept: places exp down to -fracMax; the next one decides rounding.
-    QByteArray kept;
+    // kept[0] is room for the carry of the rounding.
+    QVarLengthArray<char, 400> kept;
+    kept.append('0');
     int roundDigit = 0;
     if (!d.zero) {
         const int keep = d.exp + p.fracMax + 1;
@@ -130,23 +166,43 @@ QString FormatFloat(const char* pattern, double value, const QLocale& locale) {
             kept.append(i < kDigits ? d.digits[i] : '0');
         if (keep >= 0 && keep < kDigits) roundDigit = d.digits[keep] - '0';
     }
-    if (roundDigit >= 5) Increment(kept);
+    if (roundDigit >= 5) {
+        qsizetype i = kept.size() - 1;
+        for (; i > 0 && kept[i] == '9'; --i)
+            kept[i] = '0';
+        kept[i] = char(kept[i] + 1); // i == 0: the carry becomes a new digit
+    }
+    // digits[0, n) is |value| x 10^fracMax rounded, as an integer.
+    const char* digits = kept.data() + (kept[0] == '0' ? 1 : 0);
+    const int n = int(kept.data() + kept.size() - digits);
 
-    // kept is |value| x 10^fracMax rounded, as an integer.
-    if (kept.size() < p.fracMax) kept.prepend(QByteArray(p.fracMax - kept.size(), '0'));
-    QByteArray intPart = kept.left(kept.size() - p.fracMax);
-    QByteArray fracPart = kept.right(p.fracMax);
-    while (!intPart.isEmpty() && intPart[0] == '0')
-        intPart.remove(0, 1);
-    if (intPart.size() < p.intZeros) intPart.prepend(QByteArray(p.intZeros - intPart.size(), '0'));
-    while (fracPart.size() > p.fracZeros && fracPart.endsWith('0'))
-        fracPart.chop(1);
+    const int intLen = std::max(0, n - p.fracMax);
+    int lead = 0;
+    while (lead < intLen && digits[lead] == '0')
+        ++lead;
+    const int intDigits = intLen - lead;
+    // The fraction: the last fracMax places, zero-filled in front.
+    const auto fracAt = [&](int j) {
+        const int src = n - p.fracMax + j;
+        return src >= 0 ? digits[src] : '0';
+    };
+    int fracLen = p.fracMax;
+    while (fracLen > p.fracZeros && fracAt(fracLen - 1) == '0')
+        --fracLen;
+    const bool isZero = std::all_of(digits, digits + n, [](char c) { return c == '0'; });
 
-    const bool isZero = std::all_of(kept.begin(), kept.end(), [](char c) { return c == '0'; });
     QString out;
+    out.reserve(2 + std::max(intDigits, p.intZeros) + fracLen);
     if (value < 0 && !isZero) out += u'-';
-    out += QString::fromLatin1(intPart);
-    if (!fracPart.isEmpty()) out += locale.decimalPoint() + QString::fromLatin1(fracPart);
+    for (int i = intDigits; i < p.intZeros; ++i)
+        out += u'0';
+    for (int i = lead; i < intLen; ++i)
+        out += QLatin1Char(digits[i]);
+    if (fracLen > 0) {
+        out += DecimalPoint(locale);
+        for (int j = 0; j < fracLen; ++j)
+            out += QLatin1Char(fracAt(j));
+    }
     return out;
 }
 
@@ -154,45 +210,62 @@ QString FloatToText(double value, const QLocale& locale) {
     if (!std::isfinite(value)) return NonFinite(value);
     const Decimal d = ToDecimal(value);
     if (d.zero) return QStringLiteral("0");
-    QByteArray digits = d.digits;
-    while (digits.size() > 1 && digits.endsWith('0'))
-        digits.chop(1);
-    const QString sep = locale.decimalPoint();
-    QString out = value < 0 ? QStringLiteral("-") : QString();
+    int n = kDigits;
+    while (n > 1 && d.digits[n - 1] == '0')
+        --n;
+    const auto appendDigits = [&](QString& s, int from, int to) {
+        for (int i = from; i < to; ++i)
+            s += QLatin1Char(d.digits[i]);
+    };
+    QString out;
+    out.reserve(kDigits + 12 + (d.exp < 0 ? -d.exp : 0));
+    if (value < 0) out += u'-';
 
     if (d.exp < -5 || d.exp >= kDigits) {
-        out += QChar(digits[0]);
-        if (digits.size() > 1) out += sep + QString::fromLatin1(digits.mid(1));
-        out += u'E' + QString::number(d.exp);
+        out += QLatin1Char(d.digits[0]);
+        if (n > 1) {
+            out += DecimalPoint(locale);
+            appendDigits(out, 1, n);
+        }
+        out += u'E';
+        out += QString::number(d.exp);
         return out;
     }
     if (d.exp >= 0) {
-        QByteArray intPart = digits.left(d.exp + 1);
-        if (intPart.size() < d.exp + 1) intPart.append(QByteArray(d.exp + 1 - intPart.size(), '0'));
-        out += QString::fromLatin1(intPart);
-        const QByteArray frac = digits.mid(d.exp + 1);
-        if (!frac.isEmpty()) out += sep + QString::fromLatin1(frac);
+        appendDigits(out, 0, std::min(n, d.exp + 1));
+        for (int i = n; i < d.exp + 1; ++i)
+            out += u'0';
+        if (n > d.exp + 1) {
+            out += DecimalPoint(locale);
+            appendDigits(out, d.exp + 1, n);
+        }
         return out;
     }
-    out += u'0' + sep + QString(-d.exp - 1, u'0') + QString::fromLatin1(digits);
+    out += u'0';
+    out += DecimalPoint(locale);
+    for (int i = 0; i < -d.exp - 1; ++i)
+        out += u'0';
+    appendDigits(out, 0, n);
     return out;
 }
 
 bool TextToFloat(const QString& text, double& out, const QLocale& locale) {
-    const QString s = text.trimmed();
-    const QString sep = locale.decimalPoint();
-    QString c; // the same number in the C locale's form
+    const QStringView s = QStringView(text).trimmed();
+    const QString& sep = DecimalPoint(locale);
+    // The same number in the C locale's form; a settings file reads a few
+    // hundred of them, so in fixed storage for all but absurd lengths.
+    QVarLengthArray<char16_t, 64> c;
     int i = 0;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) c += s[i++];
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) c.append(s[i++].unicode());
     int mantissaDigits = 0;
     bool seenSep = false;
     while (i < s.size()) {
         if (IsAsciiDigit(s[i])) {
-            c += s[i++];
+            c.append(s[i++].unicode());
             ++mantissaDigits;
-        } else if (!seenSep && !sep.isEmpty() && QStringView(s).mid(i).startsWith(sep)) {
-            c += u'.';
-            i += sep.size();
+        } else if (!seenSep && !sep.isEmpty() && s.mid(i).startsWith(sep)) {
+            c.append(u'.');
+            i += int(sep.size());
             seenSep = true;
         } else {
             break;
@@ -200,19 +273,19 @@ bool TextToFloat(const QString& text, double& out, const QLocale& locale) {
     }
     if (mantissaDigits == 0) return false;
     if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
-        c += u'e';
+        c.append(u'e');
         ++i;
-        if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) c += s[i++];
+        if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) c.append(s[i++].unicode());
         int expDigits = 0;
         while (i < s.size() && IsAsciiDigit(s[i])) {
-            c += s[i++];
+            c.append(s[i++].unicode());
             ++expDigits;
         }
         if (expDigits == 0) return false;
     }
     if (i != s.size()) return false;
     bool ok = false;
-    const double v = QLocale::c().toDouble(c, &ok);
+    const double v = QLocale::c().toDouble(QStringView(c.constData(), c.size()), &ok);
     if (!ok || !std::isfinite(v)) return false;
     out = v;
     return true;
@@ -224,8 +297,7 @@ double TextToFloatDef(const QString& text, double def, const QLocale& locale) {
 }
 
 bool TextToInt(const QString& text, int& out) {
-    const QString s = text.trimmed();
-    const QStringView v(s);
+    const QStringView v = QStringView(text).trimmed();
     if (v.size() > 2 && v[0] == u'0' && (v[1] == u'x' || v[1] == u'X'))
         return ParseHex(v.mid(2), out);
     if (v.startsWith(u'$')) return ParseHex(v.mid(1), out);

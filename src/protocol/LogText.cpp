@@ -2,6 +2,9 @@
 #include "DetectorValues.h"
 #include "TrafficLog.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 void AppendHex(QString& s, uint8_t b) {
@@ -10,9 +13,18 @@ void AppendHex(QString& s, uint8_t b) {
     s += QLatin1Char(digits[b & 15]);
 }
 
+// Digits appended in place: a line per packet at the full rate, so no
+// temporary string per field.
 void AppendField(QString& s, const char* key, unsigned value) {
     s += QLatin1String(key);
-    s += QString::number(value);
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value);
+    while (n)
+        s += QLatin1Char(digits[--n]);
 }
 
 } // namespace
@@ -22,66 +34,106 @@ QString RecvText(int count) {
 }
 
 QString CandidateText(const uint8_t b[4]) {
-    QString s;
-    s.reserve(96);
-    s += QLatin1String("Inp:[");
+    char buf[kCandidateTextMax];
+    const int n = CandidateTextInto(buf, b);
+    return QString::fromLatin1(buf, n);
+}
+
+namespace {
+
+// A candidate's text in fixed storage (the longest, a type-6 packet's, is
+// about 90 characters).
+struct LineBuf {
+    char (&text)[kCandidateTextMax];
+    int n = 0;
+    void Put(char c) {
+        if (n < kCandidateTextMax) text[n++] = c;
+    }
+    void Put(const char* s) {
+        const int len = int(std::min(std::strlen(s), size_t(kCandidateTextMax - n)));
+        std::memcpy(text + n, s, size_t(len));
+        n += len;
+    }
+    void Hex(uint8_t b) {
+        static const char digits[] = "0123456789ABCDEF";
+        Put(digits[b >> 4]);
+        Put(digits[b & 15]);
+    }
+    void Field(const char* key, unsigned value) {
+        Put(key);
+        char digits[10];
+        int k = 0;
+        do {
+            digits[k++] = char('0' + value % 10);
+            value /= 10;
+        } while (value);
+        while (k)
+            Put(digits[--k]);
+    }
+};
+
+} // namespace
+
+int CandidateTextInto(char (&buf)[kCandidateTextMax], const uint8_t b[4]) {
+    LineBuf s{buf};
+    s.Put("Inp:[");
     for (int i = 0; i < 4; ++i) {
-        if (i) s += QLatin1Char(' ');
-        AppendHex(s, b[i]);
+        if (i) s.Put(' ');
+        s.Hex(b[i]);
     }
     const bool ok = uint8_t(b[1] + b[2]) == b[3];
     const unsigned type = b[1] >> 5;
-    s += QLatin1String(ok ? "] chsum:Ok" : "] chsum:!!!Err!!!");
-    AppendField(s, " code:", type);
-    s += QLatin1Char(' ');
-    if (!ok) return s;
-
-    // Decode through the same readers as the telemetry itself.
-    DetectorValues v;
-    v.Store(type, b[1], b[2]);
-    switch (type) {
-    case 1:
-        AppendField(s, "sig:", v.sig());
-        AppendField(s, " pp:", v.pp());
-        AppendField(s, " mp:", v.mp());
-        AppendField(s, " bp:", v.bp());
-        break;
-    case 2:
-        AppendField(s, "aver:", v.aver());
-        AppendField(s, " state:", v.state());
-        break;
-    case 3:
-        AppendField(s, "sensmp:", v.sensmp());
-        AppendField(s, " senspp:", v.senspp());
-        AppendField(s, " ctrl_pp_mp:", v.ctrl_pp_mp());
-        break;
-    case 4:
-        AppendField(s, "dist:", v.dist());
-        AppendField(s, " reg:", v.reg());
-        AppendField(s, " sensbp:", v.sensbp());
-        break;
-    case 5:
-        AppendField(s, "vel_min:", v.vel_min());
-        AppendField(s, " vel_max:", v.vel_max());
-        AppendField(s, " amplif:", v.amplif());
-        AppendField(s, " ref:", v.ref());
-        AppendField(s, " dis:", v.dis());
-        break;
-    case 6:
-        AppendField(s, "dev:", v.dev());
-        AppendField(s, " prog:", v.prog());
-        AppendField(s, " letter:", v.letter());
-        AppendField(s, " adr:", v.adr());
-        AppendField(s, " cs:", v.cs());
-        break;
-    case 7:
-        AppendField(s, "pwr:", v.pwr());
-        AppendField(s, " out:", v.out());
-        break;
-    default: // type 0 carries nothing
-        break;
+    s.Put(ok ? "] chsum:Ok" : "] chsum:!!!Err!!!");
+    s.Field(" code:", type);
+    s.Put(' ');
+    if (ok) {
+        // Decode through the same readers as the telemetry itself.
+        DetectorValues v;
+        v.Store(type, b[1], b[2]);
+        switch (type) {
+        case 1:
+            s.Field("sig:", v.sig());
+            s.Field(" pp:", v.pp());
+            s.Field(" mp:", v.mp());
+            s.Field(" bp:", v.bp());
+            break;
+        case 2:
+            s.Field("aver:", v.aver());
+            s.Field(" state:", v.state());
+            break;
+        case 3:
+            s.Field("sensmp:", v.sensmp());
+            s.Field(" senspp:", v.senspp());
+            s.Field(" ctrl_pp_mp:", v.ctrl_pp_mp());
+            break;
+        case 4:
+            s.Field("dist:", v.dist());
+            s.Field(" reg:", v.reg());
+            s.Field(" sensbp:", v.sensbp());
+            break;
+        case 5:
+            s.Field("vel_min:", v.vel_min());
+            s.Field(" vel_max:", v.vel_max());
+            s.Field(" amplif:", v.amplif());
+            s.Field(" ref:", v.ref());
+            s.Field(" dis:", v.dis());
+            break;
+        case 6:
+            s.Field("dev:", v.dev());
+            s.Field(" prog:", v.prog());
+            s.Field(" letter:", v.letter());
+            s.Field(" adr:", v.adr());
+            s.Field(" cs:", v.cs());
+            break;
+        case 7:
+            s.Field("pwr:", v.pwr());
+            s.Field(" out:", v.out());
+            break;
+        default: // type 0 carries nothing
+            break;
+        }
     }
-    return s;
+    return s.n;
 }
 
 QString SendText(const uint8_t* placed, int placedCount, int sentCount, const CommandSlot& slot) {

@@ -11,6 +11,10 @@ QString RecvText(int count);
 // "Inp:[b0 b1 b2 b3] chsum:<Ok|!!!Err!!!> code:<t> <fields>". The verdict
 // compares the sum only, so 00 80 80 00 reads "Ok" though the decoder rejects it.
 QString CandidateText(const uint8_t bytes[4]);
+// The same text into `buf`, without a terminating NUL; gives its length. For
+// the scan, which logs a line per candidate at the full rate.
+constexpr int kCandidateTextMax = 160;
+int CandidateTextInto(char (&buf)[kCandidateTextMax], const uint8_t bytes[4]);
 
 // "Out:[<placed bytes>] send:<sentCount> bytes <fields of the slot>  ".
 QString SendText(const uint8_t* placed, int placedCount, int sentCount, const CommandSlot& slot);

@@ -45,7 +45,10 @@ bool PacketScanner::ScanChunk(const uint8_t* in, int n, DetectorValues& values, 
             break;
         }
         const uint8_t h = w[p + 1], l = w[p + 2], c = w[p + 3];
-        if (log) log->WriteLog(CandidateText(w + p));
+        if (log) {
+            const int n = CandidateTextInto(text_, w + p);
+            log->WriteLog(QLatin1String(text_, n));
+        }
         if (uint8_t(h + l) == c && c != 0) {
             const unsigned type = h >> 5;
             RecvPos = p + 4;

@@ -1,5 +1,6 @@
 #pragma once
 #include "DetectorValues.h"
+#include "LogText.h"
 #include <cstdint>
 #include <functional>
 
@@ -37,4 +38,5 @@ private:
 
     uint8_t tail_[3] = {};
     int tailLen_ = 0;
+    char text_[kCandidateTextMax]; // a candidate's log text, in fixed storage
 };

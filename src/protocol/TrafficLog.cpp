@@ -18,6 +18,62 @@ qint64 MsOfDay(double days) {
     return std::llround(ms) % kMsPerDay;
 }
 
+// "hh:nn:ss.zzz" into out (13 bytes with the NUL). Built without allocating
+// or formatting calls: at the full line rate every logged line needs one.
+void StampInto(char (&out)[13], double days) {
+    const qint64 ms = MsOfDay(days);
+    const int parts[4] = {int(ms / 3600000), int(ms / 60000 % 60), int(ms / 1000 % 60),
+                          int(ms % 1000)};
+    char* p = out;
+    for (int i = 0; i < 3; ++i) {
+        *p++ = char('0' + parts[i] / 10);
+        *p++ = char('0' + parts[i] % 10);
+        *p++ = i < 2 ? ':' : '.';
+    }
+    *p++ = char('0' + parts[3] / 100);
+    *p++ = char('0' + parts[3] / 10 % 10);
+    *p++ = char('0' + parts[3] % 10);
+    *p = '\0';
+}
+
+// The time stamp, two blanks, text and LF, into `line`, whose storage is
+// reused from line to line. Plain ASCII (every text the program logs) is the
+// same in any 8-bit locale encoding.
+const QByteArray& MakeLine(QByteArray& line, double days, const QString& text) {
+    char stamp[13];
+    StampInto(stamp, days);
+    line.resize(0); // keeps the capacity
+    const qsizetype need = 12 + 2 + text.size() + 1;
+    if (line.capacity() < need) line.reserve(need); // (reserve reallocates at an exact fit)
+    line.append(stamp, 12).append("  ", 2);
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+        const qsizetype at = line.size();
+        line.resize(at + text.size());
+        char* out = line.data() + at;
+        const QChar* in = text.constData();
+        for (qsizetype i = 0; i < text.size(); ++i)
+            out[i] = char(in[i].unicode());
+    } else {
+        line.append(text.toLocal8Bit());
+    }
+    line.append('\n');
+    return line;
+}
+
+// The same for a text already in 8-bit ASCII: one copy, no loop per character.
+const QByteArray& MakeLine(QByteArray& line, double days, QLatin1String text) {
+    char stamp[13];
+    StampInto(stamp, days);
+    line.resize(0);
+    const qsizetype need = 12 + 2 + text.size() + 1;
+    if (line.capacity() < need) line.reserve(need);
+    line.append(stamp, 12).append("  ", 2).append(text.data(), text.size()).append('\n');
+    return line;
+}
+
 // Room kept below the size limit for the line that says the log stopped.
 constexpr qint64 kStopLineRoom = 256;
 
@@ -53,34 +109,61 @@ void TrafficLog::Start(const QString& startLine) {
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.close();
     }
     LogHandle.reset(); // a new file: the next line opens it
+    sink_ = nullptr;
     LogEnabled = true;
     WriteLog(startLine);
 }
 
+void TrafficLog::StartInto(Sink sink, const QString& startLine) {
+    LogHandle.reset();
+    sink_ = std::move(sink);
+    size_ = 0;
+    sinceFreeCheck_ = limits_.freeCheckBytes; // ask after this first line
+    LogEnabled = bool(sink_);
+    WriteLog(startLine);
+}
+
+qint64 TrafficLog::Put(const QByteArray& line) {
+    return sink_ ? sink_(line) : LogHandle->write(line);
+}
+
 bool TrafficLog::WriteLog(const QString& text) {
     if (!LogEnabled) return true;
-    if (!LogHandle) {
+    if (!Open()) return false;
+    // A time of day, so the wall clock.
+    return WriteLine(MakeLine(line_, clock_.WallNow(), text));
+}
+
+bool TrafficLog::WriteLog(QLatin1String text) {
+    if (!LogEnabled) return true;
+    if (!Open()) return false;
+    return WriteLine(MakeLine(line_, clock_.WallNow(), text));
+}
+
+// The file opened at the first line after a start; false when it cannot be
+// (tried again with the next line).
+bool TrafficLog::Open() {
+    if (!sink_ && !LogHandle) {
         auto f = std::make_unique<QFile>(path_);
         // Append: every write lands at the end, even if someone else wrote.
         if (!f->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly |
                      QIODevice::Unbuffered))
-            return false; // tried again with the next line
+            return false;
         size_ = f->size();
         sinceFreeCheck_ = limits_.freeCheckBytes; // ask after this first line
         LogHandle = std::move(f);
     }
-    // A time of day, so the wall clock.
-    QByteArray line = TimeStamp(clock_.WallNow()).toLatin1();
-    line += "  ";
-    line += text.toLocal8Bit();
-    line += '\n';
+    return true;
+}
+
+bool TrafficLog::WriteLine(const QByteArray& line) {
     if (size_ + line.size() > limits_.maxBytes - kStopLineRoom) {
         Stop(QStringLiteral("Log stopped: it reached its size limit of %1. It starts again "
                             "with the next start of the program.")
                  .arg(SizeText(limits_.maxBytes)));
         return false;
     }
-    const qint64 n = LogHandle->write(line);
+    const qint64 n = Put(line);
     if (n > 0) {
         size_ += n;
         sinceFreeCheck_ += n;
@@ -97,20 +180,17 @@ bool TrafficLog::WriteLog(const QString& text) {
 }
 
 void TrafficLog::Stop(const QString& why) {
-    QByteArray line = TimeStamp(clock_.Now()).toLatin1();
-    line += "  ";
-    line += why.toLatin1();
-    line += '\n';
-    LogHandle->write(line);
+    // A time of day like every other line: the wall clock.
+    Put(MakeLine(line_, clock_.WallNow(), why));
     LogHandle.reset();
     // Off, so callers stop building lines, until Start runs again.
     LogEnabled = false;
 }
 
 QString TrafficLog::TimeStamp(double days) {
-    const qint64 ms = MsOfDay(days);
-    return QString::asprintf("%02d:%02d:%02d.%03d", int(ms / 3600000), int(ms / 60000 % 60),
-                             int(ms / 1000 % 60), int(ms % 1000));
+    char stamp[13];
+    StampInto(stamp, days);
+    return QString::fromLatin1(stamp, 12);
 }
 
 QString TrafficLog::ShortTime(double days) {

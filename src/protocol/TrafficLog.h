@@ -38,9 +38,18 @@ public:
     // `startLine` (date, base name, " v", version). Errors are swallowed.
     void Start(const QString& startLine);
 
+    // Each whole line, LF included; gives the bytes taken, negative on failure.
+    using Sink = std::function<qint64(const QByteArray& line)>;
+    // Logging on into `sink` instead of the file, with the same lines and the
+    // same limits (the free space is asked for `path`), then `startLine`. For
+    // the fuzz target, which needs the texts without a file write per line.
+    void StartInto(Sink sink, const QString& startLine);
+
     // Appends "hh:nn:ss.zzz" + two blanks + text + LF. True when logging is off
     // or the line was written.
     bool WriteLog(const QString& text);
+    // The same for a text already in 8-bit ASCII: copied as it is.
+    bool WriteLog(QLatin1String text);
 
     bool LogEnabled = false;
     const QString& path() const { return path_; }
@@ -57,11 +66,16 @@ public:
 
 private:
     void Stop(const QString& why);
+    qint64 Put(const QByteArray& line);
+    bool Open();
+    bool WriteLine(const QByteArray& line);
 
     const Clock& clock_;
     QString path_;
     TrafficLogLimits limits_;
     std::unique_ptr<QFile> LogHandle; // open once the first line is written
+    Sink sink_;                       // set: lines go here, not to the file
+    QByteArray line_;                 // the line being written, its storage reused
     qint64 size_ = 0;                 // of the file, as far as this log wrote it
     qint64 sinceFreeCheck_ = 0;       // bytes written since free space was asked
 };

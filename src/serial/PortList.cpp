@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSerialPortInfo>
 
+#include <limits>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
@@ -176,10 +178,27 @@ PortListMerge MergePortList(const QStringList& items, int selected, const QStrin
     return m;
 }
 
+namespace {
+// n of an item "COMn". Not the spooler rule of ComPortNumber: an item made
+// from a settings value may carry more than three digits, and must open and
+// store as that port, not as the one its first three digits name.
+int ItemNumber(const QString& item) {
+    if (!item.startsWith(QLatin1String("com"), Qt::CaseInsensitive)) return 0;
+    qint64 n = 0;
+    for (qsizetype i = 3; i < item.size(); ++i) {
+        const QChar c = item.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+        n = n * 10 + (c.unicode() - '0');
+        if (n > std::numeric_limits<int>::max()) return 0;
+    }
+    return int(n);
+}
+} // namespace
+
 QString PortDevicePath(const QString& item, PortNaming naming) {
     if (item.isEmpty()) return QString();
     if (naming == PortNaming::ComNumbers) {
-        const int n = ComPortNumber(item);
+        const int n = ItemNumber(item);
         // The device namespace opens COM10 and above as well.
         return n > 0 ? QStringLiteral("\\\\.\\COM%1").arg(n) : item;
     }
@@ -189,7 +208,7 @@ QString PortDevicePath(const QString& item, PortNaming naming) {
 QString PortSettingValue(const QString& item, PortNaming naming) {
     if (PortNameHasLineBreak(item)) return QString();
     if (naming == PortNaming::ComNumbers) {
-        const int n = ComPortNumber(item);
+        const int n = ItemNumber(item);
         return n > 0 ? QString::number(n) : QString();
     }
     return PortDevicePath(item, naming);

@@ -70,6 +70,26 @@ TEST(ProfileFile, SavedTimeKeepsWholeSecondsSoTheProfileReadsBackEqual) {
     EXPECT_EQ(p.saved.time(), QTime(9, 26, 53));
 }
 
+TEST(ProfileFile, SavedTimeWithAFractionReadsToTheWholeSecondAndWritesBackEqual) {
+    const struct {
+        const char* text;
+        QTime time;
+    } cases[] = {
+        {"2025-03-14T09:26:53.789", QTime(9, 26, 53)},
+        {"2025-03-14T09:26.53", QTime(9, 26, 31)}, // a fraction of a minute
+    };
+    for (const auto& c : cases) {
+        QJsonObject root = QJsonDocument::fromJson(ProfileToJson(FirstProfile())).object();
+        root.insert("saved", QString::fromLatin1(c.text));
+        const ProfileReadResult r = ParseProfile(QJsonDocument(root).toJson(), "x");
+        ASSERT_TRUE(r.ok) << c.text << ": " << S(r.Message());
+        EXPECT_EQ(r.profile.saved.time(), c.time) << c.text;
+        const ProfileReadResult again = ParseProfile(ProfileToJson(r.profile), "x");
+        ASSERT_TRUE(again.ok) << c.text;
+        EXPECT_EQ(again.profile.saved, r.profile.saved) << c.text;
+    }
+}
+
 TEST(ProfileFile, RewriteReplacesTheFileAndLeavesNoTemporaryFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("p.json");

@@ -230,6 +230,8 @@ TEST(PortPaths, DeviceAndSettingForEachNaming) {
     } cases[] = {
         {PortNaming::ComNumbers, "COM3", "\\\\.\\COM3", "3"},
         {PortNaming::ComNumbers, "COM12", "\\\\.\\COM12", "12"},
+        // More digits than the system's names carry: a remembered port read from the file.
+        {PortNaming::ComNumbers, "COM4444", "\\\\.\\COM4444", "4444"},
         {PortNaming::DeviceNames, "ttyUSB0", "/dev/ttyUSB0", "/dev/ttyUSB0"},
         {PortNaming::DeviceNames, "cu.usbserial-1420", "/dev/cu.usbserial-1420",
          "/dev/cu.usbserial-1420"},

@@ -13,7 +13,7 @@ constexpr int kDigestBytes = 32;
 // Far more than three entries and their comments need.
 constexpr qint64 kMaxFileBytes = 64 * 1024;
 
-bool IsHex(const QByteArray& s) {
+bool IsHex(QByteArrayView s) {
     if (s.isEmpty() || s.size() % 2 != 0) return false;
     for (char c : s) {
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
@@ -27,6 +27,17 @@ QByteArray Digest(const QByteArray& salt, const QString& code) {
     h.addData(salt);
     h.addData(code.toUtf8());
     return h.result();
+}
+
+// `s` equals `lower` (lower-case ASCII) with ASCII letters of either case.
+bool EqualsIgnoringCase(QByteArrayView s, const char* lower) {
+    qsizetype i = 0;
+    for (; lower[i]; ++i) {
+        if (i == s.size()) return false;
+        const char c = s[i];
+        if ((c >= 'A' && c <= 'Z' ? char(c + 32) : c) != lower[i]) return false;
+    }
+    return i == s.size();
 }
 
 // Compares without stopping at the first difference.
@@ -78,34 +89,37 @@ bool AccessCodes::Load(const QString& path) {
 void AccessCodes::Parse(const QByteArray& content) {
     normal_ = developer_ = close_ = Entry{};
     bool inSection = false;
-    for (QByteArray line : content.split('\n')) {
-        line = line.trimmed();
+    // Lines as views into the content: nothing is copied but a taken entry.
+    const QByteArrayView all(content);
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = all.indexOf('\n', start);
+        if (end < 0) end = all.size();
+        const QByteArrayView line = all.sliced(start, end - start).trimmed();
+        start = end + 1;
         if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
         if (line.startsWith('[')) {
-            inSection = line.toLower() == "[accesscodes]";
+            inSection = EqualsIgnoringCase(line, "[accesscodes]");
             continue;
         }
         if (!inSection) continue;
-        const int eq = line.indexOf('=');
+        const qsizetype eq = line.indexOf('=');
         if (eq < 0) continue;
-        const QByteArray key = line.left(eq).trimmed().toLower();
-        const Entry e = ParseEntry(line.mid(eq + 1).trimmed());
-        if (key == "normal")
-            normal_ = e;
-        else if (key == "developer")
-            developer_ = e;
-        else if (key == "close")
-            close_ = e;
+        const QByteArrayView key = line.first(eq).trimmed();
+        Entry* role = EqualsIgnoringCase(key, "normal")      ? &normal_
+                      : EqualsIgnoringCase(key, "developer") ? &developer_
+                      : EqualsIgnoringCase(key, "close")     ? &close_
+                                                             : nullptr;
+        if (role) *role = ParseEntry(line.sliced(eq + 1).trimmed());
     }
 }
 
-AccessCodes::Entry AccessCodes::ParseEntry(const QByteArray& value) {
-    const QList<QByteArray> parts = value.split(':');
-    if (parts.size() != 2) return {};
-    const QByteArray salt = parts[0].trimmed();
-    const QByteArray digest = parts[1].trimmed();
+AccessCodes::Entry AccessCodes::ParseEntry(QByteArrayView value) {
+    const qsizetype colon = value.indexOf(':');
+    if (colon < 0 || value.indexOf(':', colon + 1) >= 0) return {}; // exactly two parts
+    const QByteArrayView salt = value.first(colon).trimmed();
+    const QByteArrayView digest = value.sliced(colon + 1).trimmed();
     if (!IsHex(salt) || !IsHex(digest) || digest.size() != 2 * kDigestBytes) return {};
-    return {QByteArray::fromHex(salt), QByteArray::fromHex(digest)};
+    return {QByteArray::fromHex(salt.toByteArray()), QByteArray::fromHex(digest.toByteArray())};
 }
 
 bool AccessCodes::Matches(const Entry& e, const QString& typed) {

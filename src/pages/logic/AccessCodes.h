@@ -53,7 +53,7 @@ private:
         QByteArray salt;
         QByteArray digest; // empty when missing or malformed
     };
-    static Entry ParseEntry(const QByteArray& value);
+    static Entry ParseEntry(QByteArrayView value);
     static bool Matches(const Entry& e, const QString& typed);
 
     Entry normal_, developer_, close_;
