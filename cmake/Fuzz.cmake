@@ -1,11 +1,12 @@
-# bt_add_fuzz(<name> SOURCES <files> LIBS <targets> CORPUS <dir>)
+# bt_add_fuzz(<name> SOURCES <files> [LIBS <targets>] [INCLUDES <dirs>] CORPUS <dir>)
 # Always builds <name>_replay, which runs every corpus file through the target
 # and is registered with ctest; with BT_FUZZ (clang) also builds the libFuzzer
 # binary <name>.
 function(bt_add_fuzz name)
-  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS;INCLUDES" ${ARGN})
   add_executable(${name}_replay ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
   target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
+  target_include_directories(${name}_replay PRIVATE ${F_INCLUDES})
   add_test(NAME fuzz_replay.${name} COMMAND ${name}_replay ${F_CORPUS})
   if(BT_FUZZ)
     add_executable(${name} ${F_SOURCES})
@@ -21,5 +22,6 @@ function(bt_add_fuzz name)
       endif()
     endforeach()
     target_link_libraries(${name} PRIVATE ${F_LIBS})
+    target_include_directories(${name} PRIVATE ${F_INCLUDES})
   endif()
 endfunction()

@@ -157,6 +157,8 @@ bool TrafficLog::Open() {
 }
 
 bool TrafficLog::WriteLine(const QByteArray& line) {
+    // `line` is the reused line buffer, which a stop line below overwrites.
+    const qsizetype want = line.size();
     if (size_ + line.size() > limits_.maxBytes - kStopLineRoom) {
         Stop(QStringLiteral("Log stopped: it reached its size limit of %1. It starts again "
                             "with the next start of the program.")
@@ -176,7 +178,7 @@ bool TrafficLog::WriteLine(const QByteArray& line) {
                                 "again with the next start of the program.")
                      .arg(SizeText(limits_.minFreeBytes), SizeText(free)));
     }
-    return n == line.size();
+    return n == want;
 }
 
 void TrafficLog::Stop(const QString& why) {
