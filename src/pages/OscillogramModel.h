@@ -128,9 +128,12 @@ public:
     bool LeftAxisUpEnabled = true, LeftAxisDownEnabled = true;
     bool BottomAxisSlowEnabled = true, BottomAxisFastEnabled = true;
     // Incremented on every change of the picture; ViewRevision only on those
-    // that are more than new trace points and marks (axes, buttons, bars).
+    // that are more than new trace points and marks (axes, buttons, a bar at
+    // a new X).
     uint64_t Revision = 0;
     uint64_t ViewRevision = 0;
+    // Incremented when a threshold's mark changes size from one point to the next.
+    uint64_t MarkChanges = 0;
 
 private:
     void Touch(bool view = true);
@@ -140,4 +143,5 @@ private:
 
     OscEnv& env_;
     std::deque<OscPoint> series_[SeriesCount];
+    int lastMark_[3] = {-1, -1, -1}; // PL, LL, HL: 0 plain, 1 crossing, 2 excess
 };
