@@ -6,11 +6,13 @@
 #include "Guard.h"
 #include "NoteBar.h"
 #include "NoteChoice.h"
+#include "OscillogramChart.h"
 #include "OscillogramControls.h"
 #include "PageControl.h"
 #include "ParamsPage.h"
 #include "PortList.h"
 #include "RangePage.h"
+#include "RunStats.h"
 #include "SerialGate.h"
 #include "StatusPanel.h"
 #include "StatusTexts.h"
@@ -112,6 +114,8 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
 
     // 13. As if the operator had opened the port list.
     cbComPortDropDown();
+
+    stats_ = RunStats::FromEnvironment();
 
     // 14. Last: the 1-ms tick.
     Timer.setTimerType(Qt::PreciseTimer);
@@ -671,8 +675,22 @@ void TfmMain::ReopenPort() {
 
 void TfmMain::TimerTimer() {
     Timer.stop();
+    if (stats_ && stats_->Tick()) WriteStats();
     Cycle.TimerTimer();
     if (!closed_) Timer.start();
+}
+
+void TfmMain::WriteStats() {
+    RunStats::Sample s;
+    s.frames = uint64_t(tsRange->chRange->FramesDrawn());
+    std::copy(std::begin(Cycle.Decoded), std::end(Cycle.Decoded), s.packets);
+    static const char* const pages[] = {"about", "tuneup", "settings", "params"};
+    s.page = QLatin1String(pages[int(ActivePage())]);
+    s.oscSeconds = tsRange->Oscillogram().OscSeconds;
+    s.link = QLatin1String(Cycle.eDeviceState == EDevWork     ? "work"
+                           : Cycle.eDeviceState == EDevDetect ? "detect"
+                                                              : "none");
+    stats_->Write(s);
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {

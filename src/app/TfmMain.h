@@ -23,6 +23,7 @@ class ParamsPage;
 class QPlainTextEdit;
 class QVBoxLayout;
 class RangePage;
+class RunStats;
 class SerialGate;
 class StatusPanel;
 class TfrmPassword;
@@ -194,7 +195,9 @@ private:
     // Runs an event handler; an escaping exception goes to the error box.
     void Guarded(const std::function<void()>& handler);
     void MoveFocusPastPortList();
+    void WriteStats();
 
+    std::unique_ptr<RunStats> stats_; // BT_STATS, else null
     bool actionsEnabled_ = true;
     bool shownOnce_ = false;
     bool closing_ = false;
