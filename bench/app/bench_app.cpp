@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -123,7 +124,7 @@ Stats ReadStats(const QString& path) {
 struct Result {
     QString name;
     bool done = false;
-    double cpuPct = 0, rss0 = 0, rss1 = 0, framesPerS = 0, ticksPerS = 0;
+    double cpuPct = 0, rss0 = 0, rss1 = 0, rssLo = 0, rssHi = 0, framesPerS = 0, ticksPerS = 0;
     double p50 = 0, p99 = 0, max = 0;
     qulonglong sent = 0, decoded = 0;
     QString note;
@@ -157,10 +158,16 @@ public:
         Walking(settle);
         const Stats s0 = ReadStats(stats_);
         const double cpu0 = CpuSeconds(program_.processId());
-        r_.rss0 = RssMb(program_.processId());
+        r_.rss0 = r_.rssLo = r_.rssHi = RssMb(program_.processId());
         QElapsedTimer wall;
         wall.start();
-        Walking(int(seconds_ * 1000));
+        // Memory sampled every 10 s on the way: it should stay flat.
+        for (qint64 left = qint64(seconds_ * 1000); left > 0; left -= 10000) {
+            Walking(int(std::min<qint64>(left, 10000)));
+            const double rss = RssMb(program_.processId());
+            r_.rssLo = std::min(r_.rssLo, rss);
+            r_.rssHi = std::max(r_.rssHi, rss);
+        }
         const double cpu1 = CpuSeconds(program_.processId());
         const double elapsed = double(wall.nsecsElapsed()) / 1e9;
         r_.rss1 = RssMb(program_.processId());
@@ -436,10 +443,11 @@ int main(int argc, char** argv) {
             continue;
         }
         lost |= r.sent != r.decoded;
-        std::printf("   CPU %.1f %%  RSS %.1f -> %.1f MB  frames %.1f/s  ticks %.0f/s  "
-                    "tick gap p50 %.2f p99 %.2f max %.2f ms  packets %llu sent, %llu decoded %s\n",
-                    r.cpuPct, r.rss0, r.rss1, r.framesPerS, r.ticksPerS, r.p50, r.p99, r.max,
-                    r.sent, r.decoded, qPrintable(r.note));
+        std::printf(
+            "   CPU %.1f %%  RSS %.1f -> %.1f MB (%.1f .. %.1f)  frames %.1f/s  ticks %.0f/s  "
+            "tick gap p50 %.2f p99 %.2f max %.2f ms  packets %llu sent, %llu decoded %s\n",
+            r.cpuPct, r.rss0, r.rss1, r.rssLo, r.rssHi, r.framesPerS, r.ticksPerS, r.p50, r.p99,
+            r.max, r.sent, r.decoded, qPrintable(r.note));
         std::fflush(stdout);
     }
 
