@@ -49,7 +49,6 @@ public:
     // thinned whole (a new scale, or nothing left to reuse).
     bool Update(const std::deque<OscPoint>& in, PixelMap px, PixelMap py, int halfW);
     const std::deque<OscPoint>& Points() const { return out_; }
-    void Invalidate() { valid_ = false; }
 
 private:
     using Iter = std::deque<OscPoint>::const_iterator;
