@@ -9,6 +9,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth socat poppler-utils)
 # clang and its runtimes (libFuzzer) at the distribution's default version.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
+# bench_app presses the program's keys on its Xvfb.
+BENCH_PACKAGES=(xdotool)
 PACKAGE_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils man-db)
 
 need_install() {
@@ -60,13 +62,14 @@ case "$cmd" in
     bench)
         # ./do bench [seconds]: the seconds go to the real-time benchmarks only.
         build release
+        need_install "${BENCH_PACKAGES[@]}"
         secs=${1:-}
         for b in "$ROOT"/build/release/bin/bench_*; do
             [[ -x $b ]] || continue
             name=$(basename "$b")
             echo "== $name"
             case $name in
-                bench_e2e) "$b" ${secs:+--seconds "$secs"} ;;
+                bench_e2e | bench_app) "$b" ${secs:+--seconds "$secs"} ;;
                 *) BT_BENCH_SECONDS=${secs:-${BT_BENCH_SECONDS:-}} "$b" ;;
             esac
         done ;;

@@ -6,6 +6,7 @@
 #include "DetectorDisplay.h"
 #include "Guard.h"
 #include "NoteBar.h"
+#include "OscillogramChart.h"
 #include "OscillogramControls.h"
 #include "PageControl.h"
 #include "ParamsPage.h"
@@ -13,6 +14,7 @@
 #include "ProfileActions.h"
 #include "RangePage.h"
 #include "RecordActions.h"
+#include "RunStats.h"
 #include "SerialGate.h"
 #include "StatusPanel.h"
 #include "TfrmPassword.h"
@@ -123,6 +125,8 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
 
     // With every list and table filled: the window's size for its content.
     FitWindowSize();
+
+    stats_ = RunStats::FromEnvironment();
 
     // Last: the 1-ms tick.
     Timer.setTimerType(Qt::PreciseTimer);
@@ -490,8 +494,22 @@ void TfmMain::BlankAver() {
 
 void TfmMain::TimerTimer() {
     Timer.stop();
+    if (stats_ && stats_->Tick()) WriteStats();
     Cycle.TimerTimer();
     if (!closed_) Timer.start();
+}
+
+void TfmMain::WriteStats() {
+    RunStats::Sample s;
+    s.frames = uint64_t(tsRange->chRange->FramesDrawn());
+    std::copy(std::begin(Cycle.Decoded), std::end(Cycle.Decoded), s.packets);
+    static const char* const pages[] = {"about", "tuneup", "settings", "params"};
+    s.page = QLatin1String(pages[int(ActivePage())]);
+    s.oscSeconds = tsRange->Oscillogram().OscSeconds;
+    s.link = QLatin1String(Cycle.DeviceState() == EDevWork     ? "work"
+                           : Cycle.DeviceState() == EDevDetect ? "detect"
+                                                              : "none");
+    stats_->Write(s);
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,7 @@ class QPlainTextEdit;
 class QVBoxLayout;
 class RangePage;
 class RecordActions;
+class RunStats;
 class SerialGate;
 class StatusPanel;
 class TfrmPassword;
@@ -141,6 +142,7 @@ private:
     static const std::vector<ActionRow>& ActionTable();
 
     void BuildWindow();
+    void WriteStats();
     // Default and minimum size from the content, bounded by the screen.
     void FitWindowSize();
     void BuildActions();
@@ -174,6 +176,7 @@ private:
     std::unique_ptr<PortController> port_;
     std::unique_ptr<DetectorDisplay> display_;
     QWidget* body_ = nullptr; // the left column and the pages, in a scroll area
+    std::unique_ptr<RunStats> stats_; // BT_STATS, else null
     bool actionsEnabled_ = true;
     bool shownOnce_ = false;
     bool closing_ = false;

@@ -209,8 +209,18 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     lPeriod->setText(model_.PeriodText());
     PlaceLabel();
 
+    for (int i = 0; i < OscillogramModel::SeriesCount; ++i)
+        thin_.emplace_back(i == OscillogramModel::SerSignal  ? ThinCache::Kind::Trace
+                           : i == OscillogramModel::SerAlarm ? ThinCache::Kind::Bars
+                                                             : ThinCache::Kind::Marks,
+                           OscillogramModel::VertSize(i));
+
     timer_.setSingleShot(true);
+    leftover_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] {
+        if (model_.Revision != drawnRevision_) DrawFrame();
+    });
+    connect(&leftover_, &QTimer::timeout, this, [this] {
         if (model_.Revision != drawnRevision_) DrawFrame();
     });
 }
@@ -221,62 +231,91 @@ void OscillogramChart::SetMarkSize(int horizSize) {
         static_cast<MarkGraph*>(graphs_[i])->SetHalfWidth(markHorizSize_);
 }
 
-int OscillogramChart::DataFrameIntervalMs() const {
-    // Time the trace takes to move by one pixel column.
-    const int columns = axisRect()->width() > 0 ? axisRect()->width() : 1;
-    const double ms = 1000.0 * 1.01 * model_.OscSeconds / columns;
-    return ms < FrameIntervalMs ? FrameIntervalMs : ms > DataFrameMaxMs ? DataFrameMaxMs : int(ms);
+long long OscillogramChart::LeftColumn(double unit) const {
+    const auto& sig = model_.Data(OscillogramModel::SerSignal);
+    // While the window follows the trace its left edge is a whole number of
+    // columns behind the newest point, so the picture moves by one column
+    // exactly when the trace reaches a new one (otherwise every column would
+    // cost two frames). The edge stays within two columns of its place.
+    if (!sig.empty() && sig.back().x - model_.XMin == double(model_.MaxPointsPerPage))
+        return Column(sig.back().x, unit) -
+               (long long)std::ceil(double(model_.MaxPointsPerPage) / unit);
+    return Column(model_.XMin, unit);
+}
+
+bool OscillogramChart::FrameDue() const {
+    if (model_.ViewRevision != drawnViewRevision_ || model_.MarkChanges != drawnMarkChanges_ ||
+        drawnUnit_ <= 0)
+        return true;
+    const auto& sig = model_.Data(OscillogramModel::SerSignal);
+    return (!sig.empty() && Column(sig.back().x, drawnUnit_) != drawnColumn_) ||
+           LeftColumn(drawnUnit_) != drawnLeft_;
 }
 
 void OscillogramChart::RequestFrame() {
-    const bool view = model_.ViewRevision != drawnViewRevision_;
-    const qint64 interval = view ? FrameIntervalMs : DataFrameIntervalMs();
-    const qint64 since = sinceFrame_.isValid() ? sinceFrame_.elapsed() : interval;
-    const qint64 deadline = since >= interval ? since : interval;
-    if (timer_.isActive() && deadlineMs_ <= deadline) return;
-    deadlineMs_ = deadline;
-    timer_.start(int(deadline - since));
+    if (model_.Revision == drawnRevision_) return;
+    if (!FrameDue()) {
+        if (!leftover_.isActive()) leftover_.start(LeftoverMs);
+        return;
+    }
+    if (timer_.isActive()) return;
+    const qint64 since = sinceFrame_.isValid() ? sinceFrame_.elapsed() : FrameIntervalMs;
+    timer_.start(since >= FrameIntervalMs ? 0 : int(FrameIntervalMs - since));
 }
 
 void OscillogramChart::DrawFrame() {
     QElapsedTimer t;
     t.start();
     timer_.stop();
+    leftover_.stop();
     sinceFrame_.start();
     drawnRevision_ = model_.Revision;
     drawnViewRevision_ = model_.ViewRevision;
+    drawnMarkChanges_ = model_.MarkChanges;
     ++framesDrawn_;
     if (pendingFrameMs_ >= 0) frameMs_.push_back(pendingFrameMs_); // never painted
 
-    xAxis->setRange(model_.XMin, model_.XMax);
     const double yLo = model_.OscYMin;
     const double yHi = model_.OscYMax > model_.OscYMin ? model_.OscYMax : yLo + 1;
     yAxis->setRange(yLo, yHi);
     barAxis_->setRange(0, yHi - yLo);
     if (model_.HorizSize != markHorizSize_) SetMarkSize(model_.HorizSize);
     if (viewport() != rect()) setViewport(rect()); // sized before it was first shown
-    updateLayout(); // the axis rect for this frame's ranges, before mapping
+    updateLayout(); // the axis rect for this frame's Y labels, before mapping
     if (mPaintBuffers.size() == 1 && !dynamic_cast<OpaqueBuffer*>(mPaintBuffers[0].data()))
         mPaintBuffers[0].reset(new OpaqueBuffer(viewport().size(), bufferDevicePixelRatio()));
 
-    const PixelMap px = MapOf(xAxis);
+    // The X range starts on a pixel column of a grid fixed in data units
+    // (less than a column, or two while following the trace, from the model's
+    // minimum), so a point keeps its column from frame to frame and the
+    // thinning of the columns already drawn is reused.
+    const double size = model_.XMax > model_.XMin ? model_.XMax - model_.XMin : 1;
+    const double length = axisRect()->width() > 0 ? axisRect()->width() : 1;
+    const double unit = size / length;
+    const long long left = LeftColumn(unit);
+    xAxis->setRange(double(left) * unit, double(left) * unit + size);
+    const auto& sig = model_.Data(OscillogramModel::SerSignal);
+    drawnUnit_ = unit;
+    drawnLeft_ = left;
+    drawnColumn_ = sig.empty() ? 0 : Column(sig.back().x, unit);
+
+    // The grid's own map: the drawn one shifted by whole pixels.
+    const PixelMap px{0, size, length, 0};
     const PixelMap py = MapOf(yAxis);
-    auto fill = [this](QCPGraph* g, double yShift) {
-        buf_.resize(int(thin_.size()));
-        for (size_t k = 0; k < thin_.size(); ++k)
-            buf_[int(k)] = QCPGraphData(thin_[k].x, thin_[k].y + yShift);
-        g->data()->set(buf_, true);
+    auto fill = [this](int series, double yShift) {
+        const std::deque<OscPoint>& pts = thin_[series].Points();
+        buf_.resize(int(pts.size()));
+        int k = 0;
+        for (const OscPoint& p : pts)
+            buf_[k++] = QCPGraphData(p.x, p.y + yShift);
+        graphs_[series]->data()->set(buf_, true);
     };
-    ThinTrace(model_.Data(OscillogramModel::SerSignal), px, thin_);
-    fill(graphs_[OscillogramModel::SerSignal], 0);
-    for (int i = OscillogramModel::SerPP; i <= OscillogramModel::SerBPMin; ++i) {
-        ThinMarks(model_.Data(i), px, py, markHorizSize_, OscillogramModel::VertSize(i), thin_);
-        fill(graphs_[i], 0);
+    for (int i = 0; i < OscillogramModel::SeriesCount; ++i) {
+        thin_[i].Update(model_.Data(i), px, py, markHorizSize_);
+        // Bars rise from the bottom of the plot to their value.
+        fill(i, i == OscillogramModel::SerAlarm ? -yLo : 0);
     }
-    // Bars rise from the bottom of the plot to their value.
-    ThinBars(model_.Data(OscillogramModel::SerAlarm), thin_);
-    fill(graphs_[OscillogramModel::SerAlarm], -yLo);
-    const double pointPx = px.length / px.size;
+    const double pointPx = length / size;
     graphs_[OscillogramModel::SerAlarm]->setPen(
         QPen(kSeriesColor[OscillogramModel::SerAlarm], pointPx > 1 ? std::round(pointPx) : 1));
 

@@ -1,14 +1,17 @@
 #pragma once
 // The chart chRange: draws an OscillogramModel. Points arrive up to ~117 times
-// a second, but a frame is drawn at most every FrameIntervalMs (coalesced by a
-// timer, never inside a packet), and only what the pixels can show is handed
-// to the plot (OscillogramThin), so a 128-s window costs about what a 1-s
-// window does and the 1-ms poll tick keeps its pace. New points alone are
-// drawn once the trace has moved by about a pixel column (a fifth of a second
-// in the 128-s window), but never later than DataFrameMaxMs.
+// a second; a frame is drawn only when the picture changes: the trace reaches
+// a new pixel column (or the window moves by one), a mark changes size, a bar
+// appears at a new X, the axes or the window size change. Frames come from a
+// timer, never inside a packet, at most one per FrameIntervalMs. Only what the
+// pixels can show is handed to the plot (OscillogramThin), and that thinning
+// is kept from frame to frame, so a frame thins only its new columns and a
+// 128-s window costs about what a 1-s window does.
 #include "OscillogramModel.h"
+#include "OscillogramThin.h"
 #include <QElapsedTimer>
 #include <QTimer>
+#include <cmath>
 #include <qcustomplot.h>
 #include <vector>
 
@@ -18,21 +21,24 @@ class OscillogramChart : public QCustomPlot {
     Q_OBJECT
 public:
     static constexpr int FrameIntervalMs = 33;
-    static constexpr int DataFrameMaxMs = 100;
+    // Points that changed no pixel column yet (the newest column growing) are
+    // drawn with the next column, or after this long when none follows.
+    static constexpr int LeftoverMs = 1000;
     // The size the page is laid out for; the chart grows with the window.
     static constexpr int DesignWidth = 613;
     static constexpr int DesignHeight = 310;
 
     explicit OscillogramChart(const OscillogramModel& model, QWidget* parent = nullptr);
 
-    // The model changed: draw a frame soon, at most one per interval.
+    // The model changed: draw a frame soon if the picture did.
     void RequestFrame();
     // Draws the latest state now (first display, tests).
     void DrawFrame();
-    bool FramePending() const { return timer_.isActive(); }
-    // The wait for a frame that only adds points: a pixel column's worth of
-    // time, from FrameIntervalMs to DataFrameMaxMs.
-    int DataFrameIntervalMs() const;
+    // A frame is on its way: one the picture needs, or one for leftovers.
+    bool FramePending() const { return timer_.isActive() || leftover_.isActive(); }
+    // The model's state differs from the drawn picture by more than the
+    // growth of the newest pixel column.
+    bool FrameDue() const;
     int FramesDrawn() const { return framesDrawn_; }
 
     QCPGraph* Graph(int series) const { return graphs_[series]; }
@@ -53,19 +59,26 @@ protected:
 private:
     void SetMarkSize(int horizSize);
     void PlaceLabel();
+    // The pixel column of x on a grid fixed in data units (`unit` points per
+    // column), and the grid column the drawn window starts at.
+    static long long Column(double x, double unit) { return (long long)std::floor(x / unit); }
+    long long LeftColumn(double unit) const;
 
     const OscillogramModel& model_;
     QCPGraph* graphs_[11] = {};
     QCPAxis* barAxis_ = nullptr; // hidden: puts 0 at the bottom of the plot for the bars
-    QTimer timer_;
+    QTimer timer_;               // a frame the picture needs
+    QTimer leftover_;            // a frame for points that changed no column yet
     QElapsedTimer sinceFrame_;
     uint64_t drawnRevision_ = ~uint64_t(0);
     uint64_t drawnViewRevision_ = ~uint64_t(0);
-    qint64 deadlineMs_ = 0; // of the pending frame, on sinceFrame_'s clock
+    uint64_t drawnMarkChanges_ = ~uint64_t(0);
+    double drawnUnit_ = 0; // points per pixel column of the drawn frame; 0 before the first
+    long long drawnColumn_ = 0, drawnLeft_ = 0;
     int markHorizSize_ = -1;
     int framesDrawn_ = 0;
     std::vector<double> frameMs_;
     double pendingFrameMs_ = -1; // drawn into the buffer, not yet painted
     QVector<QCPGraphData> buf_;
-    std::vector<OscPoint> thin_;
+    std::vector<ThinCache> thin_;
 };

@@ -64,6 +64,7 @@ void PollCycle::Hung(bool inDetect, double limit, double now, double period) {
 
 void PollCycle::OnPacket(unsigned type) {
     PacketTime = clock_.Now();
+    ++Decoded[type & 7];
     CycleSum += int(type);
     switch (type) {
     case 1:

@@ -97,6 +97,8 @@ public:
     int CycleSum = 0;
     uint8_t RecvBuf[100] = {};
     int RecvCount = 0;
+    // Valid packets decoded so far, per type (for measurements).
+    uint64_t Decoded[8] = {};
 
     const PacketScanner& Scanner() const { return scanner_; }
 

@@ -124,6 +124,84 @@ TEST(OscThin, BarsOnePerX) {
     EXPECT_EQ(out[2].x, 900);
 }
 
+// The cache thins only the ends that changed; after any mix of points joining
+// at the back and leaving at the front it holds exactly what thinning the
+// whole series gives, and a new scale or mark width is thinned whole.
+TEST(OscThin, CacheMatchesThinningTheWholeSeries) {
+    struct Row {
+        ThinCache::Kind kind;
+        int window; // points kept, as the chart's model trims them
+        double pixels;
+        int step; // points joining between two updates
+    };
+    using K = ThinCache::Kind;
+    const Row rows[] = {
+        {K::Trace, 1870, 591, 1}, {K::Trace, 1870, 591, 7}, {K::Trace, 14960, 591, 40},
+        {K::Trace, 300, 591, 3},  {K::Marks, 1870, 591, 1}, {K::Marks, 14960, 591, 25},
+        {K::Marks, 300, 591, 2},  {K::Bars, 1870, 591, 1},  {K::Bars, 1870, 591, 13}};
+    const PixelMap py{-60, 120, 300, 299, true};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << int(r.kind) << " window " << r.window << " step " << r.step);
+        std::mt19937 rng(unsigned(r.window + r.step));
+        std::uniform_real_distribution<double> noise(-50, 50);
+        std::uniform_int_distribution<int> level(0, 2);
+        std::deque<OscPoint> in;
+        ThinCache cache(r.kind, 3);
+        // The chart's grid map: a fixed origin, so a point keeps its column.
+        const PixelMap px{0, double(r.window), r.pixels, 0};
+        std::vector<OscPoint> want;
+        auto check = [&](int halfW) {
+            switch (r.kind) {
+            case K::Trace:
+                ThinTrace(in, px, want);
+                break;
+            case K::Marks:
+                ThinMarks(in, px, py, halfW, 3, want);
+                break;
+            case K::Bars:
+                ThinBars(in, want);
+                break;
+            }
+            const auto& got = cache.Points();
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t k = 0; k < want.size(); ++k) {
+                ASSERT_EQ(got[k].x, want[k].x) << k;
+                ASSERT_EQ(got[k].y, want[k].y) << k;
+            }
+        };
+        int x = 0;
+        for (int round = 0; round < 3 * r.window / r.step; ++round) {
+            for (int i = 0; i < r.step; ++i, ++x) {
+                switch (r.kind) {
+                case K::Trace:
+                    in.push_back({double(x), noise(rng)});
+                    break;
+                case K::Marks: // a few levels, now and then a gap
+                    if (x % 17 != 5) in.push_back({double(x), 10.0 * level(rng)});
+                    break;
+                case K::Bars: // runs of bars at one X
+                    if (x % 9 < 3) {
+                        for (int b = 0; b < 1 + x % 4; ++b)
+                            in.push_back({double(x - x % 9), 350});
+                    }
+                    break;
+                }
+            }
+            while (!in.empty() && in.front().x < double(x - r.window))
+                in.pop_front();
+            const bool whole = cache.Update(in, px, py, 2);
+            if (round > 0 && r.kind != K::Bars) {
+                EXPECT_FALSE(whole) << "round " << round;
+            }
+            check(2);
+        }
+        if (r.kind != K::Marks) continue;
+        EXPECT_TRUE(cache.Update(in, px, py, 4)) << "a new mark width";
+        check(4);
+    }
+}
+
 TEST(OscThin, EmptyInputs) {
     std::vector<OscPoint> out{{1, 1}};
     ThinTrace({}, PixelMap{}, out);

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QToolButton>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -480,36 +481,103 @@ TEST_F(PageTest, FramesAreCoalescedAndDrawnLater) {
               page->Oscillogram().OscPointCount - 1);
 }
 
-// A frame that only adds points waits until the trace has moved by about one
-// pixel column, but never less than a frame's time nor longer than the newest
-// points may wait; on every time axis and at two widths of the chart.
-TEST_F(PageTest, PointsAloneAreDrawnAboutOncePerPixelColumn) {
-    Det d;
-    DetectAndShow(d);
-    OscillogramChart* ch = page->chRange;
+// Frames follow the picture, not the clock: the trace alone costs one frame
+// per pixel column it reaches, also once the window follows it; the 117 bars
+// of a second of alarm one frame (its first bar); a mark that grows or shrinks
+// and an axis change one each, at once. The timer is played by hand: a frame
+// is drawn whenever one is due.
+TEST_F(PageTest, FramesAreDueWhenThePictureChanges) {
     for (int width : {OscillogramChart::DesignWidth, 2 * OscillogramChart::DesignWidth}) {
-        while (page->Oscillogram().OscSeconds > 1)
-            page->sbBottomAxisFastClick();
-        ch->resize(width, OscillogramChart::DesignHeight);
-        ch->DrawFrame(); // lays the plot out
-        const int columns = ch->axisRect()->width();
-        ASSERT_GT(columns, width - 100);
-        for (;;) {
-            const int seconds = page->Oscillogram().OscSeconds;
-            const double columnMs = 1000.0 * seconds / columns;
-            const int ms = ch->DataFrameIntervalMs();
-            SCOPED_TRACE(testing::Message() << columns << " columns, " << seconds
-                                            << " s, a column in " << columnMs << " ms");
-            if (columnMs < 33)
-                EXPECT_EQ(ms, 33);
-            else if (columnMs > 100)
-                EXPECT_EQ(ms, 100);
-            else
-                EXPECT_NEAR(ms, columnMs, 0.05 * columnMs);
-            if (seconds >= 128) break;
-            page->sbBottomAxisSlowClick();
+        for (int slower : {0, 3}) { // 16 s and 128 s
+            SCOPED_TRACE(testing::Message() << width << " px, " << (16 << slower) << " s");
+            SetUp();
+            // Every packet a point, from the start as the window sets it.
+            page->SetSelectFilterText("200");
+            page->InitOscillogram();
+            Det d;
+            DetectAndShow(d);
+            OscillogramChart* ch = page->chRange;
+            ch->resize(width, OscillogramChart::DesignHeight);
+            for (int i = 0; i < slower; ++i)
+                page->sbBottomAxisSlowClick();
+            ch->DrawFrame();
+            const OscillogramModel& m = page->Oscillogram();
+            const double unit = (m.XMax - m.XMin) / ch->axisRect()->width();
+            int frames = 0;
+            auto step = [&](unsigned sig, unsigned state) {
+                d.sig = sig;
+                d.state = state;
+                Poll().Values = d.Values();
+                clock.AdvanceSeconds(1 / 117.0);
+                page->UpdateOscillogram();
+            };
+            auto stream = [&](int points, unsigned state) {
+                for (int i = 0; i < points; ++i) {
+                    step(505 + unsigned(i * 7 % 15), state); // noise well inside the marks
+                    if (ch->FrameDue()) {
+                        ++frames;
+                        ch->DrawFrame();
+                    }
+                }
+            };
+            // Two windows: filling, then following the trace.
+            const int points = 2 * m.MaxPointsPerPage;
+            const int x0 = m.OscPointCount;
+            stream(points, 0);
+            const double columns = std::floor((x0 + points - 1) / unit) - std::floor(x0 / unit);
+            EXPECT_NEAR(frames, columns, 2) << points << " points";
+            EXPECT_FALSE(ch->FrameDue());
+            // The drawn window is the model's, placed on whole columns.
+            EXPECT_NEAR(ch->xAxis->range().lower, m.XMin, 2 * unit);
+            EXPECT_NEAR(ch->xAxis->range().size(), m.XMax - m.XMin, 1e-6);
+
+            frames = 0;
+            stream(117, 1);
+            EXPECT_EQ(frames, 1) << "a second of alarm";
+            EXPECT_EQ(m.Data(OscillogramModel::SerAlarm).size(), 117u);
+
+            // Within one column: the plain PL mark becomes an excess mark and back.
+            stream(1, 0);
+            ASSERT_FALSE(ch->FrameDue());
+            if (unit > 3) { // a column holds several points
+                // To a point that is not its column's first and has two more
+                // of its column after it (the column alone asks no frame).
+                auto inner = [&] {
+                    const int c = m.OscPointCount;
+                    return std::floor((c - 1) / unit) == std::floor((c + 2) / unit);
+                };
+                for (int i = 0; i < 100 && !inner(); ++i)
+                    stream(1, 0);
+                ASSERT_TRUE(inner());
+                // The detector reports PL exceeded for one point: the value
+                // stays inside the axes.
+                const auto view = m.ViewRevision;
+                d.pp = 1;
+                step(512, 0);
+                d.pp = 0;
+                ASSERT_EQ(m.ViewRevision, view);
+                EXPECT_TRUE(ch->FrameDue()) << "mark grew";
+                ch->DrawFrame();
+                step(512, 0);
+                EXPECT_TRUE(ch->FrameDue()) << "mark shrank";
+                ch->DrawFrame();
+                step(512, 0);
+                // The newest column grows: drawn with the next one, or later.
+                EXPECT_FALSE(ch->FrameDue());
+                EXPECT_TRUE(ch->FramePending());
+            }
+            ch->DrawFrame();
+            page->sbLeftAxisUpClick();
+            EXPECT_TRUE(ch->FrameDue()) << "Y range";
+            ch->DrawFrame();
+            ASSERT_FALSE(ch->FrameDue());
+            QResizeEvent resized(QSize(width - 50, OscillogramChart::DesignHeight), ch->size());
+            QCoreApplication::sendEvent(ch, &resized);
+            EXPECT_TRUE(ch->FrameDue()) << "resized";
+            TearDown();
         }
     }
+    SetUp();
 }
 
 TEST_F(PageTest, ChartDrawsAboutOnePointPerPixelColumn) {

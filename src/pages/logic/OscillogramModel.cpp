@@ -50,10 +50,14 @@ void OscillogramModel::UpdateOscillogram() {
 
     DetectorValues& v = env_.Values();
     if (v.state() == 1) {
-        series_[SerAlarm].push_back({double(OscPointCount), AlarmBarValue});
-        if (Mode == OscMode::ShowUntilAlarm) Mode = OscMode::Pause;
+        auto& bars = series_[SerAlarm];
+        // The bars of one alarm stand at one X: only its first one is seen.
+        const bool newBar = bars.empty() || bars.back().x != double(OscPointCount);
+        bars.push_back({double(OscPointCount), AlarmBarValue});
+        const bool pause = Mode == OscMode::ShowUntilAlarm;
+        if (pause) Mode = OscMode::Pause;
         env_.SetOscPointTime(now);
-        Touch();
+        if (newBar || pause) Touch();
         env_.UpdateNote();
         return;
     }
@@ -132,6 +136,10 @@ void OscillogramModel::Mark(int plainSeries, double level, bool indicator, bool 
         break;
     }
     series_[plainSeries + which].push_back({double(OscPointCount), level});
+    // A mark that grows or shrinks is worth a frame of its own.
+    int& last = lastMark_[(plainSeries - SerPP) / 3];
+    if (last >= 0 && last != which) ++MarkChanges;
+    last = which;
 }
 
 void OscillogramModel::AddMarks(double s) {

@@ -130,9 +130,12 @@ public:
     bool LeftAxisUpEnabled = true, LeftAxisDownEnabled = true;
     bool BottomAxisSlowEnabled = true, BottomAxisFastEnabled = true;
     // Incremented on every change of the picture; ViewRevision only on those
-    // that are more than new trace points and marks (axes, buttons, bars).
+    // that are more than new trace points and marks (axes, buttons, a bar at
+    // a new X).
     uint64_t Revision = 0;
     uint64_t ViewRevision = 0;
+    // Incremented when a threshold's mark changes size from one point to the next.
+    uint64_t MarkChanges = 0;
 
 private:
     // PL, LL and HL at the codes the detector reports.
@@ -146,4 +149,5 @@ private:
     std::deque<OscPoint> series_[SeriesCount];
     // The thresholds reported at the previous point; none before the first.
     std::optional<std::array<double, 3>> seenThresholds_;
+    int lastMark_[3] = {-1, -1, -1}; // PL, LL, HL: 0 plain, 1 crossing, 2 excess
 };

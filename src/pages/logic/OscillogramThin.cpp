@@ -1,6 +1,7 @@
 #include "OscillogramThin.h"
 #include <QtGlobal>
 #include <cmath>
+#include <iterator>
 
 namespace {
 // The pixel a rising X falls on, as the chart computes it (position minus
@@ -53,13 +54,14 @@ private:
     double last_ = 0;
     int pixel_ = 0;
 };
-} // namespace
 
-void ThinTrace(const std::deque<OscPoint>& in, PixelMap px, std::vector<OscPoint>& out) {
-    out.clear();
+using Iter = std::deque<OscPoint>::const_iterator;
+
+// The thinnings over a run of points, appended to `out`. Each keeps or drops
+// a point by its group alone (pixel column, mark edge, X), so a run that
+// starts at a group's first point thins that group as the whole series would.
+void TraceRun(Iter it, Iter end, PixelMap px, std::deque<OscPoint>& out) {
     PixelCursor col(px, 0, false);
-    auto it = in.begin();
-    const auto end = in.end();
     while (it != end) {
         const int column = col.At(it->x);
         auto lo = it, hi = it;
@@ -79,9 +81,8 @@ void ThinTrace(const std::deque<OscPoint>& in, PixelMap px, std::vector<OscPoint
     }
 }
 
-void ThinMarks(const std::deque<OscPoint>& in, PixelMap px, PixelMap py, int halfW, int halfH,
-               std::vector<OscPoint>& out) {
-    out.clear();
+void MarksRun(Iter it, Iter end, PixelMap px, PixelMap py, int halfW, int halfH,
+              std::deque<OscPoint>& out) {
     PixelCursor left(px, (2 * halfW + 1) * 0.5, true);
     RepeatCache top(py, (2 * halfH + 1) * 0.5);
     // Blocks at the current left edge so far; X only grows, so a left edge
@@ -91,7 +92,8 @@ void ThinMarks(const std::deque<OscPoint>& in, PixelMap px, PixelMap py, int hal
     int seen = 0;
     bool any = false;
     double lastY = 0; // the previous point's value, already drawn at this edge
-    for (const OscPoint& p : in) {
+    for (; it != end; ++it) {
+        const OscPoint& p = *it;
         const int l = left.At(p.x);
         if (any && l == edge) {
             if (p.y == lastY) continue; // the common case: the same block again
@@ -113,8 +115,110 @@ void ThinMarks(const std::deque<OscPoint>& in, PixelMap px, PixelMap py, int hal
     }
 }
 
+void BarsRun(Iter it, Iter end, std::deque<OscPoint>& out) {
+    for (; it != end; ++it)
+        if (out.empty() || out.back().x != it->x) out.push_back(*it);
+}
+
+template <class Run>
+void Whole(const std::deque<OscPoint>& in, std::vector<OscPoint>& out, Run run) {
+    std::deque<OscPoint> d;
+    run(in.begin(), in.end(), d);
+    out.assign(d.begin(), d.end());
+}
+} // namespace
+
+void ThinTrace(const std::deque<OscPoint>& in, PixelMap px, std::vector<OscPoint>& out) {
+    Whole(in, out, [&](Iter b, Iter e, std::deque<OscPoint>& d) { TraceRun(b, e, px, d); });
+}
+
+void ThinMarks(const std::deque<OscPoint>& in, PixelMap px, PixelMap py, int halfW, int halfH,
+               std::vector<OscPoint>& out) {
+    Whole(in, out, [&](Iter b, Iter e, std::deque<OscPoint>& d) {
+        MarksRun(b, e, px, py, halfW, halfH, d);
+    });
+}
+
 void ThinBars(const std::deque<OscPoint>& in, std::vector<OscPoint>& out) {
-    out.clear();
-    for (const OscPoint& p : in)
-        if (out.empty() || out.back().x != p.x) out.push_back(p);
+    Whole(in, out, [](Iter b, Iter e, std::deque<OscPoint>& d) { BarsRun(b, e, d); });
+}
+
+ThinCache::ThinCache(Kind kind, int halfH) : kind_(kind), halfH_(halfH) {}
+
+double ThinCache::Group(double x) const {
+    switch (kind_) {
+    case Kind::Trace:
+        return std::floor(px_(x));
+    case Kind::Marks:
+        return double(qRound(px_(x) - (2 * halfW_ + 1) * 0.5));
+    case Kind::Bars:
+        break;
+    }
+    return x;
+}
+
+void ThinCache::Run(Iter b, Iter e) {
+    switch (kind_) {
+    case Kind::Trace:
+        TraceRun(b, e, px_, out_);
+        break;
+    case Kind::Marks:
+        MarksRun(b, e, px_, py_, halfW_, halfH_, out_);
+        break;
+    case Kind::Bars:
+        BarsRun(b, e, out_);
+        break;
+    }
+}
+
+namespace {
+bool Same(const PixelMap& a, const PixelMap& b) {
+    return a.lower == b.lower && a.size == b.size && a.length == b.length && a.origin == b.origin &&
+           a.vertical == b.vertical;
+}
+} // namespace
+
+bool ThinCache::Update(const std::deque<OscPoint>& in, PixelMap px, PixelMap py, int halfW) {
+    const bool sameScale =
+        valid_ && Same(px, px_) && halfW == halfW_ && (kind_ != Kind::Marks || Same(py, py_));
+    px_ = px;
+    py_ = py;
+    halfW_ = halfW;
+    if (!sameScale || in.empty() || out_.empty() || in.back().x < lastX_ || in.front().x > lastX_) {
+        // A new scale, or nothing of what was thinned is left.
+        out_.clear();
+        Run(in.begin(), in.end());
+        valid_ = true;
+        lastX_ = in.empty() ? 0 : in.back().x;
+        return true;
+    }
+    // Points have left at the front: the first group may have lost some, so it
+    // is thinned again from what is left of it.
+    if (out_.front().x < in.front().x) {
+        while (!out_.empty() && out_.front().x < in.front().x)
+            out_.pop_front();
+        const double g = Group(in.front().x);
+        while (!out_.empty() && Group(out_.front().x) == g)
+            out_.pop_front();
+        auto e = in.begin();
+        while (e != in.end() && Group(e->x) == g)
+            ++e;
+        std::deque<OscPoint> rest;
+        rest.swap(out_);
+        Run(in.begin(), e);
+        out_.insert(out_.end(), rest.begin(), rest.end());
+    }
+    // Points have joined at the back: the last group may have grown, so it is
+    // thinned again with them.
+    if (in.back().x > lastX_) {
+        const double g = out_.empty() ? -HUGE_VAL : Group(out_.back().x);
+        while (!out_.empty() && Group(out_.back().x) == g)
+            out_.pop_back();
+        auto b = in.end();
+        while (b != in.begin() && Group(std::prev(b)->x) >= g)
+            --b;
+        Run(b, in.end());
+    }
+    lastX_ = in.back().x;
+    return false;
 }

@@ -33,3 +33,33 @@ void ThinMarks(const std::deque<OscPoint>& in, PixelMap px, PixelMap py, int hal
 
 // Bars of one X stand on one another; one per X is drawn.
 void ThinBars(const std::deque<OscPoint>& in, std::vector<OscPoint>& out);
+
+// One series thinned, kept from frame to frame. Points only join at the back
+// and leave at the front, and a point is kept or dropped by its group alone,
+// so only the group at either end is thinned again; the rest is reused while
+// the pixel maps stay the same. The maps are the chart's with the left edge
+// at a fixed place (see OscillogramChart), so scrolling keeps them.
+class ThinCache {
+public:
+    enum class Kind { Trace, Marks, Bars };
+    explicit ThinCache(Kind kind, int halfH = 0);
+
+    // Brings Points() up to date with `in`: what ThinTrace, ThinMarks (with
+    // halfW and the series' halfH) or ThinBars gives for it. True when it was
+    // thinned whole (a new scale, or nothing left to reuse).
+    bool Update(const std::deque<OscPoint>& in, PixelMap px, PixelMap py, int halfW);
+    const std::deque<OscPoint>& Points() const { return out_; }
+
+private:
+    using Iter = std::deque<OscPoint>::const_iterator;
+    double Group(double x) const;
+    void Run(Iter b, Iter e);
+
+    Kind kind_;
+    int halfH_;
+    int halfW_ = 0;
+    PixelMap px_, py_;
+    bool valid_ = false;
+    double lastX_ = 0; // of the newest point thinned
+    std::deque<OscPoint> out_;
+};
