@@ -62,8 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             keys.append("PP" + QString::number(n));
         return keys;
     }();
-    for (const QString& key : ppKeys)
-        if (back.ReadString("PP", key, {}) != staged.ReadString("PP", key, {})) abort();
+    const auto textsOf = [](const IniDocument& d) {
+        QStringList texts;
+        for (const QString& key : ppKeys)
+            texts.append(d.ReadString("PP", key, {}));
+        return texts;
+    };
+    static const QStringList commaTexts = textsOf(commaStaged), periodTexts = textsOf(periodStaged);
+    const QStringList& texts = size % 2 ? commaTexts : periodTexts;
+    for (qsizetype i = 0; i < ppKeys.size(); ++i)
+        if (back.ReadString("PP", ppKeys[i], {}) != texts[i]) abort();
     if (back.Bytes() != out) abort(); // written content reads back as itself
     return 0;
 }

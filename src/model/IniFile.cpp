@@ -132,7 +132,7 @@ IniDocument::IniDocument(const QByteArray& content, QLocale locale)
     // The lines point into content_: it must own its bytes, not borrow them.
     if (!content_.isEmpty() && content_.data_ptr().d_ptr() == nullptr)
         content_ = QByteArray(content.constData(), content.size());
-    Section* current = nullptr;
+    int current = -1;
     for (const QByteArray& line : SplitLines(content_)) {
         QByteArrayView name;
         if (SectionName(line, name)) {
@@ -142,18 +142,19 @@ IniDocument::IniDocument(const QByteArray& content, QLocale locale)
             s.indexed = !index_.contains(folded);
             if (s.indexed) index_.insert(std::move(folded), int(sections_.size()));
             sections_.append(std::move(s));
-            current = &sections_.last();
+            current = int(sections_.size()) - 1;
             continue;
         }
-        if (current)
-            AddLine(*current, line);
+        if (current >= 0)
+            AddLine(current, line);
         else
             preamble_.append(line);
     }
 }
 
-IniDocument::Folded IniDocument::Fold(QByteArrayView name) {
+IniDocument::Folded IniDocument::Fold(QByteArrayView name, int section) {
     Folded out;
+    out.section = section;
     if (!IsAscii(name)) {
         const QString f = QString::fromLocal8Bit(name).toCaseFolded();
         out.text.append(reinterpret_cast<const char16_t*>(f.utf16()), f.size());
@@ -168,8 +169,9 @@ IniDocument::Folded IniDocument::Fold(QByteArrayView name) {
     return out;
 }
 
-IniDocument::Folded IniDocument::Fold(const QString& name) {
+IniDocument::Folded IniDocument::Fold(const QString& name, int section) {
     Folded out;
+    out.section = section;
     if (!IsAscii(name)) {
         const QString f = name.toCaseFolded();
         out.text.append(reinterpret_cast<const char16_t*>(f.utf16()), f.size());
@@ -183,29 +185,29 @@ IniDocument::Folded IniDocument::Fold(const QString& name) {
     return out;
 }
 
-void IniDocument::AddLine(Section& s, const QByteArray& line) {
+void IniDocument::AddLine(int section, const QByteArray& line) {
+    Section& s = sections_[section];
     const int at = int(s.lines.size());
     s.lines.append(line);
     if (!QByteArrayView(line).trimmed().isEmpty()) s.lastEntry = at;
     QByteArrayView k, v;
     if (s.indexed && KeyLine(line, k, v)) {
-        Folded folded = Fold(k);
-        if (!s.keys.contains(folded)) s.keys.insert(std::move(folded), at);
+        Folded folded = Fold(k, section);
+        if (!keys_.contains(folded)) keys_.insert(std::move(folded), at);
     }
 }
 
-const IniDocument::Section* IniDocument::Find(const QString& section) const {
-    const auto it = index_.constFind(Fold(section));
-    return it == index_.constEnd() ? nullptr : &sections_[*it];
+int IniDocument::Find(const QString& section) const {
+    return index_.value(Fold(section), -1);
 }
 
 std::optional<QByteArrayView> IniDocument::Value(const QString& section, const QString& key) const {
-    const Section* s = Find(section);
-    if (!s) return std::nullopt;
-    const auto it = s->keys.constFind(Fold(key));
-    if (it == s->keys.constEnd()) return std::nullopt;
+    const int s = Find(section);
+    if (s < 0) return std::nullopt;
+    const auto it = keys_.constFind(Fold(key, s));
+    if (it == keys_.constEnd()) return std::nullopt;
     QByteArrayView k, v;
-    KeyLine(s->lines[*it], k, v);
+    KeyLine(sections_[s].lines[*it], k, v);
     return v;
 }
 
@@ -235,8 +237,8 @@ QByteArray IniDocument::Bytes() const {
 }
 
 bool IniDocument::KeyExists(const QString& section, const QString& key) const {
-    const Section* s = Find(section);
-    return s && s->keys.contains(Fold(key));
+    const int s = Find(section);
+    return s >= 0 && keys_.contains(Fold(key, s));
 }
 
 QString IniDocument::ReadString(const QString& section, const QString& key,
@@ -278,8 +280,8 @@ void IniDocument::WriteString(const QString& section, const QString& key, const 
     Put(Fold(section), ToLocal8(section, s8), Fold(key), ToLocal8(key, k8), ToLocal8(value, v8));
 }
 
-void IniDocument::Put(const Folded& foldedSection, QByteArrayView sectionText,
-                      const Folded& foldedKey, QByteArrayView keyText, QByteArrayView value) {
+void IniDocument::Put(const Folded& foldedSection, QByteArrayView sectionText, Folded foldedKey,
+                      QByteArrayView keyText, QByteArrayView value) {
     const auto keyLine = [&] {
         QByteArray line;
         line.reserve(keyText.size() + 1 + value.size());
@@ -292,14 +294,17 @@ void IniDocument::Put(const Folded& foldedSection, QByteArrayView sectionText,
         s.header.reserve(sectionText.size() + 2);
         s.header.append('[').append(sectionText).append(']');
         s.indexed = true;
-        index_.insert(foldedSection, int(sections_.size()));
+        const int at = int(sections_.size());
+        index_.insert(foldedSection, at);
         sections_.append(std::move(s));
-        AddLine(sections_.last(), keyLine());
+        AddLine(at, keyLine());
         return;
     }
-    Section& s = sections_[*found];
-    const auto k = s.keys.constFind(foldedKey);
-    if (k != s.keys.constEnd()) {
+    const int si = *found;
+    Section& s = sections_[si];
+    foldedKey.section = si;
+    const auto k = keys_.constFind(foldedKey);
+    if (k != keys_.constEnd()) {
         QByteArrayView name, old;
         KeyLine(s.lines[*k], name, old);
         QByteArray line; // keeps the key's spelling
@@ -313,18 +318,19 @@ void IniDocument::Put(const Folded& foldedSection, QByteArrayView sectionText,
     const int at = s.lastEntry + 1;
     s.lines.insert(at, keyLine());
     s.lastEntry = at;
-    s.keys.insert(foldedKey, at);
+    keys_.insert(std::move(foldedKey), at);
 }
 
 void IniDocument::WriteAll(const IniDocument& from) {
-    for (const Section& s : from.sections_) {
+    for (int si = 0; si < from.sections_.size(); ++si) {
+        const Section& s = from.sections_[si];
         if (!s.indexed) continue;
         QByteArrayView name;
         SectionName(s.header, name);
         // In line order, so keys keep the order they were written in.
         for (int i = 0; i < s.lines.size(); ++i) {
             QByteArrayView k, v;
-            if (!KeyLine(s.lines[i], k, v) || s.keys.value(Fold(k), -1) != i) continue;
+            if (!KeyLine(s.lines[i], k, v) || from.keys_.value(Fold(k, si), -1) != i) continue;
             // ASCII (what the program stages) reads and writes as itself;
             // anything else takes the round through the text, as one written
             // by name would.
