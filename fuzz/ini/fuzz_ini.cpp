@@ -56,10 +56,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray out = doc.Bytes();
     const IniDocument back(out, locale);
     if (back.ReadInteger("Connection", "ComPort", 0) != 7) abort();
-    for (int n = 0; n < 32; n += 7)
-        if (back.ReadString("PP", "PP" + QString::number(n), {}) !=
-            staged.ReadString("PP", "PP" + QString::number(n), {}))
-            abort();
+    static const QStringList ppKeys = [] {
+        QStringList keys;
+        for (int n = 0; n < 32; n += 7)
+            keys.append("PP" + QString::number(n));
+        return keys;
+    }();
+    const auto textsOf = [](const IniDocument& d) {
+        QStringList texts;
+        for (const QString& key : ppKeys)
+            texts.append(d.ReadString("PP", key, {}));
+        return texts;
+    };
+    static const QStringList commaTexts = textsOf(commaStaged), periodTexts = textsOf(periodStaged);
+    const QStringList& texts = size % 2 ? commaTexts : periodTexts;
+    for (qsizetype i = 0; i < ppKeys.size(); ++i)
+        if (back.ReadString("PP", ppKeys[i], {}) != texts[i]) abort();
     if (back.Bytes() != out) abort(); // written content reads back as itself
     return 0;
 }

@@ -63,6 +63,13 @@ void RangeLists::Clear() {
     BP.clear();
 }
 
+void RangeLists::Reserve(qsizetype n) {
+    Sens.reserve(n);
+    PP.reserve(n);
+    MP.reserve(n);
+    BP.reserve(n);
+}
+
 FactoryTables::FactoryTables(const QLocale& locale)
     : SenseTable(MakeGrid(SenseRows, SenseCols)), ZoneTable(MakeGrid(ZoneRows, ZoneCols)),
       locale_(locale) {
@@ -71,7 +78,8 @@ FactoryTables::FactoryTables(const QLocale& locale)
     SenseTable[2][0] = QStringLiteral("  LL");
     SenseTable[3][0] = QStringLiteral("  HL");
     for (int n = 0; n < SensCodeCount; ++n) {
-        SenseTable[0][n + 1] = QString::number(SensCodeToPercent(n));
+        percentText_[n] = QString::number(SensCodeToPercent(n));
+        SenseTable[0][n + 1] = percentText_[n];
         for (const ThresholdRow& r : kThresholdRows) {
             defaultCell_[r.row - 1][n] = FormatCell(r.def(n), locale_);
             defaultWhole_[r.row - 1][n] = FormatWhole(r.def(n), locale_);
@@ -81,8 +89,10 @@ FactoryTables::FactoryTables(const QLocale& locale)
     ZoneTable[0][0] = QStringLiteral("Zone");
     ZoneTable[1][0] = QStringLiteral("Sens");
     for (int d = FirstDistCode; d <= LastDistCode; ++d) {
-        ZoneTable[0][d - 1] = QString::number(DistCodeToMeters(d));
-        ZoneTable[1][d - 1] = QString::number(DefaultZoneSens(d));
+        metresText_[d] = QString::number(DistCodeToMeters(d));
+        defaultZoneText_[d] = QString::number(DefaultZoneSens(d));
+        ZoneTable[0][d - 1] = metresText_[d];
+        ZoneTable[1][d - 1] = defaultZoneText_[d];
     }
 }
 
@@ -108,6 +118,10 @@ int FactoryTables::TableZoneSens(int d) const {
     if (d < FirstDistCode || d > LastDistCode || ZoneTable.size() < 2 || col >= ZoneTable[1].size())
         return DefaultZoneSens(d);
     return TextToIntDef(ZoneTable[1][col], DefaultZoneSens(d));
+}
+
+QString FactoryTables::ZoneText(int d, int v) const {
+    return v == DefaultZoneSens(d) ? defaultZoneText_[d] : QString::number(v);
 }
 
 void FactoryTables::SetCell(TextGrid& grid, int row, int col, const QString& text) {
@@ -141,9 +155,10 @@ void FactoryTables::LoadFrom(const IniDocument& ini, RangeLists& lists) {
     SetCell(SenseTable, 2, 0, QStringLiteral("  LL"));
     SetCell(SenseTable, 3, 0, QStringLiteral("  HL"));
     lists.Clear();
+    lists.Reserve(SensCodeCount + 1);
     for (int n = 0; n < SensCodeCount; ++n) {
-        lists.Sens.append(QString::number(SensCodeToPercent(n)));
-        SetCell(SenseTable, 0, n + 1, QString::number(SensCodeToPercent(n)));
+        lists.Sens.append(percentText_[n]);
+        SetCell(SenseTable, 0, n + 1, percentText_[n]);
         ReadThresholds(ini, n, lists);
     }
     lists.Sens.append(kNoSens);
@@ -151,17 +166,18 @@ void FactoryTables::LoadFrom(const IniDocument& ini, RangeLists& lists) {
     SetCell(ZoneTable, 0, 0, QStringLiteral("Zone"));
     SetCell(ZoneTable, 1, 0, QStringLiteral("Sens"));
     for (int d = FirstDistCode; d <= LastDistCode; ++d) {
-        SetCell(ZoneTable, 0, d - 1, QString::number(DistCodeToMeters(d)));
+        SetCell(ZoneTable, 0, d - 1, metresText_[d]);
         const int v =
             ini.ReadInteger(Keys().section[kDist], Keys().key[kDist][d], DefaultZoneSens(d));
-        SetCell(ZoneTable, 1, d - 1, QString::number(v));
+        SetCell(ZoneTable, 1, d - 1, ZoneText(d, v));
     }
 }
 
 void FactoryTables::SaveTo(IniDocument& ini, RangeLists& lists) {
     lists.Clear();
+    lists.Reserve(SensCodeCount + 1);
     for (int n = 0; n < SensCodeCount; ++n) {
-        lists.Sens.append(QString::number(SensCodeToPercent(n)));
+        lists.Sens.append(percentText_[n]);
         for (const ThresholdRow& r : kThresholdRows)
             ini.WriteFloat(r.Section(), r.KeyOf(n), ThresholdCell(r.row, n, r.def(n)));
         ReadThresholds(ini, n, lists);
@@ -172,7 +188,7 @@ void FactoryTables::SaveTo(IniDocument& ini, RangeLists& lists) {
         const QString& key = Keys().key[kDist][d];
         ini.WriteInteger(Keys().section[kDist], key, TableZoneSens(d));
         const int v = ini.ReadInteger(Keys().section[kDist], key, DefaultZoneSens(d));
-        SetCell(ZoneTable, 1, d - 1, QString::number(v));
+        SetCell(ZoneTable, 1, d - 1, ZoneText(d, v));
     }
 }
 
@@ -198,23 +214,30 @@ int ZoneItemCount(unsigned dev) {
     return items[dev & 7u];
 }
 
+// Made once: a start-up asks for their sizes.
 QStringList TenPercentFilterItems() {
-    QStringList items;
-    for (int i = 0; i <= 10; ++i)
-        items.append(QString::number(i));
-    for (const char* s :
-         {"15", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100", "120", "150", "200"})
-        items.append(QLatin1String(s));
+    static const QStringList items = [] {
+        QStringList l;
+        for (int i = 0; i <= 10; ++i)
+            l.append(QString::number(i));
+        for (const char* s : {"15", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100",
+                              "120", "150", "200"})
+            l.append(QLatin1String(s));
+        return l;
+    }();
     return items;
 }
 
 QStringList SelectFilterItems() {
-    QStringList items;
-    for (int i = 1; i <= 10; ++i)
-        items.append(QString::number(i));
-    for (const char* s : {"15", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100", "116",
-                          "120", "150", "200"})
-        items.append(QLatin1String(s));
+    static const QStringList items = [] {
+        QStringList l;
+        for (int i = 1; i <= 10; ++i)
+            l.append(QString::number(i));
+        for (const char* s : {"15", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100",
+                              "116", "120", "150", "200"})
+            l.append(QLatin1String(s));
+        return l;
+    }();
     return items;
 }
 

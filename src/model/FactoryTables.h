@@ -43,6 +43,7 @@ struct RangeLists {
     QStringList MP;
     QStringList BP;
     void Clear();
+    void Reserve(qsizetype n);
 };
 
 using TextGrid = QList<QStringList>; // [row][column]
@@ -97,6 +98,8 @@ public:
 
 private:
     double ThresholdCell(int row, int n, double def) const;
+    // The zone row's text of value v for distance code d.
+    QString ZoneText(int d, int v) const;
     void SetCell(TextGrid& grid, int row, int col, const QString& text);
     // The "PP"/"MP"/"BP" keys of code n into its cells, then into the lists.
     void ReadThresholds(const IniDocument& ini, int n, RangeLists& lists);
@@ -106,6 +109,10 @@ private:
     // missing (most are, in most files) takes them without formatting again.
     QString defaultCell_[3][SensCodeCount];
     QString defaultWhole_[3][SensCodeCount];
+    // The same for the fixed headings and the default zone row.
+    QString percentText_[SensCodeCount];
+    QString metresText_[LastDistCode + 1];
+    QString defaultZoneText_[LastDistCode + 1];
 };
 
 // Number of sensitivity codes a detector offers: 32 with `cs` = 1, else 19.

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #ifdef Q_OS_WIN
@@ -32,19 +33,25 @@ QString IniWriteError::Message() const {
 
 namespace {
 
-// The content as lines of bytes, split at CR LF, LF or CR.
+// The content as lines of bytes, split at CR LF, LF or CR. The lines are views
+// into `content`, which must outlive them and never change: a start-up parses
+// the file once, and copying every line would cost an allocation each.
 QList<QByteArray> SplitLines(const QByteArray& content) {
     QList<QByteArray> lines;
     qsizetype start = 0;
     const qsizetype n = content.size();
+    const char* p = content.constData();
+    const auto add = [&](qsizetype from, qsizetype len) {
+        lines.append(QByteArray::fromRawData(p + from, len));
+    };
     for (qsizetype i = 0; i < n; ++i) {
-        const char c = content[i];
+        const char c = p[i];
         if (c != '\r' && c != '\n') continue;
-        lines.append(content.mid(start, i - start));
-        if (c == '\r' && i + 1 < n && content[i + 1] == '\n') ++i;
+        add(start, i - start);
+        if (c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < n) lines.append(content.mid(start));
+    if (start < n) add(start, n - start);
     return lines;
 }
 
@@ -75,37 +82,43 @@ bool IsAscii(QStringView s) {
     return true;
 }
 
-// The folded name to look up: an ASCII name (every name the program uses)
-// folds to its lower case, into `buf`, whose storage is reused from call to
-// call; any other name through the full folding.
-const QString& LookupName(const QString& name, QString& buf) {
-    if (!IsAscii(name)) {
-        buf = name.toCaseFolded();
-        return buf;
-    }
-    const qsizetype n = name.size();
-    buf.resize(n);
-    const QChar* in = name.constData();
-    QChar* out = buf.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = in[i].unicode();
-        out[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
-    }
-    return buf;
-}
-
-const QString& SectionLookup(const QString& name) {
-    static thread_local QString buf;
-    return LookupName(name, buf);
-}
-
-const QString& KeyLookup(const QString& name) {
-    static thread_local QString buf;
-    return LookupName(name, buf);
+bool IsAscii(QByteArrayView s) {
+    for (char c : s)
+        if (uchar(c) >= 0x80) return false;
+    return true;
 }
 
 bool HasLineBreak(const QString& s) {
     return s.contains(u'\r') || s.contains(u'\n');
+}
+
+// Text in the 8-bit encoding; ASCII (every name and number the program
+// writes) is the same in every 8-bit locale encoding and is narrowed in place.
+using Local8 = QVarLengthArray<char, 64>;
+QByteArrayView ToLocal8(const QString& s, Local8& buf) {
+    if (IsAscii(s)) {
+        buf.resize(s.size());
+        for (qsizetype i = 0; i < s.size(); ++i)
+            buf[i] = char(s[i].unicode());
+    } else {
+        const QByteArray b = s.toLocal8Bit();
+        buf.clear();
+        buf.append(b.constData(), b.size());
+    }
+    return QByteArrayView(buf.constData(), buf.size());
+}
+
+// A value's text for the number readers, widened in place when ASCII.
+using Wide = QVarLengthArray<char16_t, 64>;
+QStringView ValueText(QByteArrayView v, Wide& buf, QString& decoded) {
+    if (!IsAscii(v)) {
+        decoded = QString::fromLocal8Bit(v);
+        return decoded;
+    }
+    buf.resize(v.size());
+    for (qsizetype i = 0; i < v.size(); ++i)
+        buf[i] = char16_t(uchar(v[i]));
+    return QStringView(buf.constData(), buf.size());
 }
 
 } // namespace
@@ -114,60 +127,101 @@ bool HasLineBreak(const QString& s) {
 
 IniDocument::IniDocument(QLocale locale) : locale_(std::move(locale)) {}
 
-IniDocument::IniDocument(const QByteArray& content, QLocale locale) : locale_(std::move(locale)) {
-    Section* current = nullptr;
-    for (const QByteArray& line : SplitLines(content)) {
+IniDocument::IniDocument(const QByteArray& content, QLocale locale)
+    : content_(content), locale_(std::move(locale)) {
+    // The lines point into content_: it must own its bytes, not borrow them.
+    if (!content_.isEmpty() && content_.data_ptr().d_ptr() == nullptr)
+        content_ = QByteArray(content.constData(), content.size());
+    int current = -1;
+    for (const QByteArray& line : SplitLines(content_)) {
         QByteArrayView name;
         if (SectionName(line, name)) {
             Section s;
             s.header = line;
-            const QString folded = Fold(name);
+            Folded folded = Fold(name);
             s.indexed = !index_.contains(folded);
-            if (s.indexed) index_.insert(folded, int(sections_.size()));
+            if (s.indexed) index_.insert(std::move(folded), int(sections_.size()));
             sections_.append(std::move(s));
-            current = &sections_.last();
+            current = int(sections_.size()) - 1;
             continue;
         }
-        if (current)
-            AddLine(*current, line);
+        if (current >= 0)
+            AddLine(current, line);
         else
             preamble_.append(line);
     }
 }
 
-QString IniDocument::Fold(QByteArrayView name) {
-    bool ascii = true;
-    for (char c : name)
-        ascii = ascii && uchar(c) < 0x80;
-    if (!ascii) return QString::fromLocal8Bit(name).toCaseFolded();
+IniDocument::Folded IniDocument::Fold(QByteArrayView name, int section) {
+    Folded out;
+    out.section = section;
+    if (!IsAscii(name)) {
+        const QString f = QString::fromLocal8Bit(name).toCaseFolded();
+        out.text.append(reinterpret_cast<const char16_t*>(f.utf16()), f.size());
+        return out;
+    }
     // ASCII is the same in every 8-bit locale encoding, and folds to lower case.
-    QString out(name.size(), Qt::Uninitialized);
-    QChar* o = out.data();
+    out.text.resize(name.size());
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char c = name[i];
-        o[i] = QLatin1Char(c >= 'A' && c <= 'Z' ? char(c + 32) : c);
+        out.text[i] = char16_t(uchar(c >= 'A' && c <= 'Z' ? char(c + 32) : c));
     }
     return out;
 }
 
-void IniDocument::AddLine(Section& s, const QByteArray& line) {
+IniDocument::Folded IniDocument::Fold(const QString& name, int section) {
+    Folded out;
+    out.section = section;
+    if (!IsAscii(name)) {
+        const QString f = name.toCaseFolded();
+        out.text.append(reinterpret_cast<const char16_t*>(f.utf16()), f.size());
+        return out;
+    }
+    out.text.resize(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        out.text[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    }
+    return out;
+}
+
+void IniDocument::AddLine(int section, const QByteArray& line) {
+    Section& s = sections_[section];
     const int at = int(s.lines.size());
     s.lines.append(line);
     if (!QByteArrayView(line).trimmed().isEmpty()) s.lastEntry = at;
     QByteArrayView k, v;
     if (s.indexed && KeyLine(line, k, v)) {
-        const QString folded = Fold(k);
-        if (!s.keys.contains(folded)) s.keys.insert(folded, at);
+        Folded folded = Fold(k, section);
+        if (!keys_.contains(folded)) keys_.insert(std::move(folded), at);
     }
 }
 
-const IniDocument::Section* IniDocument::Find(const QString& section) const {
-    const auto it = index_.constFind(SectionLookup(section));
-    return it == index_.constEnd() ? nullptr : &sections_[*it];
+int IniDocument::Find(const QString& section) const {
+    return index_.value(Fold(section), -1);
+}
+
+std::optional<QByteArrayView> IniDocument::Value(const QString& section, const QString& key) const {
+    const int s = Find(section);
+    if (s < 0) return std::nullopt;
+    const auto it = keys_.constFind(Fold(key, s));
+    if (it == keys_.constEnd()) return std::nullopt;
+    QByteArrayView k, v;
+    KeyLine(sections_[s].lines[*it], k, v);
+    return v;
 }
 
 QByteArray IniDocument::Bytes() const {
+    qsizetype size = 0;
+    for (const QByteArray& line : preamble_)
+        size += line.size() + 2;
+    for (const Section& s : sections_) {
+        size += s.header.size() + 2;
+        for (const QByteArray& line : s.lines)
+            size += line.size() + 2;
+    }
     QByteArray out;
+    out.reserve(size);
     const auto put = [&out](const QByteArray& line) {
         out += line;
         out += "\r\n";
@@ -183,29 +237,30 @@ QByteArray IniDocument::Bytes() const {
 }
 
 bool IniDocument::KeyExists(const QString& section, const QString& key) const {
-    const Section* s = Find(section);
-    return s && s->keys.contains(KeyLookup(key));
+    const int s = Find(section);
+    return s >= 0 && keys_.contains(Fold(key, s));
 }
 
 QString IniDocument::ReadString(const QString& section, const QString& key,
                                 const QString& def) const {
-    const Section* s = Find(section);
-    if (!s) return def;
-    const auto it = s->keys.constFind(KeyLookup(key));
-    if (it == s->keys.constEnd()) return def;
-    QByteArrayView k, v;
-    KeyLine(s->lines[*it], k, v);
-    return QString::fromLocal8Bit(v);
+    const auto v = Value(section, key);
+    return v ? QString::fromLocal8Bit(*v) : def;
 }
 
 int IniDocument::ReadInteger(const QString& section, const QString& key, int def) const {
-    return TextToIntDef(ReadString(section, key, QString()), def);
+    const auto v = Value(section, key);
+    if (!v) return def;
+    Wide buf;
+    QString decoded;
+    return TextToIntDef(ValueText(*v, buf, decoded), def);
 }
 
 double IniDocument::ReadFloat(const QString& section, const QString& key, double def) const {
-    const QString text = ReadString(section, key, QString());
-    if (text.isEmpty()) return def;
-    return TextToFloatDef(text, def, locale_);
+    const auto v = Value(section, key);
+    if (!v || v->isEmpty()) return def;
+    Wide buf;
+    QString decoded;
+    return TextToFloatDef(ValueText(*v, buf, decoded), def, locale_);
 }
 
 void IniDocument::WriteInteger(const QString& section, const QString& key, int value) {
@@ -221,50 +276,69 @@ void IniDocument::WriteString(const QString& section, const QString& key, const 
     if (section.isEmpty() || key.isEmpty() || HasLineBreak(section) || HasLineBreak(key) ||
         HasLineBreak(value) || section.contains(u']') || key.contains(u'=') || key.startsWith(u'['))
         throw std::invalid_argument("settings file: section or key name or value not writable");
+    Local8 s8, k8, v8;
+    Put(Fold(section), ToLocal8(section, s8), Fold(key), ToLocal8(key, k8), ToLocal8(value, v8));
+}
 
-    const QByteArray valueText = value.toLocal8Bit();
-    const QString& foldedSection = SectionLookup(section);
+void IniDocument::Put(const Folded& foldedSection, QByteArrayView sectionText, Folded foldedKey,
+                      QByteArrayView keyText, QByteArrayView value) {
+    const auto keyLine = [&] {
+        QByteArray line;
+        line.reserve(keyText.size() + 1 + value.size());
+        line.append(keyText).append('=').append(value);
+        return line;
+    };
     const auto found = index_.constFind(foldedSection);
     if (found == index_.constEnd()) {
         Section s;
-        s.header = '[' + section.toLocal8Bit() + ']';
+        s.header.reserve(sectionText.size() + 2);
+        s.header.append('[').append(sectionText).append(']');
         s.indexed = true;
-        index_.insert(foldedSection, int(sections_.size()));
+        const int at = int(sections_.size());
+        index_.insert(foldedSection, at);
         sections_.append(std::move(s));
-        AddLine(sections_.last(), key.toLocal8Bit() + '=' + valueText);
+        AddLine(at, keyLine());
         return;
     }
-    Section& s = sections_[*found];
-    const QString& foldedKey = KeyLookup(key);
-    const auto k = s.keys.constFind(foldedKey);
-    if (k != s.keys.constEnd()) {
+    const int si = *found;
+    Section& s = sections_[si];
+    foldedKey.section = si;
+    const auto k = keys_.constFind(foldedKey);
+    if (k != keys_.constEnd()) {
         QByteArrayView name, old;
         KeyLine(s.lines[*k], name, old);
         QByteArray line; // keeps the key's spelling
-        line.reserve(name.size() + 1 + valueText.size());
-        line.append(name).append('=').append(valueText);
+        line.reserve(name.size() + 1 + value.size());
+        line.append(name).append('=').append(value);
         s.lines[*k] = std::move(line);
         return;
     }
     // After the section's last entry: only blank lines follow it, so no
     // key's line moves.
     const int at = s.lastEntry + 1;
-    s.lines.insert(at, key.toLocal8Bit() + '=' + valueText);
+    s.lines.insert(at, keyLine());
     s.lastEntry = at;
-    s.keys.insert(foldedKey, at);
+    keys_.insert(std::move(foldedKey), at);
 }
 
 void IniDocument::WriteAll(const IniDocument& from) {
-    for (const Section& s : from.sections_) {
+    for (int si = 0; si < from.sections_.size(); ++si) {
+        const Section& s = from.sections_[si];
         if (!s.indexed) continue;
         QByteArrayView name;
         SectionName(s.header, name);
-        const QString section = QString::fromLocal8Bit(name);
         // In line order, so keys keep the order they were written in.
         for (int i = 0; i < s.lines.size(); ++i) {
             QByteArrayView k, v;
-            if (KeyLine(s.lines[i], k, v) && s.keys.value(Fold(k), -1) == i)
-                WriteString(section, QString::fromLocal8Bit(k), QString::fromLocal8Bit(v));
+            if (!KeyLine(s.lines[i], k, v) || from.keys_.value(Fold(k, si), -1) != i) continue;
+            // ASCII (what the program stages) reads and writes as itself;
+            // anything else takes the round through the text, as one written
+            // by name would.
+            if (!name.isEmpty() && IsAscii(name) && IsAscii(k) && IsAscii(v))
+                Put(Fold(name), name, Fold(k), k, v);
+            else
+                WriteString(QString::fromLocal8Bit(name), QString::fromLocal8Bit(k),
+                            QString::fromLocal8Bit(v));
         }
     }
 }

@@ -25,6 +25,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QVarLengthArray>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -82,20 +83,44 @@ public:
     void WriteAll(const IniDocument& from);
 
 private:
-    struct Section {
-        QByteArray header;        // the section's own line as it stands
-        QList<QByteArray> lines;  // every line up to the next section line
-        QHash<QString, int> keys; // folded key name -> its first line
-        int lastEntry = -1;       // last non-blank line, -1 for none
-        bool indexed = false;     // only the first section of a name is read
+    // A section or key name folded for lookup, a key's with its section's
+    // number. Names are short: held inline, so a lookup or a parsed key
+    // allocates nothing.
+    struct Folded {
+        QVarLengthArray<char16_t, 24> text;
+        int section = -1;
+        bool operator==(const Folded& o) const {
+            return section == o.section && QStringView(text.constData(), text.size()) ==
+                                               QStringView(o.text.constData(), o.text.size());
+        }
+        friend size_t qHash(const Folded& f, size_t seed = 0) {
+            return ::qHash(QStringView(f.text.constData(), f.text.size()), seed) ^
+                   size_t(f.section);
+        }
     };
-    static QString Fold(QByteArrayView name);
-    const Section* Find(const QString& section) const;
-    void AddLine(Section& s, const QByteArray& line);
+    struct Section {
+        QByteArray header;       // the section's own line as it stands
+        QList<QByteArray> lines; // every line up to the next section line
+        int lastEntry = -1;      // last non-blank line, -1 for none
+        bool indexed = false;    // only the first section of a name is read
+    };
+    static Folded Fold(QByteArrayView name, int section = -1);
+    static Folded Fold(const QString& name, int section = -1);
+    // The section's number, -1 when there is none of that name.
+    int Find(const QString& section) const;
+    // The key's value as it stands, or nothing when it is missing.
+    std::optional<QByteArrayView> Value(const QString& section, const QString& key) const;
+    void AddLine(int section, const QByteArray& line);
+    // The write itself, on names and value already checked, folded and encoded.
+    void Put(const Folded& section, QByteArrayView sectionText, Folded key, QByteArrayView keyText,
+             QByteArrayView value);
 
+    // The content as read: every line not written since is a view into it.
+    QByteArray content_;
     QList<QByteArray> preamble_; // lines before the first section
     QList<Section> sections_;
-    QHash<QString, int> index_; // folded section name -> first section of that name
+    QHash<Folded, int> index_; // folded section name -> first section of that name
+    QHash<Folded, int> keys_;  // folded key name and section -> the key's first line
     QLocale locale_;
 };
 

@@ -249,8 +249,8 @@ QString FloatToText(double value, const QLocale& locale) {
     return out;
 }
 
-bool TextToFloat(const QString& text, double& out, const QLocale& locale) {
-    const QStringView s = QStringView(text).trimmed();
+bool TextToFloat(QStringView text, double& out, const QLocale& locale) {
+    const QStringView s = text.trimmed();
     const QString& sep = DecimalPoint(locale);
     // The same number in the C locale's form; a settings file reads a few
     // hundred of them, so in fixed storage for all but absurd lengths.
@@ -291,20 +291,20 @@ bool TextToFloat(const QString& text, double& out, const QLocale& locale) {
     return true;
 }
 
-double TextToFloatDef(const QString& text, double def, const QLocale& locale) {
+double TextToFloatDef(QStringView text, double def, const QLocale& locale) {
     double v = def;
     return TextToFloat(text, v, locale) ? v : def;
 }
 
-bool TextToInt(const QString& text, int& out) {
-    const QStringView v = QStringView(text).trimmed();
+bool TextToInt(QStringView text, int& out) {
+    const QStringView v = text.trimmed();
     if (v.size() > 2 && v[0] == u'0' && (v[1] == u'x' || v[1] == u'X'))
         return ParseHex(v.mid(2), out);
     if (v.startsWith(u'$')) return ParseHex(v.mid(1), out);
     return ParseDecimal(v, out);
 }
 
-int TextToIntDef(const QString& text, int def) {
+int TextToIntDef(QStringView text, int def) {
     int v = def;
     return TextToInt(text, v) ? v : def;
 }

@@ -37,12 +37,26 @@ QString FloatToText(double value, const QLocale& locale = QLocale::system());
 // one locale decimal separator, an optional exponent ("E" or "e"). No thousands
 // separators; the other locale's separator does not convert. False (and out
 // untouched) when the text is not a finite real.
-bool TextToFloat(const QString& text, double& out, const QLocale& locale = QLocale::system());
-double TextToFloatDef(const QString& text, double def, const QLocale& locale = QLocale::system());
+bool TextToFloat(QStringView text, double& out, const QLocale& locale = QLocale::system());
+double TextToFloatDef(QStringView text, double def, const QLocale& locale = QLocale::system());
+inline bool TextToFloat(const QString& text, double& out,
+                        const QLocale& locale = QLocale::system()) {
+    return TextToFloat(QStringView(text), out, locale);
+}
+inline double TextToFloatDef(const QString& text, double def,
+                             const QLocale& locale = QLocale::system()) {
+    return TextToFloatDef(QStringView(text), def, locale);
+}
 
 // Text to 32-bit integer: blanks around it ignored; "0x"/"0X" followed by hex
 // digits (text longer than two characters) or "$" followed by hex digits is
 // hexadecimal (up to 8 digits, taken as the 32-bit pattern), otherwise decimal
 // with an optional sign within the 32-bit range.
-bool TextToInt(const QString& text, int& out);
-int TextToIntDef(const QString& text, int def);
+bool TextToInt(QStringView text, int& out);
+int TextToIntDef(QStringView text, int def);
+inline bool TextToInt(const QString& text, int& out) {
+    return TextToInt(QStringView(text), out);
+}
+inline int TextToIntDef(const QString& text, int def) {
+    return TextToIntDef(QStringView(text), def);
+}

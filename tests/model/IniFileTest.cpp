@@ -654,4 +654,57 @@ TEST_F(IniFileTest, NamesOrValuesThatWouldBreakTheFileAreRejected) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// The in-memory document on its own: the lookups the reads and the apply rely on.
+TEST(IniDocumentTest, KeysBelongToTheirOwnSection) {
+    IniDocument doc(QByteArray("[A]\r\nk=1\r\n[B]\r\nk=2\r\nonly=3\r\n"), QLocale::c());
+    EXPECT_EQ(doc.ReadInteger("A", "k", 0), 1);
+    EXPECT_EQ(doc.ReadInteger("b", "K", 0), 2);
+    EXPECT_FALSE(doc.KeyExists("A", "only"));
+    EXPECT_TRUE(doc.KeyExists("B", "only"));
+    EXPECT_EQ(doc.ReadInteger("A", "only", -1), -1);
+    doc.WriteInteger("A", "only", 4);
+    doc.WriteInteger("B", "k", 5);
+    EXPECT_EQ(doc.Bytes(), "[A]\r\nk=1\r\nonly=4\r\n[B]\r\nk=5\r\nonly=3\r\n");
+    EXPECT_EQ(doc.ReadInteger("B", "only", 0), 3);
+}
+
+// Names and values beyond ASCII: folded and decoded as text, written back as
+// the same bytes, also through a batch of staged keys.
+TEST(IniDocumentTest, NonAsciiNamesAndValuesFoldAndRoundTrip) {
+    const QLocale comma = CommaLocale().locale;
+    IniDocument doc(QString::fromUtf8("[Ära]\r\nÖl=Grün\r\nx=2,5\u00A0\r\n").toUtf8(), comma);
+    EXPECT_EQ(doc.ReadString(QString::fromUtf8("äRA"), QString::fromUtf8("öL"), {}),
+              QString::fromUtf8("Grün"));
+    // A no-break space after the number is a blank of the text, as when read as a string.
+    EXPECT_DOUBLE_EQ(doc.ReadFloat(QString::fromUtf8("ÄRA"), "X", 0), 2.5);
+
+    IniDocument staged(comma);
+    staged.WriteString(QString::fromUtf8("Grüße"), QString::fromUtf8("Schlüssel"),
+                       QString::fromUtf8("Wert ä"));
+    staged.WriteInteger(QString::fromUtf8("Ära"), QString::fromUtf8("ÖL"), 7);
+    doc.WriteAll(staged);
+    EXPECT_EQ(doc.Bytes(),
+              QString::fromUtf8("[Ära]\r\nÖl=7\r\nx=2,5\u00A0\r\n[Grüße]\r\nSchlüssel=Wert ä\r\n")
+                  .toUtf8());
+    EXPECT_EQ(doc.ReadString(QString::fromUtf8("GRÜßE"), QString::fromUtf8("schlüssel"), {}),
+              QString::fromUtf8("Wert ä"));
+}
+
+// A document keeps its content even when made from bytes it only borrowed,
+// or from a copy that is gone.
+TEST(IniDocumentTest, ContentIsTheDocumentsOwn) {
+    char buf[] = "[A]\r\nk=1\r\n";
+    const IniDocument borrowed(QByteArray::fromRawData(buf, qsizetype(std::strlen(buf))),
+                               QLocale::c());
+    buf[7] = '9';
+    EXPECT_EQ(borrowed.ReadInteger("A", "k", 0), 1);
+    EXPECT_EQ(borrowed.Bytes(), "[A]\r\nk=1\r\n");
+
+    const IniDocument kept = [] {
+        const QByteArray gone("[B]\r\nj=2\r\n");
+        return IniDocument(gone, QLocale::c());
+    }();
+    EXPECT_EQ(kept.ReadInteger("B", "j", 0), 2);
+}
+
 } // namespace
