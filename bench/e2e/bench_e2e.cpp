@@ -237,10 +237,9 @@ int main(int argc, char** argv) {
                    .toLongLong();
 
     const double wall = std::chrono::duration<double>(t1 - t0).count();
-    long long decodedTotal = 0, tapTotal = 0;
+    long long decodedTotal = 0;
     bool equal = true;
     for (int t = 0; t < 8; ++t) {
-        tapTotal += tap.packets[t];
         // Type 3 has no display hook; the tap counts it on the same bytes.
         const long long dec = (t == 3) ? tap.packets[3] : counts.decoded[t];
         decodedTotal += dec;
