@@ -22,7 +22,8 @@ void CheckOutcome(const CommandLine& cl) {
         Check(cl.exitCode == 0 || cl.exitCode == 2, "exit code neither 0 nor 2");
         Check(!cl.output.isEmpty() && cl.output.endsWith(QLatin1Char('\n')),
               "exit without a whole text");
-        if (cl.exitCode == 2) Check(cl.output.contains(QLatin1String("Usage: ")), "error without usage");
+        if (cl.exitCode == 2)
+            Check(cl.output.contains(QLatin1String("Usage: ")), "error without usage");
     } else {
         Check(cl.exitCode == 0 && cl.output.isEmpty(), "a run with an exit text");
         Check(cl.port.isEmpty() || cl.port == cl.port.trimmed(), "port kept with blanks");
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const CommandLine fin = ParseCommandLine(args, ParseStage::Final);
     CheckOutcome(pre);
     CheckOutcome(fin);
-    if (!fin.exit) Check(!pre.exit && pre.port == fin.port, "final pass runs what the pre-scan refused");
+    if (!fin.exit)
+        Check(!pre.exit && pre.port == fin.port, "final pass runs what the pre-scan refused");
     if (pre.exit && pre.exitCode == 0)
         Check(fin.exit, "help or version at the pre-scan, a run at the final pass");
     return 0;

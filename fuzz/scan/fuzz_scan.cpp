@@ -51,9 +51,19 @@ std::array<char, 13> ExpectedStamp(double days) {
     const long long ms = std::llround(std::fabs(days) * 86400000.0) % 86400000;
     const int h = int(ms / 3600000), m = int(ms / 60000 % 60), s = int(ms / 1000 % 60),
               z = int(ms % 1000);
-    out = {char('0' + h / 10), char('0' + h % 10), ':', char('0' + m / 10), char('0' + m % 10),
-           ':', char('0' + s / 10), char('0' + s % 10), '.', char('0' + z / 100),
-           char('0' + z / 10 % 10), char('0' + z % 10), '\0'};
+    out = {char('0' + h / 10),
+           char('0' + h % 10),
+           ':',
+           char('0' + m / 10),
+           char('0' + m % 10),
+           ':',
+           char('0' + s / 10),
+           char('0' + s % 10),
+           '.',
+           char('0' + z / 100),
+           char('0' + z / 10 % 10),
+           char('0' + z % 10),
+           '\0'};
     return out;
 }
 

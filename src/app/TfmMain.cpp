@@ -508,7 +508,7 @@ void TfmMain::WriteStats() {
     s.oscSeconds = tsRange->Oscillogram().OscSeconds;
     s.link = QLatin1String(Cycle.DeviceState() == EDevWork     ? "work"
                            : Cycle.DeviceState() == EDevDetect ? "detect"
-                                                              : "none");
+                                                               : "none");
     stats_->Write(s);
 }
 

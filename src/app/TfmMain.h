@@ -175,7 +175,7 @@ private:
 
     std::unique_ptr<PortController> port_;
     std::unique_ptr<DetectorDisplay> display_;
-    QWidget* body_ = nullptr; // the left column and the pages, in a scroll area
+    QWidget* body_ = nullptr;         // the left column and the pages, in a scroll area
     std::unique_ptr<RunStats> stats_; // BT_STATS, else null
     bool actionsEnabled_ = true;
     bool shownOnce_ = false;

@@ -552,7 +552,8 @@ TEST_F(MainWindowTest, ProfileWaitEndsOnLeavingThePageAnotherApplyOrALostLink) {
         w->profiles->ask.confirm = [](ProfileDialog& d) { return d.btnOk->isEnabled(); };
         Key(Qt::Key_O, Qt::ControlModifier);
         ASSERT_TRUE(w->Cycle.RangeCmd.pending);
-        EXPECT_EQ(app_test::FindControl<RangePage>(*w, "tsRange")->lProfileStatus->text(), "Waiting for the detector: 0 of 1 confirmed");
+        EXPECT_EQ(app_test::FindControl<RangePage>(*w, "tsRange")->lProfileStatus->text(),
+                  "Waiting for the detector: 0 of 1 confirmed");
         c.act();
         EXPECT_FALSE(w->profiles->Tracker().Waiting());
         EXPECT_EQ(app_test::FindControl<RangePage>(*w, "tsRange")->lProfileStatus->text(),

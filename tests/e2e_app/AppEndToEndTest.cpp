@@ -552,7 +552,8 @@ void SaveFromFirstUnit(AppE2e& t, const QString& path, DetectorValues* first) {
     QTest::keyClick(t.w.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     // The dialog started in profiles/ beside the settings file.
     EXPECT_EQ(QFileInfo(proposed).absolutePath(), t.dir.filePath(QStringLiteral("profiles")));
-    EXPECT_EQ(app_test::FindControl<RangePage>(*t.w, "tsRange")->lProfileStatus->text(), QStringLiteral("Profile saved: ") + path);
+    EXPECT_EQ(app_test::FindControl<RangePage>(*t.w, "tsRange")->lProfileStatus->text(),
+              QStringLiteral("Profile saved: ") + path);
     *first = t.w->Cycle.Values;
     t.w.reset();
     t.sim.reset();
@@ -709,8 +710,11 @@ TEST_F(AppE2e, CtrlEWritesARecordWhoseTableIsTheChartsWindow) {
         << name.toStdString();
     EXPECT_EQ(QDir(records).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{name});
-    EXPECT_EQ(app_test::FindControl<RangePage>(*w, "tsRange")->lRecordStatus->text(), QStringLiteral("Record saved: ") + name);
-    EXPECT_TRUE(app_test::FindControl<RangePage>(*w, "tsRange")->btnRecordRange->toolTip().contains(results[0].folder));
+    EXPECT_EQ(app_test::FindControl<RangePage>(*w, "tsRange")->lRecordStatus->text(),
+              QStringLiteral("Record saved: ") + name);
+    EXPECT_TRUE(app_test::FindControl<RangePage>(*w, "tsRange")
+                    ->btnRecordRange->toolTip()
+                    .contains(results[0].folder));
     EXPECT_EQ(Note(), note);
 
     const QList<QByteArray> rows = CsvRows(QDir(results[0].folder).filePath("points.csv"));
