@@ -23,6 +23,16 @@ void DetectorDisplay::Put(QLabel* label, const QString& text) {
     ++panelWrites_;
 }
 
+template <class Make>
+void DetectorDisplay::PutRow(QLabel* label, Row& row, std::array<double, 6> key, Make make) {
+    if (!row.made || row.key != key) {
+        row.text = make();
+        row.key = key;
+        row.made = true;
+    }
+    Put(label, row.text);
+}
+
 void DetectorDisplay::PutShown(QWidget* widget, bool shown) {
     if (widget->isHidden() != shown) return;
     widget->setVisible(shown);
@@ -61,16 +71,27 @@ void DetectorDisplay::ShowState() {
 void DetectorDisplay::ShowSetupMethod() {
     const DetectorValues& v = shell_.Poll().Values;
     Put(panel_.lRegul, SetupMethodText(v));
-    Put(panel_.lSens, SensText(v, shell_.Tables()));
-    Put(panel_.lDist, DistText(v));
+    const FactoryTables& tables = shell_.Tables();
+    // The table is read only where the method takes the zone's sensitivity.
+    const double zoneSens = v.reg() >= 2 ? tables.TableZoneSens(int(v.dist())) : 0;
+    PutRow(panel_.lSens, sens_, {double(v.reg()), double(v.senspp()), zoneSens},
+           [&] { return SensText(v, tables); });
+    PutRow(panel_.lDist, dist_, {double(v.dist())}, [&] { return DistText(v); });
 }
 
 void DetectorDisplay::ShowSpeedRange() {
-    Put(panel_.lSpeed, SpeedText(shell_.Poll().Values));
+    const DetectorValues& v = shell_.Poll().Values;
+    PutRow(panel_.lSpeed, speed_, {double(v.vel_min()), double(v.vel_max())},
+           [&] { return SpeedText(v); });
 }
 
 void DetectorDisplay::ShowAverage() {
-    Put(panel_.lAver, AverText(shell_.Poll().Values, shell_.ActivePage() == PageId::TuneUp));
+    const DetectorValues& v = shell_.Poll().Values;
+    const bool calibration = shell_.ActivePage() == PageId::TuneUp;
+    PutRow(panel_.lAver, aver_,
+           {double(calibration), double(v.state() == 1), double(v.ref()), double(v.aver()),
+            double(v.amplif())},
+           [&] { return AverText(v, calibration); });
 }
 
 void DetectorDisplay::BlankAver() {
@@ -78,7 +99,15 @@ void DetectorDisplay::BlankAver() {
 }
 
 void DetectorDisplay::ShowIdentity() {
-    const IdentityTexts t = IdentityOf(shell_.Poll().Values);
+    const DetectorValues& v = shell_.Poll().Values;
+    const std::array<double, 6> key{double(v.dev()),    double(v.cs()),  double(v.prog()),
+                                    double(v.letter()), double(v.out()), double(v.adr())};
+    if (!identity_.made || identity_.key != key) {
+        identity_.key = key;
+        identity_.made = true;
+        shownIdentity_ = IdentityOf(v);
+    }
+    const IdentityTexts& t = shownIdentity_;
     Put(panel_.lModel, t.model);
     Put(panel_.lProg, t.prog);
     Put(panel_.lLetter, t.letter);
@@ -91,7 +120,10 @@ void DetectorDisplay::ShowIdentity() {
 void DetectorDisplay::ShowPowerAndOutput() {
     const DetectorValues& v = shell_.Poll().Values;
     Put(panel_.lOutType, OutputTypeText(v));
-    Put(panel_.lPower, PowerText(v, shell_.Tables()));
+    const FactoryTables& tables = shell_.Tables();
+    // Keyed by the volts: the factors come from the tables, which may change.
+    PutRow(panel_.lPower, power_, {tables.PowerAdcToVolts(int(v.pwr()))},
+           [&] { return PowerText(v, tables); });
 }
 
 void DetectorDisplay::UpdateNote() {

@@ -4,7 +4,9 @@
 // pages that follow each packet. A row is written only when what it shows
 // changes: the cycle repeats every value several times a second.
 #include "PollCycle.h"
+#include "StatusTexts.h"
 #include <QString>
+#include <array>
 #include <functional>
 
 class CalibrationPage;
@@ -46,6 +48,15 @@ public:
 
 private:
     void Put(QLabel* label, const QString& text);
+    // A row's text kept with the numbers it was made from: formatting costs
+    // more than the rest of a packet's handling, and the numbers rarely change.
+    struct Row {
+        std::array<double, 6> key{};
+        bool made = false;
+        QString text;
+    };
+    template <class Make>
+    void PutRow(QLabel* label, Row& row, std::array<double, 6> key, Make make);
     void PutShown(QWidget* widget, bool shown);
     void MoveFocusPastPortList();
 
@@ -58,4 +69,6 @@ private:
     std::function<void(const QString&)> showError_;
     int shownState_ = -1; // the state whose name and colours lState shows; -1: none
     int panelWrites_ = 0;
+    Row power_, speed_, aver_, sens_, dist_, identity_;
+    IdentityTexts shownIdentity_;
 };

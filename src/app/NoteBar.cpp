@@ -54,6 +54,11 @@ NoteBar::NoteBar(QWidget* parent) : QFrame(parent) {
 }
 
 void NoteBar::ShowNote(MessageId message) {
+    if (message == shown_) {
+        if (memoNote->cursorPosition() != 0) memoNote->setCursorPosition(0);
+        return;
+    }
+    shown_ = message;
     const QString text = MessageText(message);
     const QColor c = QColor::fromRgb(MessageColor(message).Argb());
     // The poll cycle repeats the note with every state packet; a line edit

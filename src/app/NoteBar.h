@@ -30,4 +30,6 @@ private:
     void FitText();
 
     QLineEdit* memoNote;
+    // The note on show; the same one again (every state packet) changes nothing.
+    MessageId shown_ = MessageId(-1);
 };

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionViewItem>
@@ -719,6 +720,23 @@ TEST_F(MainWindowTest, StatusPanelVisibilityAndColours) {
     }
 }
 
+// Every state packet repeats the note: one the installer clicked into (the
+// cursor moved, the text scrolled) shows its start again.
+TEST_F(MainWindowTest, RepeatedNoteShowsItsStartAgain) {
+    Make();
+    Show();
+    Fields f;
+    Detect(f);
+    Feed(Cycle(f));
+    QLineEdit* memo = Child<NoteBar>("pNote")->Memo();
+    ASSERT_GT(memo->text().size(), 1);
+    const QString note = memo->text();
+    memo->setCursorPosition(int(note.size()));
+    Feed(Packet(2, f));
+    EXPECT_EQ(memo->text(), note);
+    EXPECT_EQ(memo->cursorPosition(), 0);
+}
+
 // The cycle repeats every value several times a second: a row of the panel
 // is written when what it shows changes, and then only that row; after a
 // link loss the rows show the next detector even where its values are the
@@ -748,6 +766,14 @@ TEST_F(MainWindowTest, PanelRowsAreWrittenOnlyWhenWhatTheyShowChanges) {
         {"speed", [](Fields& g) { g.vel_max = 2; }, "lSpeed", "", 1},
         // In the automatic method the sensitivity follows the zone.
         {"zone", [](Fields& g) { g.dist = 31; }, "lDist", "300  m", 2},
+        {"signal level", [](Fields& g) { g.aver = 400; }, "lAver", "", 1},
+        {"reference", [](Fields& g) { g.ref = 1; }, "lAver", "", 1},
+        {"gain", [](Fields& g) { g.amplif = 1; }, "lAver", "", 1},
+        {"lowest speed", [](Fields& g) { g.vel_min = 2; }, "lSpeed", "", 1},
+        {"manual method", [](Fields& g) { g.reg = 0; }, "lSens", "", 2},
+        {"its sensitivity", [](Fields& g) { g.senspp = 20; }, "lSens", "", 1},
+        {"firmware", [](Fields& g) { g.prog = 4; }, "lProg", "1.4", 1},
+        {"letter", [](Fields& g) { g.letter = 2; }, "lLetter", "3", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
