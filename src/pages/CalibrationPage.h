@@ -3,7 +3,7 @@
 // aligns transmitter and receiver it shows the received level, its maximum
 // and a bar that is lime within 10 % of the maximum and red below.
 //
-// Hooks TfmMain calls (all on the window thread):
+// Entry points, and when the window runs them (all on the window thread):
 //   tsTuneUpShow()        the page became the active page (tab, F2, or
 //                         OnDetectorFound with the detector in Calibration)
 //   tsTuneUpHide()        the page stopped being the active page

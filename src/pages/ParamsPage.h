@@ -3,11 +3,11 @@
 // factory tables, the supply factors, the oscillogram's point rate and how
 // threshold excess is shown. Nothing here is sent to the detector.
 //
-// Hooks TfmMain calls:
+// Entry points, and when the window runs them:
 //   LoadStartupSettings(s)  start-up, after ReadStartupSettings: list and
 //                           radio positions, the factors in their boxes and
 //                           CountsPerSec from cbSelectFilter (the Settings
-//                           lists s.Lists are TfmMain's to load)
+//                           lists s.Lists are the window's to load)
 //   tsParamsShow()          the page became the active page
 //   btnApplayParamsClick()  the button "Apply <F5>", and F5 on this page; a
 //                           refused settings-file write ends in the error box

@@ -1,11 +1,11 @@
 #pragma once
 // The Settings page tsRange ("Settings <F3>"): the threshold editor gbRange
 // along the top, the alarm counter gbTrv beside it, the oscillogram chRange
-// below, and the oscillogram controls gbOscillogram that TfmMain places in its
+// below, and the oscillogram controls gbOscillogram that the window places in its
 // left panel. The rules live in RangeEditor, OscillogramModel and
 // AlarmCounter; this class owns the widgets and connects them to the Shell.
 //
-// Hooks TfmMain calls (all on the window thread):
+// Entry points, and when the window runs them (all on the window thread):
 //   InitOscillogram()       window creation, after the settings file is read:
 //                           Y 96/-96, RecalcMaxPointsPerPage, X 0 .. 1.01 MPP
 //   tsRangeShow()           the page became the active page
