@@ -11,6 +11,7 @@
 // missing, 2 when a run could not be set up.
 #include "RunStats.h"
 
+#include "ProcessCpu.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -56,17 +57,6 @@ void Wait(int ms, const std::function<bool()>& done = {}) {
         if (done && done()) return;
         QThread::msleep(10);
     }
-}
-
-// User + system seconds of a process, from /proc; -1 when it is gone.
-double CpuSeconds(qint64 pid) {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray s = f.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13) return -1;
-    const double ticks = double(sysconf(_SC_CLK_TCK));
-    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / ticks;
 }
 
 // Resident memory in MB (VmRSS), -1 when unknown.
@@ -157,7 +147,7 @@ public:
                                : 3000;
         Walking(settle);
         const Stats s0 = ReadStats(stats_);
-        const double cpu0 = CpuSeconds(program_.processId());
+        const double cpu0 = bench::ProcessCpuSeconds(program_.processId());
         r_.rss0 = r_.rssLo = r_.rssHi = RssMb(program_.processId());
         QElapsedTimer wall;
         wall.start();
@@ -168,7 +158,7 @@ public:
             r_.rssLo = std::min(r_.rssLo, rss);
             r_.rssHi = std::max(r_.rssHi, rss);
         }
-        const double cpu1 = CpuSeconds(program_.processId());
+        const double cpu1 = bench::ProcessCpuSeconds(program_.processId());
         const double elapsed = double(wall.nsecsElapsed()) / 1e9;
         r_.rss1 = RssMb(program_.processId());
         const Stats s1 = ReadStats(stats_);

@@ -11,6 +11,7 @@
 #include "SerialGate.h"
 #include "TrafficLog.h"
 
+#include "ProcessCpu.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -37,17 +38,6 @@ double CpuSeconds() {
     getrusage(RUSAGE_SELF, &u);
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
            double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
-
-// User + system seconds of another process, from /proc (Linux); -1 elsewhere.
-double ProcessCpuSeconds(qint64 pid) {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray s = f.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13) return -1;
-    const double ticks = double(sysconf(_SC_CLK_TCK));
-    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / ticks;
 }
 
 // The bytes the poll cycle reads, scanned once more on their way: every
@@ -203,7 +193,7 @@ int main(int argc, char** argv) {
                            : qPrintable(QStringLiteral("in pieces of 1..%1 bytes").arg(chunk)));
     std::fflush(stdout);
 
-    const double simCpu0 = ProcessCpuSeconds(sim.processId());
+    const double simCpu0 = bench::ProcessCpuSeconds(sim.processId());
     const double cpu0 = CpuSeconds();
     const auto t0 = Steady::now();
     recording = true;
@@ -213,7 +203,7 @@ int main(int argc, char** argv) {
     const QString silentLine = waitLine(QStringLiteral("^silent sent="), 10000);
     const auto t1 = Steady::now();
     const double cpu1 = CpuSeconds();
-    const double simCpu1 = ProcessCpuSeconds(sim.processId());
+    const double simCpu1 = bench::ProcessCpuSeconds(sim.processId());
     recording = false;
     WaitUntil([] { return false; }, 500); // the last bytes reach the receiver
     timer.stop();
