@@ -5,30 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-void AppendHex(QString& s, uint8_t b) {
-    static const char digits[] = "0123456789ABCDEF";
-    s += QLatin1Char(digits[b >> 4]);
-    s += QLatin1Char(digits[b & 15]);
-}
-
-// Digits appended in place: a line per packet at the full rate, so no
-// temporary string per field.
-void AppendField(QString& s, const char* key, unsigned value) {
-    s += QLatin1String(key);
-    char digits[10];
-    int n = 0;
-    do {
-        digits[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value);
-    while (n)
-        s += QLatin1Char(digits[--n]);
-}
-
-} // namespace
-
 QString RecvText(int count) {
     return QStringLiteral("Recv: ") + QString::number(count);
 }
@@ -41,7 +17,7 @@ QString CandidateText(const uint8_t b[4]) {
 
 namespace {
 
-// A candidate's text in fixed storage (the longest, a type-6 packet's, is
+// A log line's text in fixed storage (the longest, a type-6 candidate's, is
 // about 90 characters).
 struct LineBuf {
     char (&text)[kCandidateTextMax];
@@ -137,39 +113,39 @@ int CandidateTextInto(char (&buf)[kCandidateTextMax], const uint8_t b[4]) {
 }
 
 QString SendText(const uint8_t* placed, int placedCount, int sentCount, const CommandSlot& slot) {
-    QString s;
-    s.reserve(96);
-    s += QLatin1String("Out:[");
+    char buf[kCandidateTextMax];
+    LineBuf s{buf};
+    s.Put("Out:[");
     for (int i = 0; i < placedCount; ++i) {
-        if (i) s += QLatin1Char(' ');
-        AppendHex(s, placed[i]);
+        if (i) s.Put(' ');
+        s.Hex(placed[i]);
     }
-    AppendField(s, "] send:", unsigned(sentCount < 0 ? 0 : sentCount));
-    s += QLatin1String(" bytes ");
-    AppendField(s, "code:", slot.code());
+    s.Field("] send:", unsigned(sentCount < 0 ? 0 : sentCount));
+    s.Put(" bytes ");
+    s.Field("code:", slot.code());
     switch (slot.code()) {
     case 0:
-        AppendField(s, " adr:", slot.adr());
-        AppendField(s, " ctrl_pp_mp:", slot.ctrl_pp_mp());
-        AppendField(s, " senspp:", slot.senspp());
-        AppendField(s, " state:", slot.state());
+        s.Field(" adr:", slot.adr());
+        s.Field(" ctrl_pp_mp:", slot.ctrl_pp_mp());
+        s.Field(" senspp:", slot.senspp());
+        s.Field(" state:", slot.state());
         break;
     case 1:
-        AppendField(s, " sensmp:", slot.sensmp());
-        AppendField(s, " sensbp:", slot.sensbp());
-        AppendField(s, " letter:", slot.letter());
+        s.Field(" sensmp:", slot.sensmp());
+        s.Field(" sensbp:", slot.sensbp());
+        s.Field(" letter:", slot.letter());
         break;
     case 2:
-        AppendField(s, " vel_min:", slot.vel_min());
-        AppendField(s, " vel_max:", slot.vel_max());
-        AppendField(s, " dist:", slot.dist());
-        AppendField(s, " reg:", slot.reg());
+        s.Field(" vel_min:", slot.vel_min());
+        s.Field(" vel_max:", slot.vel_max());
+        s.Field(" dist:", slot.dist());
+        s.Field(" reg:", slot.reg());
         break;
     default:
         break;
     }
-    s += QLatin1String("  ");
-    return s;
+    s.Put("  ");
+    return QString::fromLatin1(buf, s.n);
 }
 
 QString HungText(bool inDetect) {
