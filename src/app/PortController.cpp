@@ -28,8 +28,10 @@ void PortController::Remember(const QString& commandLinePort) {
 void PortController::cbComPortDropDown() {
     showNote_(MsgSelectPort);
     cycle_.ClosePort();
+    // What the system knows of each port, to tell alike names apart.
+    QHash<QString, PortDetails> details;
     const QStringList found =
-        listPorts_ ? listPorts_(ComPortNumber_) : EnumComPorts(ComPortNumber_);
+        listPorts_ ? listPorts_(ComPortNumber_) : EnumComPorts(ComPortNumber_, &details);
 
     PortComboBox* cb = &list_;
     QStringList items;
@@ -51,8 +53,6 @@ void PortController::cbComPortDropDown() {
             cb->addItems(merge.items);
         }
         cb->setCurrentIndex(merge.selected);
-        // What the system knows of each port, to tell alike names apart.
-        const QHash<QString, PortDetails> details = SystemPortDetails();
         for (int i = 0; i < cb->count(); ++i) {
             const PortDetails d = details.value(cb->itemText(i));
             cb->setItemData(i, PortToolTip(d), Qt::ToolTipRole);

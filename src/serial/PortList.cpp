@@ -89,23 +89,18 @@ QString PortSummary(const PortDetails& d) {
     return values.join(QStringLiteral(", "));
 }
 
-QHash<QString, PortDetails> SystemPortDetails() {
-    QHash<QString, PortDetails> out;
-    const PortNaming naming = NativePortNaming();
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        const QStringList item = PortItemsFromSystemNames(QStringList(info.portName()), naming);
-        if (item.isEmpty()) continue;
-        PortDetails d;
-        d.description = info.description();
-        d.manufacturer = info.manufacturer();
-        d.serialNumber = info.serialNumber();
-        d.hasIds = info.hasVendorIdentifier() && info.hasProductIdentifier();
-        d.vendorId = info.vendorIdentifier();
-        d.productId = info.productIdentifier();
-        out.insert(item.first(), d);
-    }
-    return out;
+namespace {
+PortDetails DetailsOf(const QSerialPortInfo& info) {
+    PortDetails d;
+    d.description = info.description();
+    d.manufacturer = info.manufacturer();
+    d.serialNumber = info.serialNumber();
+    d.hasIds = info.hasVendorIdentifier() && info.hasProductIdentifier();
+    d.vendorId = info.vendorIdentifier();
+    d.productId = info.productIdentifier();
+    return d;
 }
+} // namespace
 
 QStringList WithRememberedPort(const QStringList& items, const QString& remembered,
                                bool rememberedIsTerminal, PortNaming naming) {
@@ -117,13 +112,20 @@ QStringList WithRememberedPort(const QStringList& items, const QString& remember
     return out;
 }
 
-QStringList EnumComPorts(const QString& remembered) {
+QStringList EnumComPorts(const QString& remembered, QHash<QString, PortDetails>* details) {
     QStringList names;
     const auto ports = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo& info : ports)
         names.append(info.portName());
     const PortNaming naming = NativePortNaming();
     const QStringList items = PortItemsFromSystemNames(names, naming);
+    if (details) {
+        details->clear();
+        for (const QSerialPortInfo& info : ports) {
+            const QStringList item = PortItemsFromSystemNames(QStringList(info.portName()), naming);
+            if (!item.isEmpty()) details->insert(item.first(), DetailsOf(info));
+        }
+    }
     const bool remTerminal = naming == PortNaming::DeviceNames && !remembered.isEmpty() &&
                              !items.contains(ListedItemFor(items, remembered, naming)) &&
                              IsTerminalDevice(PortDevicePath(remembered, naming));

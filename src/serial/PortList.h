@@ -54,17 +54,15 @@ QString PortToolTip(const PortDetails& details);
 // nothing is known).
 QString PortSummary(const PortDetails& details);
 
-// The details of the system's ports (QSerialPortInfo), by item.
-QHash<QString, PortDetails> SystemPortDetails();
-
 // The item of `items` that names the same device as `port` (the item ttyS0
 // for the path /dev/ttyS0), else `port` as it is.
 QString ListedItemFor(const QStringList& items, const QString& port,
                       PortNaming naming = NativePortNaming());
 
 // The system's serial ports (QSerialPortInfo) as items, plus the remembered port
-// by the rule above.
-QStringList EnumComPorts(const QString& remembered);
+// by the rule above. With `details`, also what the system knows of each listed
+// port, by item, from the same enumeration (it runs at every silent reopen).
+QStringList EnumComPorts(const QString& remembered, QHash<QString, PortDetails>* details = nullptr);
 
 // One step that turns the shown items into the new ones without recreating the
 // items of ports that are still there.

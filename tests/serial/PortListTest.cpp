@@ -354,4 +354,14 @@ TEST(EnumComPorts, AddsARememberedPtyThatTheSystemDoesNotList) {
     plain.close();
     EXPECT_EQ(EnumComPorts(plain.fileName()), none);
     EXPECT_EQ(EnumComPorts(QStringLiteral("/dev/null")), none);
+
+    // The same enumeration gives each system port's details under its item;
+    // the remembered pty, which the system does not list, has none.
+    QHash<QString, PortDetails> details;
+    EXPECT_EQ(EnumComPorts(pty.link(), &details), with);
+    QStringList keyed = details.keys();
+    keyed.sort();
+    QStringList listed = none;
+    listed.sort();
+    EXPECT_EQ(keyed, listed);
 }
