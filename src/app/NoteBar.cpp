@@ -54,24 +54,20 @@ NoteBar::NoteBar(QWidget* parent) : QFrame(parent) {
 }
 
 void NoteBar::ShowNote(MessageId message) {
-    if (message == shown_) {
-        if (memoNote->cursorPosition() != 0) memoNote->setCursorPosition(0);
-        return;
-    }
-    shown_ = message;
-    const QString text = MessageText(message);
-    const QColor c = QColor::fromRgb(MessageColor(message).Argb());
     // The poll cycle repeats the note with every state packet; a line edit
     // lays out and repaints its text on every setText, changed or not.
-    if (memoNote->text() != text || TextColor() != c) {
-        memoNote->setText(text);
+    if (message != shown_) {
+        shown_ = message;
+        memoNote->setText(MessageText(message));
+        const QColor c = QColor::fromRgb(MessageColor(message).Argb());
         QPalette pal = memoNote->palette();
         pal.setColor(QPalette::Text, c);
         pal.setColor(QPalette::WindowText, c);
         memoNote->setPalette(pal);
         FitText();
     }
-    memoNote->setCursorPosition(0);
+    // A note shown again starts at its beginning, wherever the operator left it.
+    if (memoNote->cursorPosition() != 0) memoNote->setCursorPosition(0);
 }
 
 bool NoteBar::eventFilter(QObject* watched, QEvent* event) {
