@@ -33,6 +33,16 @@ const TableKeys& Keys() {
     return keys;
 }
 
+// The start-up's other names, made once for the same reason.
+struct StartupKeys {
+    const QString koef = QLatin1String(IniKeys::Koef), kdc = QLatin1String(IniKeys::Kdc),
+                  urd = QLatin1String(IniKeys::Urd), filter = QLatin1String(IniKeys::Filter),
+                  select = QLatin1String(IniKeys::Select),
+                  maxTenPercent = QLatin1String(IniKeys::MaxTenPercent),
+                  threshold = QLatin1String(IniKeys::Threshold),
+                  excess = QLatin1String(IniKeys::Excess);
+};
+
 TextGrid MakeGrid(int rows, int cols) {
     return TextGrid(rows, QStringList(cols));
 }
@@ -139,6 +149,13 @@ void FactoryTables::ReadThresholds(const IniDocument& ini, int n, RangeLists& li
     for (int i = 0; i < 3; ++i) {
         const ThresholdRow& r = kThresholdRows[i];
         v[i] = ini.ReadFloat(r.Section(), r.KeyOf(n), r.def(n));
+    }
+    PutThresholds(n, v, lists);
+}
+
+void FactoryTables::PutThresholds(int n, const double (&v)[3], RangeLists& lists) {
+    for (int i = 0; i < 3; ++i) {
+        const ThresholdRow& r = kThresholdRows[i];
         SetCell(SenseTable, r.row, n + 1,
                 v[i] == r.def(n) ? defaultCell_[i][n] : FormatCell(v[i], locale_));
     }
@@ -150,6 +167,19 @@ void FactoryTables::ReadThresholds(const IniDocument& ini, int n, RangeLists& li
 }
 
 void FactoryTables::LoadFrom(const IniDocument& ini, RangeLists& lists) {
+    // Each section's keys in one pass: most files hold few of them.
+    double thresholds[3][SensCodeCount];
+    for (int i = 0; i < 3; ++i) {
+        const ThresholdRow& r = kThresholdRows[i];
+        for (int n = 0; n < SensCodeCount; ++n)
+            thresholds[i][n] = r.def(n);
+        ini.ReadFloats(r.Section(), r.Section(), thresholds[i], SensCodeCount);
+    }
+    int zone[LastDistCode + 1];
+    for (int d = 0; d <= LastDistCode; ++d)
+        zone[d] = DefaultZoneSens(d);
+    ini.ReadIntegers(Keys().section[kDist], Keys().section[kDist], zone, LastDistCode + 1);
+
     SetCell(SenseTable, 0, 0, QStringLiteral("Sens"));
     SetCell(SenseTable, 1, 0, QStringLiteral("  PL"));
     SetCell(SenseTable, 2, 0, QStringLiteral("  LL"));
@@ -159,7 +189,8 @@ void FactoryTables::LoadFrom(const IniDocument& ini, RangeLists& lists) {
     for (int n = 0; n < SensCodeCount; ++n) {
         lists.Sens.append(percentText_[n]);
         SetCell(SenseTable, 0, n + 1, percentText_[n]);
-        ReadThresholds(ini, n, lists);
+        const double v[3] = {thresholds[0][n], thresholds[1][n], thresholds[2][n]};
+        PutThresholds(n, v, lists);
     }
     lists.Sens.append(kNoSens);
 
@@ -167,9 +198,7 @@ void FactoryTables::LoadFrom(const IniDocument& ini, RangeLists& lists) {
     SetCell(ZoneTable, 1, 0, QStringLiteral("Sens"));
     for (int d = FirstDistCode; d <= LastDistCode; ++d) {
         SetCell(ZoneTable, 0, d - 1, metresText_[d]);
-        const int v =
-            ini.ReadInteger(Keys().section[kDist], Keys().key[kDist][d], DefaultZoneSens(d));
-        SetCell(ZoneTable, 1, d - 1, ZoneText(d, v));
+        SetCell(ZoneTable, 1, d - 1, ZoneText(d, zone[d]));
     }
 }
 
@@ -260,18 +289,22 @@ int CountsPerSecOf(const QString& selectText) {
 }
 
 StartupSettings ReadStartupSettings(const IniFile& file, FactoryTables& tables) {
-    using namespace IniKeys;
-    const IniDocument& ini = file.Contents(); // one parse for every key
+    return ReadStartupSettings(file.Contents(), tables); // one parse for every key
+}
+
+StartupSettings ReadStartupSettings(const IniDocument& ini, FactoryTables& tables) {
+    static const StartupKeys k;
     StartupSettings s;
-    tables.Kdc = ini.ReadFloat(Koef, IniKeys::Kdc, DefaultKdc);
-    tables.Urd = ini.ReadFloat(Koef, IniKeys::Urd, DefaultUrd);
-    s.SelectPosition = ListPosition(ini.ReadInteger(Filter, Select, DefaultSelectPosition),
+    tables.Kdc = ini.ReadFloat(k.koef, k.kdc, DefaultKdc);
+    tables.Urd = ini.ReadFloat(k.koef, k.urd, DefaultUrd);
+    s.SelectPosition = ListPosition(ini.ReadInteger(k.filter, k.select, DefaultSelectPosition),
                                     int(SelectFilterItems().size()));
     s.TenPercentPosition =
-        ListPosition(ini.ReadInteger(Filter, MaxTenPercent, DefaultTenPercentPosition),
+        ListPosition(ini.ReadInteger(k.filter, k.maxTenPercent, DefaultTenPercentPosition),
                      int(TenPercentFilterItems().size()));
     tables.LoadFrom(ini, s.Lists);
-    s.ExcessPosition = ::ExcessPosition(ini.ReadInteger(Threshold, Excess, DefaultExcessPosition));
+    s.ExcessPosition =
+        ::ExcessPosition(ini.ReadInteger(k.threshold, k.excess, DefaultExcessPosition));
     return s;
 }
 

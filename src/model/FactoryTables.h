@@ -101,8 +101,10 @@ private:
     // The zone row's text of value v for distance code d.
     QString ZoneText(int d, int v) const;
     void SetCell(TextGrid& grid, int row, int col, const QString& text);
-    // The "PP"/"MP"/"BP" keys of code n into its cells, then into the lists.
+    // The "PP"/"MP"/"BP" keys of code n, read back after they are written.
     void ReadThresholds(const IniDocument& ini, int n, RangeLists& lists);
+    // The thresholds of code n (rows PL, LL, HL) into its cells, then into the lists.
+    void PutThresholds(int n, const double (&v)[3], RangeLists& lists);
 
     QLocale locale_;
     // The default thresholds' cell and list texts, made once: a key that is
@@ -153,6 +155,8 @@ struct StartupSettings {
     RangeLists Lists;
 };
 StartupSettings ReadStartupSettings(const IniFile& ini, FactoryTables& tables);
+// The same from the file's content as already read.
+StartupSettings ReadStartupSettings(const IniDocument& ini, FactoryTables& tables);
 
 // What the Properties page hands to its apply: the texts of the "New" factor
 // boxes and of cbSelectFilter, and the positions of the lists and the radio group.

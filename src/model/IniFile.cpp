@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -33,26 +34,27 @@ QString IniWriteError::Message() const {
 
 namespace {
 
-// The content as lines of bytes, split at CR LF, LF or CR. The lines are views
-// into `content`, which must outlive them and never change: a start-up parses
-// the file once, and copying every line would cost an allocation each.
-QList<QByteArray> SplitLines(const QByteArray& content) {
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    const qsizetype n = content.size();
+// Calls line(view) for every line of the content, split at CR LF, LF or CR.
+// The views point into `content`, which must outlive them and never change:
+// a start-up parses the file once, and copying every line would cost an
+// allocation each. The breaks are found by memchr, not byte by byte; the
+// next LF is looked for again only once it is passed, so a file of CR lines
+// is scanned once, not once per line.
+template <class Line> void ForEachLine(const QByteArray& content, Line line) {
     const char* p = content.constData();
-    const auto add = [&](qsizetype from, qsizetype len) {
-        lines.append(QByteArray::fromRawData(p + from, len));
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = p[i];
-        if (c != '\r' && c != '\n') continue;
-        add(start, i - start);
-        if (c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-        start = i + 1;
+    const char* const end = p + content.size();
+    const char* lf = nullptr;
+    while (p < end) {
+        if (lf == nullptr || lf < p) {
+            lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+            if (lf == nullptr) lf = end;
+        }
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(lf - p)));
+        const char* br = cr != nullptr ? cr : lf;
+        line(QByteArray::fromRawData(p, br - p));
+        if (br == end) break;
+        p = br + (br == cr && br + 1 < end && br[1] == '\n' ? 2 : 1);
     }
-    if (start < n) add(start, n - start);
-    return lines;
 }
 
 // Lines are taken apart as views into the document's own lines: a start-up
@@ -121,6 +123,20 @@ QStringView ValueText(QByteArrayView v, Wide& buf, QString& decoded) {
     return QStringView(buf.constData(), buf.size());
 }
 
+// A value as ReadInteger and ReadFloat convert it.
+int IntegerOf(QByteArrayView v, int def) {
+    Wide buf;
+    QString decoded;
+    return TextToIntDef(ValueText(v, buf, decoded), def);
+}
+
+double FloatOf(QByteArrayView v, double def, const QLocale& locale) {
+    if (v.isEmpty()) return def;
+    Wide buf;
+    QString decoded;
+    return TextToFloatDef(ValueText(v, buf, decoded), def, locale);
+}
+
 } // namespace
 
 // --- IniDocument -------------------------------------------------------------
@@ -133,7 +149,7 @@ IniDocument::IniDocument(const QByteArray& content, QLocale locale)
     if (!content_.isEmpty() && content_.data_ptr().d_ptr() == nullptr)
         content_ = QByteArray(content.constData(), content.size());
     int current = -1;
-    for (const QByteArray& line : SplitLines(content_)) {
+    ForEachLine(content_, [&](const QByteArray& line) {
         QByteArrayView name;
         if (SectionName(line, name)) {
             Section s;
@@ -143,13 +159,12 @@ IniDocument::IniDocument(const QByteArray& content, QLocale locale)
             if (s.indexed) index_.insert(std::move(folded), int(sections_.size()));
             sections_.append(std::move(s));
             current = int(sections_.size()) - 1;
-            continue;
-        }
-        if (current >= 0)
+        } else if (current >= 0) {
             AddLine(current, line);
-        else
+        } else {
             preamble_.append(line);
-    }
+        }
+    });
 }
 
 IniDocument::Folded IniDocument::Fold(QByteArrayView name, int section) {
@@ -191,9 +206,21 @@ void IniDocument::AddLine(int section, const QByteArray& line) {
     s.lines.append(line);
     if (!QByteArrayView(line).trimmed().isEmpty()) s.lastEntry = at;
     QByteArrayView k, v;
-    if (s.indexed && KeyLine(line, k, v)) {
+    if (s.keysIndexed && KeyLine(line, k, v)) {
         Folded folded = Fold(k, section);
         if (!keys_.contains(folded)) keys_.insert(std::move(folded), at);
+    }
+}
+
+void IniDocument::IndexKeys(int section) const {
+    const Section& s = sections_[section];
+    if (s.keysIndexed || !s.indexed) return;
+    s.keysIndexed = true;
+    QByteArrayView k, v;
+    for (int i = 0; i < s.lines.size(); ++i) {
+        if (!KeyLine(s.lines[i], k, v)) continue;
+        Folded folded = Fold(k, section);
+        if (!keys_.contains(folded)) keys_.insert(std::move(folded), i);
     }
 }
 
@@ -204,6 +231,7 @@ int IniDocument::Find(const QString& section) const {
 std::optional<QByteArrayView> IniDocument::Value(const QString& section, const QString& key) const {
     const int s = Find(section);
     if (s < 0) return std::nullopt;
+    IndexKeys(s);
     const auto it = keys_.constFind(Fold(key, s));
     if (it == keys_.constEnd()) return std::nullopt;
     QByteArrayView k, v;
@@ -238,7 +266,9 @@ QByteArray IniDocument::Bytes() const {
 
 bool IniDocument::KeyExists(const QString& section, const QString& key) const {
     const int s = Find(section);
-    return s >= 0 && keys_.contains(Fold(key, s));
+    if (s < 0) return false;
+    IndexKeys(s);
+    return keys_.contains(Fold(key, s));
 }
 
 QString IniDocument::ReadString(const QString& section, const QString& key,
@@ -249,18 +279,58 @@ QString IniDocument::ReadString(const QString& section, const QString& key,
 
 int IniDocument::ReadInteger(const QString& section, const QString& key, int def) const {
     const auto v = Value(section, key);
-    if (!v) return def;
-    Wide buf;
-    QString decoded;
-    return TextToIntDef(ValueText(*v, buf, decoded), def);
+    return v ? IntegerOf(*v, def) : def;
 }
 
 double IniDocument::ReadFloat(const QString& section, const QString& key, double def) const {
     const auto v = Value(section, key);
-    if (!v || v->isEmpty()) return def;
-    Wide buf;
-    QString decoded;
-    return TextToFloatDef(ValueText(*v, buf, decoded), def, locale_);
+    return v ? FloatOf(*v, def, locale_) : def;
+}
+
+template <class Found>
+void IniDocument::NumberedValues(const QString& section, const QString& prefix, int count,
+                                 Found found) const {
+    const int si = Find(section);
+    if (si < 0) return;
+    const Folded p = Fold(prefix);
+    const QStringView folded(p.text.constData(), p.text.size());
+    // Walked in line order, so the first line of a name is the one found.
+    QVarLengthArray<bool, 32> seen(count);
+    std::fill(seen.begin(), seen.end(), false);
+    QByteArrayView k, v;
+    for (const QByteArray& line : sections_[si].lines) {
+        if (!KeyLine(line, k, v)) continue;
+        const Folded f = Fold(k);
+        const QStringView name(f.text.constData(), f.text.size());
+        if (!name.startsWith(folded)) continue;
+        // The number as "Key" writes it: decimal, no sign, no leading zero.
+        const QStringView digits = name.sliced(folded.size());
+        if (digits.isEmpty() || digits.size() > 9 || (digits.size() > 1 && digits[0] == u'0'))
+            continue;
+        int n = 0;
+        for (QChar c : digits) {
+            if (c < u'0' || c > u'9') {
+                n = -1;
+                break;
+            }
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        if (n < 0 || n >= count || seen[n]) continue;
+        seen[n] = true;
+        found(n, v);
+    }
+}
+
+void IniDocument::ReadFloats(const QString& section, const QString& prefix, double* values,
+                             int count) const {
+    NumberedValues(section, prefix, count,
+                   [&](int n, QByteArrayView v) { values[n] = FloatOf(v, values[n], locale_); });
+}
+
+void IniDocument::ReadIntegers(const QString& section, const QString& prefix, int* values,
+                               int count) const {
+    NumberedValues(section, prefix, count,
+                   [&](int n, QByteArrayView v) { values[n] = IntegerOf(v, values[n]); });
 }
 
 void IniDocument::WriteInteger(const QString& section, const QString& key, int value) {
@@ -294,6 +364,7 @@ void IniDocument::Put(const Folded& foldedSection, QByteArrayView sectionText, F
         s.header.reserve(sectionText.size() + 2);
         s.header.append('[').append(sectionText).append(']');
         s.indexed = true;
+        s.keysIndexed = true; // none yet
         const int at = int(sections_.size());
         index_.insert(foldedSection, at);
         sections_.append(std::move(s));
@@ -301,6 +372,7 @@ void IniDocument::Put(const Folded& foldedSection, QByteArrayView sectionText, F
         return;
     }
     const int si = *found;
+    IndexKeys(si);
     Section& s = sections_[si];
     foldedKey.section = si;
     const auto k = keys_.constFind(foldedKey);
@@ -327,6 +399,9 @@ void IniDocument::WriteAll(const IniDocument& from) {
         if (!s.indexed) continue;
         QByteArrayView name;
         SectionName(s.header, name);
+        const bool asciiName = !name.isEmpty() && IsAscii(name);
+        const Folded foldedName = Fold(name);
+        from.IndexKeys(si);
         // In line order, so keys keep the order they were written in.
         for (int i = 0; i < s.lines.size(); ++i) {
             QByteArrayView k, v;
@@ -334,8 +409,8 @@ void IniDocument::WriteAll(const IniDocument& from) {
             // ASCII (what the program stages) reads and writes as itself;
             // anything else takes the round through the text, as one written
             // by name would.
-            if (!name.isEmpty() && IsAscii(name) && IsAscii(k) && IsAscii(v))
-                Put(Fold(name), name, Fold(k), k, v);
+            if (asciiName && IsAscii(k) && IsAscii(v))
+                Put(foldedName, name, Fold(k), k, v);
             else
                 WriteString(QString::fromLocal8Bit(name), QString::fromLocal8Bit(k),
                             QString::fromLocal8Bit(v));
