@@ -49,23 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray out = doc.Bytes();
     const IniDocument back(out, locale);
     if (back.ReadInteger(connection, comPort, 0) != 7) abort();
+    if (back.ReadInteger(threshold, excess, -2) != s.ExcessPosition) abort();
+    // The staged reals read back as the very values (each exact in binary and
+    // in 15 digits).
     static const QString pp = QStringLiteral("PP");
-    static const QStringList ppKeys = [] {
-        QStringList keys;
-        for (int n = 0; n < 32; n += 7)
-            keys.append("PP" + QString::number(n));
-        return keys;
-    }();
-    const auto textsOf = [](const IniDocument& d) {
-        QStringList texts;
-        for (const QString& key : ppKeys)
-            texts.append(d.ReadString(pp, key, {}));
-        return texts;
-    };
-    static const QStringList commaTexts = textsOf(commaStaged), periodTexts = textsOf(periodStaged);
-    const QStringList& texts = size % 2 ? commaTexts : periodTexts;
-    for (qsizetype i = 0; i < ppKeys.size(); ++i)
-        if (back.ReadString(pp, ppKeys[i], {}) != texts[i]) abort();
+    static const QString ppKeys[] = {QStringLiteral("PP0"), QStringLiteral("PP7"),
+                                     QStringLiteral("PP14"), QStringLiteral("PP21"),
+                                     QStringLiteral("PP28")};
+    for (int i = 0; i < 5; ++i)
+        if (back.ReadFloat(pp, ppKeys[i], -1) != i * 7 * 1.5625) abort();
     if (back.Bytes() != out) abort(); // written content reads back as itself
     return 0;
 }

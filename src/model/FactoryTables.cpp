@@ -135,11 +135,10 @@ QString FactoryTables::ZoneText(int d, int v) const {
 }
 
 void FactoryTables::SetCell(TextGrid& grid, int row, int col, const QString& text) {
-    while (grid.size() <= row)
-        grid.append(QStringList());
-    while (grid[row].size() <= col)
-        grid[row].append(QString());
-    grid[row][col] = text;
+    if (grid.size() <= row) grid.resize(row + 1);
+    QStringList& cells = grid[row];
+    if (cells.size() <= col) cells.resize(col + 1);
+    cells[col] = text;
 }
 
 // Each key's value goes into its cell and into its list. It is read once:
@@ -156,13 +155,10 @@ void FactoryTables::ReadThresholds(const IniDocument& ini, int n, RangeLists& li
 void FactoryTables::PutThresholds(int n, const double (&v)[3], RangeLists& lists) {
     for (int i = 0; i < 3; ++i) {
         const ThresholdRow& r = kThresholdRows[i];
+        const bool byDefault = v[i] == r.def(n);
         SetCell(SenseTable, r.row, n + 1,
-                v[i] == r.def(n) ? defaultCell_[i][n] : FormatCell(v[i], locale_));
-    }
-    for (int i = 0; i < 3; ++i) {
-        const ThresholdRow& r = kThresholdRows[i];
-        ListOf(lists, r.row)
-            .append(v[i] == r.def(n) ? defaultWhole_[i][n] : FormatWhole(v[i], locale_));
+                byDefault ? defaultCell_[i][n] : FormatCell(v[i], locale_));
+        ListOf(lists, r.row).append(byDefault ? defaultWhole_[i][n] : FormatWhole(v[i], locale_));
     }
 }
 

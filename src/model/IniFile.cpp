@@ -208,7 +208,7 @@ void IniDocument::AddLine(int section, const QByteArray& line) {
     QByteArrayView k, v;
     if (s.keysIndexed && KeyLine(line, k, v)) {
         Folded folded = Fold(k, section);
-        if (!keys_.contains(folded)) keys_.insert(std::move(folded), at);
+        if (!index_.contains(folded)) index_.insert(std::move(folded), at);
     }
 }
 
@@ -220,7 +220,7 @@ void IniDocument::IndexKeys(int section) const {
     for (int i = 0; i < s.lines.size(); ++i) {
         if (!KeyLine(s.lines[i], k, v)) continue;
         Folded folded = Fold(k, section);
-        if (!keys_.contains(folded)) keys_.insert(std::move(folded), i);
+        if (!index_.contains(folded)) index_.insert(std::move(folded), i);
     }
 }
 
@@ -232,8 +232,8 @@ std::optional<QByteArrayView> IniDocument::Value(const QString& section, const Q
     const int s = Find(section);
     if (s < 0) return std::nullopt;
     IndexKeys(s);
-    const auto it = keys_.constFind(Fold(key, s));
-    if (it == keys_.constEnd()) return std::nullopt;
+    const auto it = index_.constFind(Fold(key, s));
+    if (it == index_.constEnd()) return std::nullopt;
     QByteArrayView k, v;
     KeyLine(sections_[s].lines[*it], k, v);
     return v;
@@ -248,11 +248,13 @@ QByteArray IniDocument::Bytes() const {
         for (const QByteArray& line : s.lines)
             size += line.size() + 2;
     }
-    QByteArray out;
-    out.reserve(size);
-    const auto put = [&out](const QByteArray& line) {
-        out += line;
-        out += "\r\n";
+    QByteArray out(size, Qt::Uninitialized);
+    char* at = out.data();
+    const auto put = [&at](const QByteArray& line) {
+        std::memcpy(at, line.constData(), size_t(line.size()));
+        at += line.size();
+        *at++ = '\r';
+        *at++ = '\n';
     };
     for (const QByteArray& line : preamble_)
         put(line);
@@ -268,7 +270,7 @@ bool IniDocument::KeyExists(const QString& section, const QString& key) const {
     const int s = Find(section);
     if (s < 0) return false;
     IndexKeys(s);
-    return keys_.contains(Fold(key, s));
+    return index_.contains(Fold(key, s));
 }
 
 QString IniDocument::ReadString(const QString& section, const QString& key,
@@ -352,31 +354,29 @@ void IniDocument::WriteString(const QString& section, const QString& key, const 
 
 void IniDocument::Put(const Folded& foldedSection, QByteArrayView sectionText, Folded foldedKey,
                       QByteArrayView keyText, QByteArrayView value) {
-    const auto keyLine = [&] {
-        QByteArray line;
-        line.reserve(keyText.size() + 1 + value.size());
-        line.append(keyText).append('=').append(value);
-        return line;
-    };
+    PutKey(SectionFor(foldedSection, sectionText), std::move(foldedKey), keyText, value);
+}
+
+int IniDocument::SectionFor(const Folded& foldedSection, QByteArrayView sectionText) {
     const auto found = index_.constFind(foldedSection);
-    if (found == index_.constEnd()) {
-        Section s;
-        s.header.reserve(sectionText.size() + 2);
-        s.header.append('[').append(sectionText).append(']');
-        s.indexed = true;
-        s.keysIndexed = true; // none yet
-        const int at = int(sections_.size());
-        index_.insert(foldedSection, at);
-        sections_.append(std::move(s));
-        AddLine(at, keyLine());
-        return;
-    }
-    const int si = *found;
+    if (found != index_.constEnd()) return *found;
+    Section s;
+    s.header.reserve(sectionText.size() + 2);
+    s.header.append('[').append(sectionText).append(']');
+    s.indexed = true;
+    s.keysIndexed = true; // none yet
+    const int at = int(sections_.size());
+    index_.insert(foldedSection, at);
+    sections_.append(std::move(s));
+    return at;
+}
+
+void IniDocument::PutKey(int si, Folded foldedKey, QByteArrayView keyText, QByteArrayView value) {
     IndexKeys(si);
     Section& s = sections_[si];
     foldedKey.section = si;
-    const auto k = keys_.constFind(foldedKey);
-    if (k != keys_.constEnd()) {
+    const auto k = index_.constFind(foldedKey);
+    if (k != index_.constEnd()) {
         QByteArrayView name, old;
         KeyLine(s.lines[*k], name, old);
         QByteArray line; // keeps the key's spelling
@@ -385,12 +385,15 @@ void IniDocument::Put(const Folded& foldedSection, QByteArrayView sectionText, F
         s.lines[*k] = std::move(line);
         return;
     }
+    QByteArray line;
+    line.reserve(keyText.size() + 1 + value.size());
+    line.append(keyText).append('=').append(value);
     // After the section's last entry: only blank lines follow it, so no
     // key's line moves.
     const int at = s.lastEntry + 1;
-    s.lines.insert(at, keyLine());
+    s.lines.insert(at, std::move(line));
     s.lastEntry = at;
-    keys_.insert(std::move(foldedKey), at);
+    index_.insert(std::move(foldedKey), at);
 }
 
 void IniDocument::WriteAll(const IniDocument& from) {
@@ -402,18 +405,28 @@ void IniDocument::WriteAll(const IniDocument& from) {
         const bool asciiName = !name.isEmpty() && IsAscii(name);
         const Folded foldedName = Fold(name);
         from.IndexKeys(si);
+        int target = -1; // found or made at the first key written there
         // In line order, so keys keep the order they were written in.
         for (int i = 0; i < s.lines.size(); ++i) {
             QByteArrayView k, v;
-            if (!KeyLine(s.lines[i], k, v) || from.keys_.value(Fold(k, si), -1) != i) continue;
+            if (!KeyLine(s.lines[i], k, v)) continue;
+            Folded foldedKey = Fold(k, si);
+            if (from.index_.value(foldedKey, -1) != i) continue;
             // ASCII (what the program stages) reads and writes as itself;
             // anything else takes the round through the text, as one written
             // by name would.
-            if (asciiName && IsAscii(k) && IsAscii(v))
-                Put(foldedName, name, Fold(k), k, v);
-            else
+            if (asciiName && IsAscii(k) && IsAscii(v)) {
+                if (target < 0) {
+                    target = SectionFor(foldedName, name);
+                    // Room for all of them at once rather than growing by steps.
+                    sections_[target].lines.reserve(sections_[target].lines.size() +
+                                                    s.lines.size());
+                }
+                PutKey(target, std::move(foldedKey), k, v);
+            } else {
                 WriteString(QString::fromLocal8Bit(name), QString::fromLocal8Bit(k),
                             QString::fromLocal8Bit(v));
+            }
         }
     }
 }

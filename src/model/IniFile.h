@@ -110,7 +110,7 @@ private:
         QList<QByteArray> lines; // every line up to the next section line
         int lastEntry = -1;      // last non-blank line, -1 for none
         bool indexed = false;    // only the first section of a name is read
-        // Its keys are in keys_: done at the first lookup in the section, as
+        // Its keys are in index_: done at the first lookup in the section, as
         // most sections of a file are never looked into key by key.
         mutable bool keysIndexed = false;
     };
@@ -126,20 +126,25 @@ private:
     void NumberedValues(const QString& section, const QString& prefix, int count,
                         Found found) const;
     void AddLine(int section, const QByteArray& line);
-    // Puts the section's keys into keys_ unless they are there already.
+    // Puts the section's keys into index_ unless they are there already.
     void IndexKeys(int section) const;
     // The write itself, on names and value already checked, folded and encoded.
     void Put(const Folded& section, QByteArrayView sectionText, Folded key, QByteArrayView keyText,
              QByteArrayView value);
+    // The first section of that name, appended when there is none.
+    int SectionFor(const Folded& section, QByteArrayView sectionText);
+    // The key's line replaced in place, else added after the section's last entry.
+    void PutKey(int section, Folded key, QByteArrayView keyText, QByteArrayView value);
 
     // The content as read: every line not written since is a view into it.
     QByteArray content_;
     QList<QByteArray> preamble_; // lines before the first section
     QList<Section> sections_;
-    QHash<Folded, int> index_; // folded section name -> first section of that name
-    // Folded key name and section -> the key's first line, for the sections
-    // with keysIndexed.
-    mutable QHash<Folded, int> keys_;
+    // One index for both, as a document holds few names: a folded section
+    // name (section -1) -> the first section of that name, and a folded key
+    // name and its section -> the key's first line, for the sections with
+    // keysIndexed.
+    mutable QHash<Folded, int> index_;
     QLocale locale_;
 };
 

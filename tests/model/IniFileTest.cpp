@@ -776,10 +776,12 @@ TEST(IniDocumentTest, NumberedReadsFindWhatReadsByNameFind) {
 }
 
 // A parsed document as the batch: the first of each key of its first section
-// of a name is written, as a read of it would find it.
+// of a name is written, as a read of it would find it; a section without keys
+// adds nothing.
 TEST(IniDocumentTest, WriteAllFromAParsedDocumentTakesWhatItsReadsFind) {
-    const IniDocument from(QByteArray("[A]\r\nk=1\r\nK=2\r\nj=3\r\n[a]\r\nm=4\r\n[B]\r\nn=5\r\n"),
-                           QLocale::c());
+    const IniDocument from(
+        QByteArray("[A]\r\nk=1\r\nK=2\r\nj=3\r\n[a]\r\nm=4\r\n[C]\r\n; none\r\n[B]\r\nn=5\r\n"),
+        QLocale::c());
     IniDocument doc(QByteArray("[B]\r\nn=0\r\nx=9\r\n\r\n[a]\r\nk=0\r\n"), QLocale::c());
     doc.WriteAll(from);
     EXPECT_EQ(doc.Bytes(), "[B]\r\nn=5\r\nx=9\r\n\r\n[a]\r\nk=1\r\nj=3\r\n");
