@@ -3,6 +3,8 @@
 #include "IniFile.h"
 #include "NumberText.h"
 
+#include <cstring>
+
 namespace {
 const QString kNoSens = QStringLiteral("---");
 
@@ -91,6 +93,7 @@ FactoryTables::FactoryTables(const QLocale& locale)
         percentText_[n] = QString::number(SensCodeToPercent(n));
         SenseTable[0][n + 1] = percentText_[n];
         for (const ThresholdRow& r : kThresholdRows) {
+            defaultValue_[r.row - 1][n] = r.def(n);
             defaultCell_[r.row - 1][n] = FormatCell(r.def(n), locale_);
             defaultWhole_[r.row - 1][n] = FormatWhole(r.def(n), locale_);
             SenseTable[r.row][n + 1] = defaultCell_[r.row - 1][n];
@@ -155,7 +158,7 @@ void FactoryTables::ReadThresholds(const IniDocument& ini, int n, RangeLists& li
 void FactoryTables::PutThresholds(int n, const double (&v)[3], RangeLists& lists) {
     for (int i = 0; i < 3; ++i) {
         const ThresholdRow& r = kThresholdRows[i];
-        const bool byDefault = v[i] == r.def(n);
+        const bool byDefault = v[i] == defaultValue_[i][n];
         SetCell(SenseTable, r.row, n + 1,
                 byDefault ? defaultCell_[i][n] : FormatCell(v[i], locale_));
         ListOf(lists, r.row).append(byDefault ? defaultWhole_[i][n] : FormatWhole(v[i], locale_));
@@ -165,10 +168,9 @@ void FactoryTables::PutThresholds(int n, const double (&v)[3], RangeLists& lists
 void FactoryTables::LoadFrom(const IniDocument& ini, RangeLists& lists) {
     // Each section's keys in one pass: most files hold few of them.
     double thresholds[3][SensCodeCount];
+    std::memcpy(thresholds, defaultValue_, sizeof thresholds);
     for (int i = 0; i < 3; ++i) {
         const ThresholdRow& r = kThresholdRows[i];
-        for (int n = 0; n < SensCodeCount; ++n)
-            thresholds[i][n] = r.def(n);
         ini.ReadFloats(r.Section(), r.Section(), thresholds[i], SensCodeCount);
     }
     int zone[LastDistCode + 1];

@@ -107,8 +107,10 @@ private:
     void PutThresholds(int n, const double (&v)[3], RangeLists& lists);
 
     QLocale locale_;
-    // The default thresholds' cell and list texts, made once: a key that is
-    // missing (most are, in most files) takes them without formatting again.
+    // The default thresholds, and their cell and list texts, made once: a key
+    // that is missing (most are, in most files) takes them without formatting
+    // again.
+    double defaultValue_[3][SensCodeCount];
     QString defaultCell_[3][SensCodeCount];
     QString defaultWhole_[3][SensCodeCount];
     // The same for the fixed headings and the default zone row.

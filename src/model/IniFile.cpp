@@ -170,16 +170,17 @@ IniDocument::IniDocument(const QByteArray& content, QLocale locale)
 IniDocument::Folded IniDocument::Fold(QByteArrayView name, int section) {
     Folded out;
     out.section = section;
-    if (!IsAscii(name)) {
-        const QString f = QString::fromLocal8Bit(name).toCaseFolded();
-        out.text.append(reinterpret_cast<const char16_t*>(f.utf16()), f.size());
-        return out;
-    }
     // ASCII is the same in every 8-bit locale encoding, and folds to lower case.
     out.text.resize(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        out.text[i] = char16_t(uchar(c >= 'A' && c <= 'Z' ? char(c + 32) : c));
+    char16_t* to = out.text.data();
+    for (const char c : name) {
+        if (uchar(c) >= 0x80) {
+            const QString f = QString::fromLocal8Bit(name).toCaseFolded();
+            out.text.clear();
+            out.text.append(reinterpret_cast<const char16_t*>(f.utf16()), f.size());
+            return out;
+        }
+        *to++ = char16_t(c >= 'A' && c <= 'Z' ? c + 32 : c);
     }
     return out;
 }
@@ -187,15 +188,17 @@ IniDocument::Folded IniDocument::Fold(QByteArrayView name, int section) {
 IniDocument::Folded IniDocument::Fold(const QString& name, int section) {
     Folded out;
     out.section = section;
-    if (!IsAscii(name)) {
-        const QString f = name.toCaseFolded();
-        out.text.append(reinterpret_cast<const char16_t*>(f.utf16()), f.size());
-        return out;
-    }
     out.text.resize(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i].unicode();
-        out.text[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    char16_t* to = out.text.data();
+    for (const QChar qc : name) {
+        const char16_t c = qc.unicode();
+        if (c >= 0x80) {
+            const QString f = name.toCaseFolded();
+            out.text.clear();
+            out.text.append(reinterpret_cast<const char16_t*>(f.utf16()), f.size());
+            return out;
+        }
+        *to++ = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
     }
     return out;
 }

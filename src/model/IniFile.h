@@ -106,10 +106,11 @@ private:
         }
     };
     struct Section {
-        QByteArray header;       // the section's own line as it stands
-        QList<QByteArray> lines; // every line up to the next section line
-        int lastEntry = -1;      // last non-blank line, -1 for none
-        bool indexed = false;    // only the first section of a name is read
+        QByteArray header; // the section's own line as it stands
+        // Every line up to the next section line; most sections hold few.
+        QVarLengthArray<QByteArray, 4> lines;
+        int lastEntry = -1;   // last non-blank line, -1 for none
+        bool indexed = false; // only the first section of a name is read
         // Its keys are in index_: done at the first lookup in the section, as
         // most sections of a file are never looked into key by key.
         mutable bool keysIndexed = false;
