@@ -107,6 +107,16 @@ FactoryTables::FactoryTables(const QLocale& locale)
         ZoneTable[0][d - 1] = metresText_[d];
         ZoneTable[1][d - 1] = defaultZoneText_[d];
     }
+    for (int row = 0; row < SenseRows; ++row)
+        defaultSenseRow_[row] = SenseTable[row];
+    for (int row = 0; row < ZoneRows; ++row)
+        defaultZoneRow_[row] = ZoneTable[row];
+    for (int n = 0; n < SensCodeCount; ++n) {
+        defaultSens_.append(percentText_[n]);
+        for (int i = 0; i < 3; ++i)
+            defaultList_[i].append(defaultWhole_[i][n]);
+    }
+    defaultSens_.append(kNoSens);
 }
 
 double FactoryTables::ThresholdCell(int row, int n, double def) const {
@@ -135,6 +145,17 @@ int FactoryTables::TableZoneSens(int d) const {
 
 QString FactoryTables::ZoneText(int d, int v) const {
     return v == DefaultZoneSens(d) ? defaultZoneText_[d] : QString::number(v);
+}
+
+void FactoryTables::SetRow(TextGrid& grid, int row, const QStringList& cells) {
+    if (grid.size() <= row) grid.resize(row + 1);
+    QStringList& to = grid[row];
+    if (to.size() <= cells.size()) {
+        to = cells;
+        return;
+    }
+    for (qsizetype col = 0; col < cells.size(); ++col)
+        to[col] = cells[col];
 }
 
 void FactoryTables::SetCell(TextGrid& grid, int row, int col, const QString& text) {
@@ -178,26 +199,27 @@ void FactoryTables::LoadFrom(const IniDocument& ini, RangeLists& lists) {
         zone[d] = DefaultZoneSens(d);
     ini.ReadIntegers(Keys().section[kDist], Keys().section[kDist], zone, LastDistCode + 1);
 
-    SetCell(SenseTable, 0, 0, QStringLiteral("Sens"));
-    SetCell(SenseTable, 1, 0, QStringLiteral("  PL"));
-    SetCell(SenseTable, 2, 0, QStringLiteral("  LL"));
-    SetCell(SenseTable, 3, 0, QStringLiteral("  HL"));
-    lists.Clear();
-    lists.Reserve(SensCodeCount + 1);
-    for (int n = 0; n < SensCodeCount; ++n) {
-        lists.Sens.append(percentText_[n]);
-        SetCell(SenseTable, 0, n + 1, percentText_[n]);
-        const double v[3] = {thresholds[0][n], thresholds[1][n], thresholds[2][n]};
-        PutThresholds(n, v, lists);
+    // Every cell and list item is set: the rows and lists as the defaults make
+    // them (shared, not cell by cell), then what differs.
+    for (int row = 0; row < SenseRows; ++row)
+        SetRow(SenseTable, row, defaultSenseRow_[row]);
+    lists.Sens = defaultSens_;
+    for (int i = 0; i < 3; ++i) {
+        const ThresholdRow& r = kThresholdRows[i];
+        QStringList& list = ListOf(lists, r.row);
+        list = defaultList_[i];
+        for (int n = 0; n < SensCodeCount; ++n) {
+            const double v = thresholds[i][n];
+            if (v == defaultValue_[i][n]) continue;
+            SetCell(SenseTable, r.row, n + 1, FormatCell(v, locale_));
+            list[n] = FormatWhole(v, locale_);
+        }
     }
-    lists.Sens.append(kNoSens);
 
-    SetCell(ZoneTable, 0, 0, QStringLiteral("Zone"));
-    SetCell(ZoneTable, 1, 0, QStringLiteral("Sens"));
-    for (int d = FirstDistCode; d <= LastDistCode; ++d) {
-        SetCell(ZoneTable, 0, d - 1, metresText_[d]);
-        SetCell(ZoneTable, 1, d - 1, ZoneText(d, zone[d]));
-    }
+    for (int row = 0; row < ZoneRows; ++row)
+        SetRow(ZoneTable, row, defaultZoneRow_[row]);
+    for (int d = FirstDistCode; d <= LastDistCode; ++d)
+        if (zone[d] != DefaultZoneSens(d)) SetCell(ZoneTable, 1, d - 1, ZoneText(d, zone[d]));
 }
 
 void FactoryTables::SaveTo(IniDocument& ini, RangeLists& lists) {

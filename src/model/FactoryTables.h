@@ -101,6 +101,8 @@ private:
     // The zone row's text of value v for distance code d.
     QString ZoneText(int d, int v) const;
     void SetCell(TextGrid& grid, int row, int col, const QString& text);
+    // The row's first cells as `cells`; cells a view added beyond them stay.
+    void SetRow(TextGrid& grid, int row, const QStringList& cells);
     // The "PP"/"MP"/"BP" keys of code n, read back after they are written.
     void ReadThresholds(const IniDocument& ini, int n, RangeLists& lists);
     // The thresholds of code n (rows PL, LL, HL) into its cells, then into the lists.
@@ -117,6 +119,12 @@ private:
     QString percentText_[SensCodeCount];
     QString metresText_[LastDistCode + 1];
     QString defaultZoneText_[LastDistCode + 1];
+    // The grids' rows and the lists as the defaults make them, for a start-up
+    // to share where the file changes nothing.
+    QStringList defaultSenseRow_[SenseRows];
+    QStringList defaultZoneRow_[ZoneRows];
+    QStringList defaultSens_;
+    QStringList defaultList_[3]; // PP, MP, BP
 };
 
 // Number of sensitivity codes a detector offers: 32 with `cs` = 1, else 19.
