@@ -154,9 +154,7 @@ IniDocument::IniDocument(const QByteArray& content, QLocale locale)
         if (SectionName(line, name)) {
             Section s;
             s.header = line;
-            Folded folded = Fold(name);
-            s.indexed = !index_.contains(folded);
-            if (s.indexed) index_.insert(std::move(folded), int(sections_.size()));
+            s.indexed = IndexFirst(Fold(name), int(sections_.size()));
             sections_.append(std::move(s));
             current = int(sections_.size()) - 1;
         } else if (current >= 0) {
@@ -210,9 +208,17 @@ void IniDocument::AddLine(int section, const QByteArray& line) {
     if (!QByteArrayView(line).trimmed().isEmpty()) s.lastEntry = at;
     QByteArrayView k, v;
     if (s.keysIndexed && KeyLine(line, k, v)) {
-        Folded folded = Fold(k, section);
-        if (!index_.contains(folded)) index_.insert(std::move(folded), at);
+        IndexFirst(Fold(k, section), at);
     }
+}
+
+bool IniDocument::IndexFirst(const Folded& name, int value) const {
+    // One lookup for both: the index grows exactly when the name is new.
+    const qsizetype had = index_.size();
+    int& slot = index_[name];
+    if (index_.size() == had) return false;
+    slot = value;
+    return true;
 }
 
 void IniDocument::IndexKeys(int section) const {
@@ -222,8 +228,7 @@ void IniDocument::IndexKeys(int section) const {
     QByteArrayView k, v;
     for (int i = 0; i < s.lines.size(); ++i) {
         if (!KeyLine(s.lines[i], k, v)) continue;
-        Folded folded = Fold(k, section);
-        if (!index_.contains(folded)) index_.insert(std::move(folded), i);
+        IndexFirst(Fold(k, section), i);
     }
 }
 

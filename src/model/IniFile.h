@@ -127,6 +127,9 @@ private:
     void NumberedValues(const QString& section, const QString& prefix, int count,
                         Found found) const;
     void AddLine(int section, const QByteArray& line);
+    // Adds name -> value unless the name is in the index already (the first
+    // of a name counts); true when added.
+    bool IndexFirst(const Folded& name, int value) const;
     // Puts the section's keys into index_ unless they are there already.
     void IndexKeys(int section) const;
     // The write itself, on names and value already checked, folded and encoded.
