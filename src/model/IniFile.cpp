@@ -148,6 +148,8 @@ IniDocument::IniDocument(const QByteArray& content, QLocale locale)
     // The lines point into content_: it must own its bytes, not borrow them.
     if (!content_.isEmpty() && content_.data_ptr().d_ptr() == nullptr)
         content_ = QByteArray(content.constData(), content.size());
+    // Room for the program's own eight sections at once, not grown by steps.
+    sections_.reserve(8);
     int current = -1;
     ForEachLine(content_, [&](const QByteArray& line) {
         QByteArrayView name;
