@@ -105,7 +105,7 @@ private:
     void SetRow(TextGrid& grid, int row, const QStringList& cells);
     // The "PP"/"MP"/"BP" keys of code n, read back after they are written.
     void ReadThresholds(const IniDocument& ini, int n, RangeLists& lists);
-    // The thresholds of code n (rows PL, LL, HL) into its cells, then into the lists.
+    // The thresholds of code n (rows PL, LL, HL) into its cells and the lists.
     void PutThresholds(int n, const double (&v)[3], RangeLists& lists);
 
     QLocale locale_;
