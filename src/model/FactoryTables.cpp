@@ -3,6 +3,8 @@
 #include "IniFile.h"
 #include "NumberText.h"
 
+#include <cstring>
+
 namespace {
 const QString kNoSens = QStringLiteral("---");
 
@@ -32,6 +34,16 @@ const TableKeys& Keys() {
     static const TableKeys keys;
     return keys;
 }
+
+// The start-up's other names, made once for the same reason.
+struct StartupKeys {
+    const QString koef = QLatin1String(IniKeys::Koef), kdc = QLatin1String(IniKeys::Kdc),
+                  urd = QLatin1String(IniKeys::Urd), filter = QLatin1String(IniKeys::Filter),
+                  select = QLatin1String(IniKeys::Select),
+                  maxTenPercent = QLatin1String(IniKeys::MaxTenPercent),
+                  threshold = QLatin1String(IniKeys::Threshold),
+                  excess = QLatin1String(IniKeys::Excess);
+};
 
 TextGrid MakeGrid(int rows, int cols) {
     return TextGrid(rows, QStringList(cols));
@@ -81,6 +93,7 @@ FactoryTables::FactoryTables(const QLocale& locale)
         percentText_[n] = QString::number(SensCodeToPercent(n));
         SenseTable[0][n + 1] = percentText_[n];
         for (const ThresholdRow& r : kThresholdRows) {
+            defaultValue_[r.row - 1][n] = r.def(n);
             defaultCell_[r.row - 1][n] = FormatCell(r.def(n), locale_);
             defaultWhole_[r.row - 1][n] = FormatWhole(r.def(n), locale_);
             SenseTable[r.row][n + 1] = defaultCell_[r.row - 1][n];
@@ -94,6 +107,16 @@ FactoryTables::FactoryTables(const QLocale& locale)
         ZoneTable[0][d - 1] = metresText_[d];
         ZoneTable[1][d - 1] = defaultZoneText_[d];
     }
+    for (int row = 0; row < SenseRows; ++row)
+        defaultSenseRow_[row] = SenseTable[row];
+    for (int row = 0; row < ZoneRows; ++row)
+        defaultZoneRow_[row] = ZoneTable[row];
+    for (int n = 0; n < SensCodeCount; ++n) {
+        defaultSens_.append(percentText_[n]);
+        for (int i = 0; i < 3; ++i)
+            defaultList_[i].append(defaultWhole_[i][n]);
+    }
+    defaultSens_.append(kNoSens);
 }
 
 double FactoryTables::ThresholdCell(int row, int n, double def) const {
@@ -124,12 +147,22 @@ QString FactoryTables::ZoneText(int d, int v) const {
     return v == DefaultZoneSens(d) ? defaultZoneText_[d] : QString::number(v);
 }
 
+void FactoryTables::SetRow(TextGrid& grid, int row, const QStringList& cells) {
+    if (grid.size() <= row) grid.resize(row + 1);
+    QStringList& to = grid[row];
+    if (to.size() <= cells.size()) {
+        to = cells;
+        return;
+    }
+    for (qsizetype col = 0; col < cells.size(); ++col)
+        to[col] = cells[col];
+}
+
 void FactoryTables::SetCell(TextGrid& grid, int row, int col, const QString& text) {
-    while (grid.size() <= row)
-        grid.append(QStringList());
-    while (grid[row].size() <= col)
-        grid[row].append(QString());
-    grid[row][col] = text;
+    if (grid.size() <= row) grid.resize(row + 1);
+    QStringList& cells = grid[row];
+    if (cells.size() <= col) cells.resize(col + 1);
+    cells[col] = text;
 }
 
 // Each key's value goes into its cell and into its list. It is read once:
@@ -139,38 +172,54 @@ void FactoryTables::ReadThresholds(const IniDocument& ini, int n, RangeLists& li
     for (int i = 0; i < 3; ++i) {
         const ThresholdRow& r = kThresholdRows[i];
         v[i] = ini.ReadFloat(r.Section(), r.KeyOf(n), r.def(n));
-        SetCell(SenseTable, r.row, n + 1,
-                v[i] == r.def(n) ? defaultCell_[i][n] : FormatCell(v[i], locale_));
     }
+    PutThresholds(n, v, lists);
+}
+
+void FactoryTables::PutThresholds(int n, const double (&v)[3], RangeLists& lists) {
     for (int i = 0; i < 3; ++i) {
         const ThresholdRow& r = kThresholdRows[i];
-        ListOf(lists, r.row)
-            .append(v[i] == r.def(n) ? defaultWhole_[i][n] : FormatWhole(v[i], locale_));
+        const bool byDefault = v[i] == defaultValue_[i][n];
+        SetCell(SenseTable, r.row, n + 1,
+                byDefault ? defaultCell_[i][n] : FormatCell(v[i], locale_));
+        ListOf(lists, r.row).append(byDefault ? defaultWhole_[i][n] : FormatWhole(v[i], locale_));
     }
 }
 
 void FactoryTables::LoadFrom(const IniDocument& ini, RangeLists& lists) {
-    SetCell(SenseTable, 0, 0, QStringLiteral("Sens"));
-    SetCell(SenseTable, 1, 0, QStringLiteral("  PL"));
-    SetCell(SenseTable, 2, 0, QStringLiteral("  LL"));
-    SetCell(SenseTable, 3, 0, QStringLiteral("  HL"));
-    lists.Clear();
-    lists.Reserve(SensCodeCount + 1);
-    for (int n = 0; n < SensCodeCount; ++n) {
-        lists.Sens.append(percentText_[n]);
-        SetCell(SenseTable, 0, n + 1, percentText_[n]);
-        ReadThresholds(ini, n, lists);
+    // Each section's keys in one pass: most files hold few of them.
+    double thresholds[3][SensCodeCount];
+    std::memcpy(thresholds, defaultValue_, sizeof thresholds);
+    for (int i = 0; i < 3; ++i) {
+        const ThresholdRow& r = kThresholdRows[i];
+        ini.ReadFloats(r.Section(), r.Section(), thresholds[i], SensCodeCount);
     }
-    lists.Sens.append(kNoSens);
+    int zone[LastDistCode + 1];
+    for (int d = 0; d <= LastDistCode; ++d)
+        zone[d] = DefaultZoneSens(d);
+    ini.ReadIntegers(Keys().section[kDist], Keys().section[kDist], zone, LastDistCode + 1);
 
-    SetCell(ZoneTable, 0, 0, QStringLiteral("Zone"));
-    SetCell(ZoneTable, 1, 0, QStringLiteral("Sens"));
-    for (int d = FirstDistCode; d <= LastDistCode; ++d) {
-        SetCell(ZoneTable, 0, d - 1, metresText_[d]);
-        const int v =
-            ini.ReadInteger(Keys().section[kDist], Keys().key[kDist][d], DefaultZoneSens(d));
-        SetCell(ZoneTable, 1, d - 1, ZoneText(d, v));
+    // Every cell and list item is set: the rows and lists as the defaults make
+    // them (shared, not cell by cell), then what differs.
+    for (int row = 0; row < SenseRows; ++row)
+        SetRow(SenseTable, row, defaultSenseRow_[row]);
+    lists.Sens = defaultSens_;
+    for (int i = 0; i < 3; ++i) {
+        const ThresholdRow& r = kThresholdRows[i];
+        QStringList& list = ListOf(lists, r.row);
+        list = defaultList_[i];
+        for (int n = 0; n < SensCodeCount; ++n) {
+            const double v = thresholds[i][n];
+            if (v == defaultValue_[i][n]) continue;
+            SetCell(SenseTable, r.row, n + 1, FormatCell(v, locale_));
+            list[n] = FormatWhole(v, locale_);
+        }
     }
+
+    for (int row = 0; row < ZoneRows; ++row)
+        SetRow(ZoneTable, row, defaultZoneRow_[row]);
+    for (int d = FirstDistCode; d <= LastDistCode; ++d)
+        if (zone[d] != DefaultZoneSens(d)) SetCell(ZoneTable, 1, d - 1, ZoneText(d, zone[d]));
 }
 
 void FactoryTables::SaveTo(IniDocument& ini, RangeLists& lists) {
@@ -260,18 +309,22 @@ int CountsPerSecOf(const QString& selectText) {
 }
 
 StartupSettings ReadStartupSettings(const IniFile& file, FactoryTables& tables) {
-    using namespace IniKeys;
-    const IniDocument& ini = file.Contents(); // one parse for every key
+    return ReadStartupSettings(file.Contents(), tables); // one parse for every key
+}
+
+StartupSettings ReadStartupSettings(const IniDocument& ini, FactoryTables& tables) {
+    static const StartupKeys k;
     StartupSettings s;
-    tables.Kdc = ini.ReadFloat(Koef, IniKeys::Kdc, DefaultKdc);
-    tables.Urd = ini.ReadFloat(Koef, IniKeys::Urd, DefaultUrd);
-    s.SelectPosition = ListPosition(ini.ReadInteger(Filter, Select, DefaultSelectPosition),
+    tables.Kdc = ini.ReadFloat(k.koef, k.kdc, DefaultKdc);
+    tables.Urd = ini.ReadFloat(k.koef, k.urd, DefaultUrd);
+    s.SelectPosition = ListPosition(ini.ReadInteger(k.filter, k.select, DefaultSelectPosition),
                                     int(SelectFilterItems().size()));
     s.TenPercentPosition =
-        ListPosition(ini.ReadInteger(Filter, MaxTenPercent, DefaultTenPercentPosition),
+        ListPosition(ini.ReadInteger(k.filter, k.maxTenPercent, DefaultTenPercentPosition),
                      int(TenPercentFilterItems().size()));
     tables.LoadFrom(ini, s.Lists);
-    s.ExcessPosition = ::ExcessPosition(ini.ReadInteger(Threshold, Excess, DefaultExcessPosition));
+    s.ExcessPosition =
+        ::ExcessPosition(ini.ReadInteger(k.threshold, k.excess, DefaultExcessPosition));
     return s;
 }
 

@@ -101,18 +101,30 @@ private:
     // The zone row's text of value v for distance code d.
     QString ZoneText(int d, int v) const;
     void SetCell(TextGrid& grid, int row, int col, const QString& text);
-    // The "PP"/"MP"/"BP" keys of code n into its cells, then into the lists.
+    // The row's first cells as `cells`; cells a view added beyond them stay.
+    void SetRow(TextGrid& grid, int row, const QStringList& cells);
+    // The "PP"/"MP"/"BP" keys of code n, read back after they are written.
     void ReadThresholds(const IniDocument& ini, int n, RangeLists& lists);
+    // The thresholds of code n (rows PL, LL, HL) into its cells and the lists.
+    void PutThresholds(int n, const double (&v)[3], RangeLists& lists);
 
     QLocale locale_;
-    // The default thresholds' cell and list texts, made once: a key that is
-    // missing (most are, in most files) takes them without formatting again.
+    // The default thresholds, and their cell and list texts, made once: a key
+    // that is missing (most are, in most files) takes them without formatting
+    // again.
+    double defaultValue_[3][SensCodeCount];
     QString defaultCell_[3][SensCodeCount];
     QString defaultWhole_[3][SensCodeCount];
     // The same for the fixed headings and the default zone row.
     QString percentText_[SensCodeCount];
     QString metresText_[LastDistCode + 1];
     QString defaultZoneText_[LastDistCode + 1];
+    // The grids' rows and the lists as the defaults make them, for a start-up
+    // to share where the file changes nothing.
+    QStringList defaultSenseRow_[SenseRows];
+    QStringList defaultZoneRow_[ZoneRows];
+    QStringList defaultSens_;
+    QStringList defaultList_[3]; // PP, MP, BP
 };
 
 // Number of sensitivity codes a detector offers: 32 with `cs` = 1, else 19.
@@ -153,6 +165,8 @@ struct StartupSettings {
     RangeLists Lists;
 };
 StartupSettings ReadStartupSettings(const IniFile& ini, FactoryTables& tables);
+// The same from the file's content as already read.
+StartupSettings ReadStartupSettings(const IniDocument& ini, FactoryTables& tables);
 
 // What the Properties page hands to its apply: the texts of the "New" factor
 // boxes and of cbSelectFilter, and the positions of the lists and the radio group.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -33,26 +34,27 @@ QString IniWriteError::Message() const {
 
 namespace {
 
-// The content as lines of bytes, split at CR LF, LF or CR. The lines are views
-// into `content`, which must outlive them and never change: a start-up parses
-// the file once, and copying every line would cost an allocation each.
-QList<QByteArray> SplitLines(const QByteArray& content) {
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    const qsizetype n = content.size();
+// Calls line(view) for every line of the content, split at CR LF, LF or CR.
+// The views point into `content`, which must outlive them and never change:
+// a start-up parses the file once, and copying every line would cost an
+// allocation each. The breaks are found by memchr, not byte by byte; the
+// next LF is looked for again only once it is passed, so a file of CR lines
+// is scanned once, not once per line.
+template <class Line> void ForEachLine(const QByteArray& content, Line line) {
     const char* p = content.constData();
-    const auto add = [&](qsizetype from, qsizetype len) {
-        lines.append(QByteArray::fromRawData(p + from, len));
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = p[i];
-        if (c != '\r' && c != '\n') continue;
-        add(start, i - start);
-        if (c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-        start = i + 1;
+    const char* const end = p + content.size();
+    const char* lf = nullptr;
+    while (p < end) {
+        if (lf == nullptr || lf < p) {
+            lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+            if (lf == nullptr) lf = end;
+        }
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(lf - p)));
+        const char* br = cr != nullptr ? cr : lf;
+        line(QByteArray::fromRawData(p, br - p));
+        if (br == end) break;
+        p = br + (br == cr && br + 1 < end && br[1] == '\n' ? 2 : 1);
     }
-    if (start < n) add(start, n - start);
-    return lines;
 }
 
 // Lines are taken apart as views into the document's own lines: a start-up
@@ -121,6 +123,20 @@ QStringView ValueText(QByteArrayView v, Wide& buf, QString& decoded) {
     return QStringView(buf.constData(), buf.size());
 }
 
+// A value as ReadInteger and ReadFloat convert it.
+int IntegerOf(QByteArrayView v, int def) {
+    Wide buf;
+    QString decoded;
+    return TextToIntDef(ValueText(v, buf, decoded), def);
+}
+
+double FloatOf(QByteArrayView v, double def, const QLocale& locale) {
+    if (v.isEmpty()) return def;
+    Wide buf;
+    QString decoded;
+    return TextToFloatDef(ValueText(v, buf, decoded), def, locale);
+}
+
 } // namespace
 
 // --- IniDocument -------------------------------------------------------------
@@ -132,39 +148,39 @@ IniDocument::IniDocument(const QByteArray& content, QLocale locale)
     // The lines point into content_: it must own its bytes, not borrow them.
     if (!content_.isEmpty() && content_.data_ptr().d_ptr() == nullptr)
         content_ = QByteArray(content.constData(), content.size());
+    // Room for the program's own eight sections at once, not grown by steps.
+    sections_.reserve(8);
     int current = -1;
-    for (const QByteArray& line : SplitLines(content_)) {
+    ForEachLine(content_, [&](const QByteArray& line) {
         QByteArrayView name;
         if (SectionName(line, name)) {
             Section s;
             s.header = line;
-            Folded folded = Fold(name);
-            s.indexed = !index_.contains(folded);
-            if (s.indexed) index_.insert(std::move(folded), int(sections_.size()));
+            s.indexed = IndexFirst(Fold(name), int(sections_.size()));
             sections_.append(std::move(s));
             current = int(sections_.size()) - 1;
-            continue;
-        }
-        if (current >= 0)
+        } else if (current >= 0) {
             AddLine(current, line);
-        else
+        } else {
             preamble_.append(line);
-    }
+        }
+    });
 }
 
 IniDocument::Folded IniDocument::Fold(QByteArrayView name, int section) {
     Folded out;
     out.section = section;
-    if (!IsAscii(name)) {
-        const QString f = QString::fromLocal8Bit(name).toCaseFolded();
-        out.text.append(reinterpret_cast<const char16_t*>(f.utf16()), f.size());
-        return out;
-    }
     // ASCII is the same in every 8-bit locale encoding, and folds to lower case.
     out.text.resize(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        out.text[i] = char16_t(uchar(c >= 'A' && c <= 'Z' ? char(c + 32) : c));
+    char16_t* to = out.text.data();
+    for (const char c : name) {
+        if (uchar(c) >= 0x80) {
+            const QString f = QString::fromLocal8Bit(name).toCaseFolded();
+            out.text.clear();
+            out.text.append(reinterpret_cast<const char16_t*>(f.utf16()), f.size());
+            return out;
+        }
+        *to++ = char16_t(c >= 'A' && c <= 'Z' ? c + 32 : c);
     }
     return out;
 }
@@ -172,15 +188,17 @@ IniDocument::Folded IniDocument::Fold(QByteArrayView name, int section) {
 IniDocument::Folded IniDocument::Fold(const QString& name, int section) {
     Folded out;
     out.section = section;
-    if (!IsAscii(name)) {
-        const QString f = name.toCaseFolded();
-        out.text.append(reinterpret_cast<const char16_t*>(f.utf16()), f.size());
-        return out;
-    }
     out.text.resize(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i].unicode();
-        out.text[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    char16_t* to = out.text.data();
+    for (const QChar qc : name) {
+        const char16_t c = qc.unicode();
+        if (c >= 0x80) {
+            const QString f = name.toCaseFolded();
+            out.text.clear();
+            out.text.append(reinterpret_cast<const char16_t*>(f.utf16()), f.size());
+            return out;
+        }
+        *to++ = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
     }
     return out;
 }
@@ -191,9 +209,28 @@ void IniDocument::AddLine(int section, const QByteArray& line) {
     s.lines.append(line);
     if (!QByteArrayView(line).trimmed().isEmpty()) s.lastEntry = at;
     QByteArrayView k, v;
-    if (s.indexed && KeyLine(line, k, v)) {
-        Folded folded = Fold(k, section);
-        if (!keys_.contains(folded)) keys_.insert(std::move(folded), at);
+    if (s.keysIndexed && KeyLine(line, k, v)) {
+        IndexFirst(Fold(k, section), at);
+    }
+}
+
+bool IniDocument::IndexFirst(const Folded& name, int value) const {
+    // One lookup for both: the index grows exactly when the name is new.
+    const qsizetype had = index_.size();
+    int& slot = index_[name];
+    if (index_.size() == had) return false;
+    slot = value;
+    return true;
+}
+
+void IniDocument::IndexKeys(int section) const {
+    const Section& s = sections_[section];
+    if (s.keysIndexed || !s.indexed) return;
+    s.keysIndexed = true;
+    QByteArrayView k, v;
+    for (int i = 0; i < s.lines.size(); ++i) {
+        if (!KeyLine(s.lines[i], k, v)) continue;
+        IndexFirst(Fold(k, section), i);
     }
 }
 
@@ -204,8 +241,9 @@ int IniDocument::Find(const QString& section) const {
 std::optional<QByteArrayView> IniDocument::Value(const QString& section, const QString& key) const {
     const int s = Find(section);
     if (s < 0) return std::nullopt;
-    const auto it = keys_.constFind(Fold(key, s));
-    if (it == keys_.constEnd()) return std::nullopt;
+    IndexKeys(s);
+    const auto it = index_.constFind(Fold(key, s));
+    if (it == index_.constEnd()) return std::nullopt;
     QByteArrayView k, v;
     KeyLine(sections_[s].lines[*it], k, v);
     return v;
@@ -220,11 +258,13 @@ QByteArray IniDocument::Bytes() const {
         for (const QByteArray& line : s.lines)
             size += line.size() + 2;
     }
-    QByteArray out;
-    out.reserve(size);
-    const auto put = [&out](const QByteArray& line) {
-        out += line;
-        out += "\r\n";
+    QByteArray out(size, Qt::Uninitialized);
+    char* at = out.data();
+    const auto put = [&at](const QByteArray& line) {
+        std::memcpy(at, line.constData(), size_t(line.size()));
+        at += line.size();
+        *at++ = '\r';
+        *at++ = '\n';
     };
     for (const QByteArray& line : preamble_)
         put(line);
@@ -238,7 +278,9 @@ QByteArray IniDocument::Bytes() const {
 
 bool IniDocument::KeyExists(const QString& section, const QString& key) const {
     const int s = Find(section);
-    return s >= 0 && keys_.contains(Fold(key, s));
+    if (s < 0) return false;
+    IndexKeys(s);
+    return index_.contains(Fold(key, s));
 }
 
 QString IniDocument::ReadString(const QString& section, const QString& key,
@@ -249,18 +291,58 @@ QString IniDocument::ReadString(const QString& section, const QString& key,
 
 int IniDocument::ReadInteger(const QString& section, const QString& key, int def) const {
     const auto v = Value(section, key);
-    if (!v) return def;
-    Wide buf;
-    QString decoded;
-    return TextToIntDef(ValueText(*v, buf, decoded), def);
+    return v ? IntegerOf(*v, def) : def;
 }
 
 double IniDocument::ReadFloat(const QString& section, const QString& key, double def) const {
     const auto v = Value(section, key);
-    if (!v || v->isEmpty()) return def;
-    Wide buf;
-    QString decoded;
-    return TextToFloatDef(ValueText(*v, buf, decoded), def, locale_);
+    return v ? FloatOf(*v, def, locale_) : def;
+}
+
+template <class Found>
+void IniDocument::NumberedValues(const QString& section, const QString& prefix, int count,
+                                 Found found) const {
+    const int si = Find(section);
+    if (si < 0) return;
+    const Folded p = Fold(prefix);
+    const QStringView folded(p.text.constData(), p.text.size());
+    // Walked in line order, so the first line of a name is the one found.
+    QVarLengthArray<bool, 32> seen(count);
+    std::fill(seen.begin(), seen.end(), false);
+    QByteArrayView k, v;
+    for (const QByteArray& line : sections_[si].lines) {
+        if (!KeyLine(line, k, v)) continue;
+        const Folded f = Fold(k);
+        const QStringView name(f.text.constData(), f.text.size());
+        if (!name.startsWith(folded)) continue;
+        // The number as "Key" writes it: decimal, no sign, no leading zero.
+        const QStringView digits = name.sliced(folded.size());
+        if (digits.isEmpty() || digits.size() > 9 || (digits.size() > 1 && digits[0] == u'0'))
+            continue;
+        int n = 0;
+        for (QChar c : digits) {
+            if (c < u'0' || c > u'9') {
+                n = -1;
+                break;
+            }
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        if (n < 0 || n >= count || seen[n]) continue;
+        seen[n] = true;
+        found(n, v);
+    }
+}
+
+void IniDocument::ReadFloats(const QString& section, const QString& prefix, double* values,
+                             int count) const {
+    NumberedValues(section, prefix, count,
+                   [&](int n, QByteArrayView v) { values[n] = FloatOf(v, values[n], locale_); });
+}
+
+void IniDocument::ReadIntegers(const QString& section, const QString& prefix, int* values,
+                               int count) const {
+    NumberedValues(section, prefix, count,
+                   [&](int n, QByteArrayView v) { values[n] = IntegerOf(v, values[n]); });
 }
 
 void IniDocument::WriteInteger(const QString& section, const QString& key, int value) {
@@ -282,29 +364,29 @@ void IniDocument::WriteString(const QString& section, const QString& key, const 
 
 void IniDocument::Put(const Folded& foldedSection, QByteArrayView sectionText, Folded foldedKey,
                       QByteArrayView keyText, QByteArrayView value) {
-    const auto keyLine = [&] {
-        QByteArray line;
-        line.reserve(keyText.size() + 1 + value.size());
-        line.append(keyText).append('=').append(value);
-        return line;
-    };
+    PutKey(SectionFor(foldedSection, sectionText), std::move(foldedKey), keyText, value);
+}
+
+int IniDocument::SectionFor(const Folded& foldedSection, QByteArrayView sectionText) {
     const auto found = index_.constFind(foldedSection);
-    if (found == index_.constEnd()) {
-        Section s;
-        s.header.reserve(sectionText.size() + 2);
-        s.header.append('[').append(sectionText).append(']');
-        s.indexed = true;
-        const int at = int(sections_.size());
-        index_.insert(foldedSection, at);
-        sections_.append(std::move(s));
-        AddLine(at, keyLine());
-        return;
-    }
-    const int si = *found;
+    if (found != index_.constEnd()) return *found;
+    Section s;
+    s.header.reserve(sectionText.size() + 2);
+    s.header.append('[').append(sectionText).append(']');
+    s.indexed = true;
+    s.keysIndexed = true; // none yet
+    const int at = int(sections_.size());
+    index_.insert(foldedSection, at);
+    sections_.append(std::move(s));
+    return at;
+}
+
+void IniDocument::PutKey(int si, Folded foldedKey, QByteArrayView keyText, QByteArrayView value) {
+    IndexKeys(si);
     Section& s = sections_[si];
     foldedKey.section = si;
-    const auto k = keys_.constFind(foldedKey);
-    if (k != keys_.constEnd()) {
+    const auto k = index_.constFind(foldedKey);
+    if (k != index_.constEnd()) {
         QByteArrayView name, old;
         KeyLine(s.lines[*k], name, old);
         QByteArray line; // keeps the key's spelling
@@ -313,12 +395,15 @@ void IniDocument::Put(const Folded& foldedSection, QByteArrayView sectionText, F
         s.lines[*k] = std::move(line);
         return;
     }
+    QByteArray line;
+    line.reserve(keyText.size() + 1 + value.size());
+    line.append(keyText).append('=').append(value);
     // After the section's last entry: only blank lines follow it, so no
     // key's line moves.
     const int at = s.lastEntry + 1;
-    s.lines.insert(at, keyLine());
+    s.lines.insert(at, std::move(line));
     s.lastEntry = at;
-    keys_.insert(std::move(foldedKey), at);
+    index_.insert(std::move(foldedKey), at);
 }
 
 void IniDocument::WriteAll(const IniDocument& from) {
@@ -327,18 +412,31 @@ void IniDocument::WriteAll(const IniDocument& from) {
         if (!s.indexed) continue;
         QByteArrayView name;
         SectionName(s.header, name);
+        const bool asciiName = !name.isEmpty() && IsAscii(name);
+        const Folded foldedName = Fold(name);
+        from.IndexKeys(si);
+        int target = -1; // found or made at the first key written there
         // In line order, so keys keep the order they were written in.
         for (int i = 0; i < s.lines.size(); ++i) {
             QByteArrayView k, v;
-            if (!KeyLine(s.lines[i], k, v) || from.keys_.value(Fold(k, si), -1) != i) continue;
+            if (!KeyLine(s.lines[i], k, v)) continue;
+            Folded foldedKey = Fold(k, si);
+            if (from.index_.value(foldedKey, -1) != i) continue;
             // ASCII (what the program stages) reads and writes as itself;
             // anything else takes the round through the text, as one written
             // by name would.
-            if (!name.isEmpty() && IsAscii(name) && IsAscii(k) && IsAscii(v))
-                Put(Fold(name), name, Fold(k), k, v);
-            else
+            if (asciiName && IsAscii(k) && IsAscii(v)) {
+                if (target < 0) {
+                    target = SectionFor(foldedName, name);
+                    // Room for all of them at once rather than growing by steps.
+                    sections_[target].lines.reserve(sections_[target].lines.size() +
+                                                    s.lines.size());
+                }
+                PutKey(target, std::move(foldedKey), k, v);
+            } else {
                 WriteString(QString::fromLocal8Bit(name), QString::fromLocal8Bit(k),
                             QString::fromLocal8Bit(v));
+            }
         }
     }
 }

@@ -47,7 +47,9 @@ private:
 
 // The content of a settings file, parsed. Lines the program does not write
 // (comments, stray text, later duplicates of a section or key) are kept byte
-// for byte; every line ends with CR LF when written out.
+// for byte; every line ends with CR LF when written out. A section's keys are
+// indexed at the first lookup in it, so even the reads are for one thread at
+// a time.
 class IniDocument {
 public:
     explicit IniDocument(QLocale locale = QLocale::system());
@@ -68,6 +70,11 @@ public:
     // A real with the locale's decimal separator and an optional exponent; def
     // when missing, empty or not a finite number.
     double ReadFloat(const QString& section, const QString& key, double def) const;
+    // The keys prefix + "0" ... prefix + (count - 1), read as ReadFloat and
+    // ReadInteger read each; values holds the defaults and gets what is read.
+    // One lookup of the section and one pass over its lines for all of them.
+    void ReadFloats(const QString& section, const QString& prefix, double* values, int count) const;
+    void ReadIntegers(const QString& section, const QString& prefix, int* values, int count) const;
 
     // Replaces the key's value in place, else appends the key at the end of its
     // section; a missing section is appended at the end. Throws
@@ -99,10 +106,14 @@ private:
         }
     };
     struct Section {
-        QByteArray header;       // the section's own line as it stands
-        QList<QByteArray> lines; // every line up to the next section line
-        int lastEntry = -1;      // last non-blank line, -1 for none
-        bool indexed = false;    // only the first section of a name is read
+        QByteArray header; // the section's own line as it stands
+        // Every line up to the next section line; most sections hold few.
+        QVarLengthArray<QByteArray, 4> lines;
+        int lastEntry = -1;   // last non-blank line, -1 for none
+        bool indexed = false; // only the first section of a name is read
+        // Its keys are in index_: done at the first lookup in the section, as
+        // most sections of a file are never looked into key by key.
+        mutable bool keysIndexed = false;
     };
     static Folded Fold(QByteArrayView name, int section = -1);
     static Folded Fold(const QString& name, int section = -1);
@@ -110,17 +121,34 @@ private:
     int Find(const QString& section) const;
     // The key's value as it stands, or nothing when it is missing.
     std::optional<QByteArrayView> Value(const QString& section, const QString& key) const;
+    // found(n, value) for each key prefix + n (n < count, no leading zeros)
+    // of the section, the first of each name, as the lookup by name finds it.
+    template <class Found>
+    void NumberedValues(const QString& section, const QString& prefix, int count,
+                        Found found) const;
     void AddLine(int section, const QByteArray& line);
+    // Adds name -> value unless the name is in the index already (the first
+    // of a name counts); true when added.
+    bool IndexFirst(const Folded& name, int value) const;
+    // Puts the section's keys into index_ unless they are there already.
+    void IndexKeys(int section) const;
     // The write itself, on names and value already checked, folded and encoded.
     void Put(const Folded& section, QByteArrayView sectionText, Folded key, QByteArrayView keyText,
              QByteArrayView value);
+    // The first section of that name, appended when there is none.
+    int SectionFor(const Folded& section, QByteArrayView sectionText);
+    // The key's line replaced in place, else added after the section's last entry.
+    void PutKey(int section, Folded key, QByteArrayView keyText, QByteArrayView value);
 
     // The content as read: every line not written since is a view into it.
     QByteArray content_;
     QList<QByteArray> preamble_; // lines before the first section
     QList<Section> sections_;
-    QHash<Folded, int> index_; // folded section name -> first section of that name
-    QHash<Folded, int> keys_;  // folded key name and section -> the key's first line
+    // One index for both, as a document holds few names: a folded section
+    // name (section -1) -> the first section of that name, and a folded key
+    // name and its section -> the key's first line, for the sections with
+    // keysIndexed.
+    mutable QHash<Folded, int> index_;
     QLocale locale_;
 };
 

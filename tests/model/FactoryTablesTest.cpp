@@ -196,6 +196,46 @@ TEST_P(FactoryTablesTest, ReadersSurviveAGridThatAViewHasShrunk) {
     EXPECT_EQ(t.ZoneTable[1][10], "7");
 }
 
+// A start-up read sets every cell and list item, whatever the tables held
+// before: over tables another file filled and a view edited, shrank and
+// widened, it leaves what it leaves in fresh tables (a view's extra cells
+// stay).
+TEST_P(FactoryTablesTest, StartupReadOverUsedTablesSetsEveryCellAgain) {
+    const QByteArray first = "[PP]\r\nPP0=40\r\nPP31=1\r\n[MP]\r\nMP5=2\r\n[BP]\r\nBP9=3\r\n"
+                             "[Dist]\r\nDist2=9\r\nDist31=1\r\n";
+    const QByteArray second = "[PP]\r\nPP31=7\r\nPP3=12.5\r\n[Dist]\r\nDist5=4\r\n";
+    for (const QByteArray& later : {QByteArray(), second}) {
+        FactoryTables used(loc());
+        RangeLists lists;
+        used.LoadFrom(IniDocument(first, loc()), lists);
+        used.SenseTable[0][3] = "edited";
+        used.SenseTable[2] = QStringList{"  LL", "1"};
+        used.SenseTable[3].append("extra");
+        used.ZoneTable[1][1] = "edited";
+        used.LoadFrom(IniDocument(later, loc()), lists);
+
+        FactoryTables fresh(loc());
+        RangeLists freshLists;
+        fresh.LoadFrom(IniDocument(later, loc()), freshLists);
+        EXPECT_EQ(used.SenseTable[3].takeLast(), "extra");
+        EXPECT_EQ(used.SenseTable, fresh.SenseTable) << later.toStdString();
+        EXPECT_EQ(used.ZoneTable, fresh.ZoneTable) << later.toStdString();
+        EXPECT_EQ(lists.Sens, freshLists.Sens);
+        EXPECT_EQ(lists.PP, freshLists.PP);
+        EXPECT_EQ(lists.MP, freshLists.MP);
+        EXPECT_EQ(lists.BP, freshLists.BP);
+    }
+    // Not vacuous: the second file's values are in the cells.
+    FactoryTables t(loc());
+    RangeLists lists;
+    t.LoadFrom(IniDocument(second, loc()), lists);
+    EXPECT_EQ(t.SenseTable[1][32], "7");
+    EXPECT_EQ(lists.PP[31], "7");
+    EXPECT_EQ(t.ZoneTable[1][4], "4");
+    EXPECT_EQ(lists.PP.size(), 32);
+    EXPECT_EQ(lists.Sens.size(), 33);
+}
+
 TEST_P(FactoryTablesTest, PowerFollowsTheFactorsInUse) {
     FactoryTables t(loc());
     EXPECT_DOUBLE_EQ(t.PowerAdcToVolts(1023), 37.325);

@@ -690,6 +690,103 @@ TEST(IniDocumentTest, NonAsciiNamesAndValuesFoldAndRoundTrip) {
               QString::fromUtf8("Wert ä"));
 }
 
+// Every kind of line break, and runs and mixes of them, gives one line each;
+// the content written back ends every line with CR LF.
+TEST(IniDocumentTest, LinesSplitAtEveryBreakOnce) {
+    const struct {
+        QByteArray content, written;
+    } cases[] = {
+        {"", ""},
+        {"\r", "\r\n"},
+        {"\n", "\r\n"},
+        {"\r\n", "\r\n"},
+        {"\n\r", "\r\n\r\n"},
+        {"\r\r\n\n", "\r\n\r\n\r\n"},
+        {"a", "a\r\n"},
+        {"a\rb\nc\r\nd", "a\r\nb\r\nc\r\nd\r\n"},
+        {"[A]\rk=1\r\rj=2\n\n", "[A]\r\nk=1\r\n\r\nj=2\r\n\r\n"},
+        {Bytes("a\x00\rb"), Bytes("a\x00\r\nb\r\n")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IniDocument(c.content, QLocale::c()).Bytes(), c.written)
+            << c.content.toHex().toStdString();
+    // A CR line file: each line its own, however many.
+    QByteArray many;
+    for (int i = 0; i < 2000; ++i)
+        many += "k" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r";
+    const IniDocument doc("[A]\r" + many, QLocale::c());
+    EXPECT_EQ(doc.ReadInteger("A", "k0", -1), 0);
+    EXPECT_EQ(doc.ReadInteger("A", "k1999", -1), 1999);
+}
+
+// The numbered reads of a whole section at once find what the reads key by
+// key find, for every number, in the section's edge cases: case, blanks,
+// duplicates, leading zeros, signs, numbers out of range, a later section of
+// the same name, a name that folds to the prefix only beyond ASCII.
+TEST(IniDocumentTest, NumberedReadsFindWhatReadsByNameFind) {
+    const QLocale comma = CommaLocale().locale;
+    const QByteArray file =
+        QString::fromUtf8("[Other]\r\nPP10=11\r\n"
+                          "[pp]\r\nPP0=1\r\n pp1 = 2,5 \r\nPP1=99\r\nPP02=5\r\nPP3=\r\n"
+                          "PP4=x\r\nPP32=7\r\nPP-5=8\r\nPP+6=8\r\nPP 7=9\r\nPP8\r\n"
+                          "Pp9=1.5\r\nPP11=0x10\r\nPP12=$1F\r\nPP31=3E2\r\nPPP13=4\r\n"
+                          "\u017FPP14=4\r\n"
+                          "[PP]\r\nPP15=10\r\n"
+                          "[Di\u017Ft]\r\nDi\u017Ft5=6\r\ndist6=$7\r\nDIST7=-3\r\n")
+            .toUtf8();
+    const IniDocument doc(file, comma);
+    const auto name = [](const char* prefix, int n) {
+        return QLatin1String(prefix) + QString::number(n);
+    };
+
+    double floats[32];
+    int ints[32];
+    for (int n = 0; n < 32; ++n) {
+        floats[n] = -n - 0.5;
+        ints[n] = -n - 1;
+    }
+    doc.ReadFloats("PP", "PP", floats, 32);
+    doc.ReadIntegers("pP", "pp", ints, 32);
+    for (int n = 0; n < 32; ++n) {
+        EXPECT_EQ(floats[n], doc.ReadFloat("PP", name("PP", n), -n - 0.5)) << n;
+        EXPECT_EQ(ints[n], doc.ReadInteger("PP", name("PP", n), -n - 1)) << n;
+    }
+    // Not vacuous: what was found, and what was left at its default.
+    EXPECT_EQ(floats[1], 2.5);
+    EXPECT_EQ(floats[31], 300);
+    EXPECT_EQ(ints[11], 16);
+    EXPECT_EQ(ints[12], 31);
+    for (int n : {2, 3, 4, 5, 6, 7, 8, 10, 13, 14, 15})
+        EXPECT_EQ(ints[n], -n - 1) << n;
+
+    int dist[8];
+    for (int d = 0; d < 8; ++d)
+        dist[d] = 100 + d;
+    doc.ReadIntegers("dist", "Dist", dist, 8);
+    for (int d = 0; d < 8; ++d)
+        EXPECT_EQ(dist[d], doc.ReadInteger("DIST", name("dist", d), 100 + d)) << d;
+    EXPECT_EQ(dist[5], 6);
+    EXPECT_EQ(dist[7], -3);
+
+    // A section that is not there leaves every default.
+    double none[2] = {1, 2};
+    doc.ReadFloats("Missing", "PP", none, 2);
+    EXPECT_EQ(none[0], 1);
+    EXPECT_EQ(none[1], 2);
+}
+
+// A parsed document as the batch: the first of each key of its first section
+// of a name is written, as a read of it would find it; a section without keys
+// adds nothing.
+TEST(IniDocumentTest, WriteAllFromAParsedDocumentTakesWhatItsReadsFind) {
+    const IniDocument from(
+        QByteArray("[A]\r\nk=1\r\nK=2\r\nj=3\r\n[a]\r\nm=4\r\n[C]\r\n; none\r\n[B]\r\nn=5\r\n"),
+        QLocale::c());
+    IniDocument doc(QByteArray("[B]\r\nn=0\r\nx=9\r\n\r\n[a]\r\nk=0\r\n"), QLocale::c());
+    doc.WriteAll(from);
+    EXPECT_EQ(doc.Bytes(), "[B]\r\nn=5\r\nx=9\r\n\r\n[a]\r\nk=1\r\nj=3\r\n");
+}
+
 // A document keeps its content even when made from bytes it only borrowed,
 // or from a copy that is gone.
 TEST(IniDocumentTest, ContentIsTheDocumentsOwn) {
