@@ -114,13 +114,10 @@ private:
     mutable QVector<QRect> rects_;
 };
 
-// The plot's paint buffer, cleared to the chart's white instead of to
-// transparent: an opaque buffer is copied to the window as it is, where a
-// transparent one is blended onto a white fill pixel by pixel.
-class OpaqueBuffer : public QCPPaintBufferPixmap {
-public:
-    using QCPPaintBufferPixmap::QCPPaintBufferPixmap;
-    void clear(const QColor&) override { mBuffer.fill(Qt::white); }
+// QCPLayer::draw is for the plot's own use; a frame paints the layers
+// straight onto the window with it (see paintEvent).
+struct LayerDraw : QCPLayer {
+    static constexpr void (QCPLayer::*Fn)(QCPPainter*) = &LayerDraw::draw;
 };
 
 PixelMap MapOf(const QCPAxis* axis) {
@@ -281,19 +278,26 @@ void OscillogramChart::DrawFrame() {
     barAxis_->setRange(0, yHi - yLo);
     if (model_.HorizSize != markHorizSize_) SetMarkSize(model_.HorizSize);
     if (viewport() != rect()) setViewport(rect()); // sized before it was first shown
-    updateLayout(); // the axis rect for this frame's Y labels, before mapping
-    if (mPaintBuffers.size() == 1 && !dynamic_cast<OpaqueBuffer*>(mPaintBuffers[0].data()))
-        mPaintBuffers[0].reset(new OpaqueBuffer(viewport().size(), bufferDevicePixelRatio()));
 
     // The X range starts on a pixel column of a grid fixed in data units
     // (less than a column, or two while following the trace, from the model's
     // minimum), so a point keeps its column from frame to frame and the
-    // thinning of the columns already drawn is reused.
+    // thinning of the columns already drawn is reused. The columns come from
+    // the axis rect's width, which the layout gives after the Y labels are
+    // measured; the layout also places the X grid by the X range. So the range
+    // is set for the last frame's width, the layout run, and both again only
+    // when the width changed (the Y labels widened or narrowed).
     const double size = model_.XMax > model_.XMin ? model_.XMax - model_.XMin : 1;
-    const double length = axisRect()->width() > 0 ? axisRect()->width() : 1;
-    const double unit = size / length;
-    const long long left = LeftColumn(unit);
-    xAxis->setRange(double(left) * unit, double(left) * unit + size);
+    double length = 0, unit = 0;
+    long long left = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        length = axisRect()->width() > 0 ? axisRect()->width() : 1;
+        unit = size / length;
+        left = LeftColumn(unit);
+        xAxis->setRange(double(left) * unit, double(left) * unit + size);
+        updateLayout();
+        if (axisRect()->width() == int(length) || axisRect()->width() <= 0) break;
+    }
     const auto& sig = model_.Data(OscillogramModel::SerSignal);
     drawnUnit_ = unit;
     drawnLeft_ = left;
@@ -320,19 +324,23 @@ void OscillogramChart::DrawFrame() {
         QPen(kSeriesColor[OscillogramModel::SerAlarm], pointPx > 1 ? std::round(pointPx) : 1));
 
     lPeriod->setText(model_.PeriodText());
-    replot(rpQueuedRefresh);
+    // The layers are painted in paintEvent, straight onto the window.
+    update();
     pendingFrameMs_ = double(t.nsecsElapsed()) / 1e6;
 }
 
 void OscillogramChart::paintEvent(QPaintEvent* event) {
     QElapsedTimer t;
     t.start();
-    if (mPaintBuffers.size() == 1 && dynamic_cast<OpaqueBuffer*>(mPaintBuffers[0].data())) {
-        // The one opaque buffer covers the whole chart: no background fill.
-        QCPPainter painter(this);
-        if (painter.isActive()) mPaintBuffers[0]->draw(&painter);
-    } else {
-        QCustomPlot::paintEvent(event);
+    // No paint buffer: drawing one and copying it to the window cost a full
+    // pass over the chart's pixels each frame. The layout is the last frame's
+    // (or the last resize's).
+    QCPPainter painter(this);
+    if (painter.isActive()) {
+        painter.fillRect(event->rect(), Qt::white);
+        drawBackground(&painter);
+        for (int i = 0; i < layerCount(); ++i)
+            (layer(i)->*LayerDraw::Fn)(&painter);
     }
     if (pendingFrameMs_ >= 0) {
         frameMs_.push_back(pendingFrameMs_ + double(t.nsecsElapsed()) / 1e6);
@@ -347,7 +355,11 @@ void OscillogramChart::PlaceLabel() {
 }
 
 void OscillogramChart::resizeEvent(QResizeEvent* event) {
-    QCustomPlot::resizeEvent(event);
+    // The plot's own handler would draw its paint buffers, which are not
+    // used; the layout for the new size is enough for a paint before the
+    // next frame.
+    setViewport(rect());
+    updateLayout();
     PlaceLabel();
     emit Resized(event->size().width());
     drawnRevision_ = drawnViewRevision_ = ~uint64_t(0);

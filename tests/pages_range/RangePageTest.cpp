@@ -580,6 +580,63 @@ TEST_F(PageTest, FramesAreDueWhenThePictureChanges) {
     SetUp();
 }
 
+// A frame is drawn with the layout it shows: the X grid placed for the frame's
+// own X range, the columns counted on the axis rect's width also in the frame
+// where the Y labels widen or narrow, so the plot's own layout pass run again
+// changes nothing; and what the window paints is what the plot draws of
+// itself (its picture for export). The chart alone, without the period label.
+TEST_F(PageTest, FramesAreLaidOutForWhatTheyShow) {
+    page->SetSelectFilterText("200");
+    page->InitOscillogram();
+    Det d;
+    DetectAndShow(d);
+    OscillogramChart* ch = page->chRange;
+    const OscillogramModel& m = page->Oscillogram();
+    auto picture = [ch] {
+        QImage img(ch->size(), QImage::Format_RGB32);
+        ch->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+        return img;
+    };
+    // Draws a frame; true when a second layout leaves it as it was.
+    auto laidOut = [&](bool comparePictures) {
+        ch->DrawFrame();
+        const QRect rect = ch->axisRect()->rect();
+        const QVector<double> ticks = ch->xAxis->tickVector();
+        const QImage drawn = comparePictures ? picture() : QImage();
+        const double columns = ch->xAxis->range().lower * rect.width() / ch->xAxis->range().size();
+        ch->replot(); // the plot's own pass: layout, then drawing
+        return rect == ch->axisRect()->rect() && ticks == ch->xAxis->tickVector() &&
+               std::abs(columns - std::round(columns)) < 1e-6 &&
+               (!comparePictures ||
+                (drawn == picture() &&
+                 drawn == ch->toPixmap().toImage().convertToFormat(QImage::Format_RGB32)));
+    };
+    picture(); // the page's layout sizes the chart when it is first drawn
+    // A window and a half: the X grid moves with the trace once it follows.
+    int frames = 0, stale = 0;
+    for (int i = 0; i < m.MaxPointsPerPage * 3 / 2; ++i) {
+        d.sig = 505 + unsigned(i * 7 % 15);
+        Poll().Values = d.Values();
+        clock.AdvanceSeconds(1 / 117.0);
+        page->UpdateOscillogram();
+        if (ch->FrameDue()) {
+            ++frames;
+            stale += laidOut(false) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(frames, 300);
+    EXPECT_EQ(stale, 0) << "frames laid out for another X range";
+    const int narrow = ch->axisRect()->width();
+    while (m.LeftAxisUpEnabled) // to 400: 3-digit labels
+        page->sbLeftAxisUpClick();
+    EXPECT_TRUE(laidOut(true)) << "Y labels widened";
+    ASSERT_LT(ch->axisRect()->width(), narrow);
+    while (m.LeftAxisDownEnabled)
+        page->sbLeftAxisDownClick();
+    EXPECT_TRUE(laidOut(true)) << "Y labels narrowed";
+    ASSERT_EQ(ch->axisRect()->width(), narrow);
+}
+
 TEST_F(PageTest, ChartDrawsAboutOnePointPerPixelColumn) {
     page->SetSelectFilterText("200");
     Det d;
