@@ -1,7 +1,11 @@
 #include "OscillogramChart.h"
 #include "OscillogramThin.h"
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QStaticText>
+#include <QStyle>
+#include <QStyleOption>
 #include <cmath>
 
 namespace {
@@ -114,6 +118,48 @@ private:
     mutable QVector<QRect> rects_;
 };
 
+// lPeriod: a label over the plot, so it is painted again with every frame,
+// and laying out its text each time was most of that. The laid-out text is
+// kept while text, font and size stay.
+class PeriodLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QRect cr = contentsRect();
+        if (text() != shownText_ || font() != shownFont_ || cr != shownRect_) {
+            shownText_ = text();
+            shownFont_ = font();
+            shownRect_ = cr;
+            staticText_.setText(shownText_);
+            staticText_.setTextFormat(Qt::PlainText);
+            staticText_.prepare(QTransform(), shownFont_);
+            QPainter measure(this);
+            measure.setFont(shownFont_);
+            topLeft_ = measure.boundingRect(QRectF(cr), flags(), shownText_).topLeft();
+        }
+        QStyleOption opt;
+        opt.initFrom(this);
+        QPainter painter(this);
+        painter.setFont(shownFont_);
+        painter.setPen(QPen(opt.palette.brush(foregroundRole()), 0));
+        painter.drawStaticText(topLeft_, staticText_);
+    }
+
+private:
+    int flags() const {
+        return int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+               (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                     : Qt::TextForceRightToLeft);
+    }
+    QString shownText_;
+    QFont shownFont_;
+    QRect shownRect_;
+    QStaticText staticText_;
+    QPointF topLeft_;
+};
+
 // QCPLayer::draw is for the plot's own use; a frame paints the layers
 // straight onto the window with it (see paintEvent).
 struct LayerDraw : QCPLayer {
@@ -198,7 +244,7 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     }
     SetMarkSize(1);
 
-    lPeriod = new QLabel(this);
+    lPeriod = new PeriodLabel(this);
     lPeriod->setObjectName(QStringLiteral("lPeriod"));
     lPeriod->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lPeriod->setAttribute(Qt::WA_TranslucentBackground);

@@ -637,6 +637,44 @@ TEST_F(PageTest, FramesAreLaidOutForWhatTheyShow) {
     ASSERT_EQ(ch->axisRect()->width(), narrow);
 }
 
+// lPeriod keeps its laid-out text between frames: it still paints what a
+// plain label with its text, font and size does, after each change of them.
+TEST_F(PageTest, PeriodLabelPaintsItsCurrentText) {
+    Det d;
+    DetectAndShow(d);
+    OscillogramChart* ch = page->chRange;
+    QLabel* shown = ch->lPeriod;
+    QLabel plain(ch);
+    plain.hide();
+    plain.setAlignment(shown->alignment());
+    plain.setAttribute(Qt::WA_TranslucentBackground);
+    auto painted = [](QLabel* l) {
+        QImage img(l->size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        l->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+        return img;
+    };
+    auto same = [&] {
+        ch->DrawFrame();
+        plain.setText(shown->text());
+        plain.setFont(shown->font());
+        plain.resize(shown->size());
+        return painted(shown) == painted(&plain);
+    };
+    EXPECT_TRUE(same()) << shown->text().toStdString();
+    page->sbBottomAxisSlowClick();
+    EXPECT_TRUE(same()) << shown->text().toStdString();
+    QFont bigger = shown->font();
+    bigger.setPointSize(bigger.pointSize() + 4);
+    shown->setFont(bigger);
+    EXPECT_TRUE(same()) << "font";
+    shown->resize(shown->width() + 30, shown->height() + 6);
+    EXPECT_TRUE(same()) << "size";
+    QImage blank(shown->size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_NE(painted(shown), blank) << "nothing painted";
+}
+
 TEST_F(PageTest, ChartDrawsAboutOnePointPerPixelColumn) {
     page->SetSelectFilterText("200");
     Det d;
