@@ -197,8 +197,12 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     setLocale(numbers);
 
-    axisRect()->setAutoMargins(QCP::msLeft);
-    axisRect()->setMargins(QMargins(0, 1, 1, 1));
+    // The one axis rect, kept: looking it up walks the whole layout.
+    plotRect_ = axisRect();
+    // No legend: a hidden one is still laid out in every frame.
+    if (legend) plotRect_->insetLayout()->remove(legend);
+    plotRect_->setAutoMargins(QCP::msLeft);
+    plotRect_->setMargins(QMargins(0, 1, 1, 1));
     const QPen grid(QColor(128, 128, 128), 0, Qt::DotLine);
     xAxis->setTicks(false);
     xAxis->setTickLabels(false);
@@ -220,7 +224,7 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
         a->setTickLabels(false);
         a->grid()->setVisible(false);
     }
-    barAxis_ = axisRect()->addAxis(QCPAxis::atRight);
+    barAxis_ = plotRect_->addAxis(QCPAxis::atRight);
     barAxis_->setVisible(false);
     barAxis_->grid()->setVisible(false);
 
@@ -337,12 +341,12 @@ void OscillogramChart::DrawFrame() {
     double length = 0, unit = 0;
     long long left = 0;
     for (int pass = 0; pass < 2; ++pass) {
-        length = axisRect()->width() > 0 ? axisRect()->width() : 1;
+        length = plotRect_->width() > 0 ? plotRect_->width() : 1;
         unit = size / length;
         left = LeftColumn(unit);
         xAxis->setRange(double(left) * unit, double(left) * unit + size);
         updateLayout();
-        if (axisRect()->width() == int(length) || axisRect()->width() <= 0) break;
+        if (plotRect_->width() == int(length) || plotRect_->width() <= 0) break;
     }
     const auto& sig = model_.Data(OscillogramModel::SerSignal);
     drawnUnit_ = unit;
