@@ -86,24 +86,39 @@ public:
     MarkGraph(QCPAxis* key, QCPAxis* value, QColor colour, int halfH)
         : QCPGraph(key, value), colour_(colour), halfH_(halfH) {
         setLineStyle(lsNone);
-        setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare)); // drawn below
+        setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare)); // drawn in draw()
     }
     void SetHalfWidth(int halfW) { halfW_ = halfW; }
 
 protected:
-    void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& points,
-                         const QCPScatterStyle&) const override {
+    // The plot's own drawing of a scatter series copies the visible points,
+    // maps each through the axes and hands on a vector of them; the marks
+    // are mapped here in one pass with the axes' own linear formula.
+    void draw(QCPPainter* painter) override {
+        const QCPAxis* key = keyAxis();
+        const QCPAxis* value = valueAxis();
+        if (!key || !value || key->range().size() <= 0 || data()->isEmpty()) return;
+        const QCPAxisRect* r = key->axisRect();
+        const double kLo = key->range().lower, kSize = key->range().size();
+        const double vLo = value->range().lower, vSize = value->range().size();
+        const double left = r->left(), width = r->width();
+        const double bottom = r->bottom(), height = r->height();
         const int w = 2 * halfW_ + 1, h = 2 * halfH_ + 1;
         rects_.clear();
-        for (const QPointF& p : points) {
-            const QRect r(qRound(p.x() - w * 0.5), qRound(p.y() - h * 0.5), w, h);
+        // The visible points and one beyond either end, as the plot takes them.
+        const auto end = data()->findEnd(key->range().upper);
+        for (auto it = data()->findBegin(kLo); it != end; ++it) {
+            if (qIsNaN(it->value)) continue;
+            const double x = (it->key - kLo) / kSize * width + left;
+            const double y = bottom - (it->value - vLo) / vSize * height;
+            const QRect b(qRound(x - w * 0.5), qRound(y - h * 0.5), w, h);
             // Points come in X order; a block of the same row as the last
             // rectangle that starts within or right after it extends it.
-            if (!rects_.isEmpty() && rects_.back().top() == r.top() &&
-                r.left() <= rects_.back().right() + 1) {
-                if (r.right() > rects_.back().right()) rects_.back().setRight(r.right());
+            if (!rects_.isEmpty() && rects_.back().top() == b.top() &&
+                b.left() <= rects_.back().right() + 1) {
+                if (b.right() > rects_.back().right()) rects_.back().setRight(b.right());
             } else {
-                rects_.append(r);
+                rects_.append(b);
             }
         }
         painter->setPen(Qt::NoPen);

@@ -20,6 +20,13 @@
 
 namespace {
 
+// The chart as the window paints it, without its child label.
+QImage ChartPicture(QWidget* chart) {
+    QImage img(chart->size(), QImage::Format_RGB32);
+    chart->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+    return img;
+}
+
 class PageTest : public ::testing::Test {
 protected:
     ManualClock clock;
@@ -592,11 +599,7 @@ TEST_F(PageTest, FramesAreLaidOutForWhatTheyShow) {
     DetectAndShow(d);
     OscillogramChart* ch = page->chRange;
     const OscillogramModel& m = page->Oscillogram();
-    auto picture = [ch] {
-        QImage img(ch->size(), QImage::Format_RGB32);
-        ch->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
-        return img;
-    };
+    auto picture = [ch] { return ChartPicture(ch); };
     // Draws a frame; true when a second layout leaves it as it was.
     auto laidOut = [&](bool comparePictures) {
         ch->DrawFrame();
@@ -673,6 +676,68 @@ TEST_F(PageTest, PeriodLabelPaintsItsCurrentText) {
     QImage blank(shown->size(), QImage::Format_RGB32);
     blank.fill(Qt::white);
     EXPECT_NE(painted(shown), blank) << "nothing painted";
+}
+
+// Each mark is a solid block of (2 HorizSize + 1) x (2 VertSize + 1) pixels
+// around its point as the axes map it, rounded; the pixels just above and
+// below are not the block's colour. The walk brings excess marks of every
+// size.
+TEST_F(PageTest, MarksAreBlocksWhereTheAxesPutThem) {
+    page->SetSelectFilterText("200");
+    page->InitOscillogram();
+    Det d;
+    DetectAndShow(d);
+    OscillogramChart* ch = page->chRange;
+    const OscillogramModel& m = page->Oscillogram();
+    ChartPicture(ch); // the page's layout sizes the chart when it is first drawn
+    for (int i = 0; i < 600; ++i) {
+        const bool walk = i > 200 && i < 400;
+        d.sig = 512 + unsigned(int((walk ? 150 : 5) * std::sin(i * 0.3)));
+        d.pp = walk && i % 5 == 0;
+        d.mp = walk && i % 7 == 0;
+        d.bp = walk && i % 11 == 0;
+        Poll().Values = d.Values();
+        clock.AdvanceSeconds(1 / 117.0);
+        page->UpdateOscillogram();
+    }
+    ch->DrawFrame();
+    const QImage img = ChartPicture(ch);
+    // Every series' blocks as the axes place them.
+    std::vector<std::pair<int, QRect>> expected;
+    for (int s = OscillogramModel::SerPP; s <= OscillogramModel::SerBPMin; ++s) {
+        QCPGraph* g = ch->Graph(s);
+        const int w = 2 * m.HorizSize + 1, h = 2 * OscillogramModel::VertSize(s) + 1;
+        for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it) {
+            const double x = g->keyAxis()->coordToPixel(it->key);
+            const double y = g->valueAxis()->coordToPixel(it->value);
+            expected.push_back({s, QRect(qRound(x - w * 0.5), qRound(y - h * 0.5), w, h)});
+        }
+    }
+    // Those clear of the frame, the Y ticks (drawn over the plot) and other
+    // series' blocks (the rows above and below included) are solid, and
+    // bounded above and below.
+    const QRect inside = ch->axisRect()->rect().adjusted(ch->yAxis->tickLengthIn() + 2, 2, -2, -2);
+    int blocks = 0;
+    for (const auto& [s, b] : expected) {
+        const QRect around = b.adjusted(0, -1, 0, 1);
+        if (!inside.contains(around)) continue;
+        bool clear = true;
+        for (const auto& [t, o] : expected)
+            clear = clear && (t == s || !o.intersects(around));
+        if (!clear) continue;
+        SCOPED_TRACE(testing::Message()
+                     << "series " << s << ", block at " << b.x() << "," << b.y());
+        const QRgb colour = img.pixel(b.center());
+        bool solid = colour != qRgb(255, 255, 255);
+        for (int py = b.top(); py <= b.bottom(); ++py)
+            for (int px = b.left(); px <= b.right(); ++px)
+                solid = solid && img.pixel(px, py) == colour;
+        EXPECT_TRUE(solid);
+        EXPECT_NE(img.pixel(b.center().x(), b.top() - 1), colour);
+        EXPECT_NE(img.pixel(b.center().x(), b.bottom() + 1), colour);
+        ++blocks;
+    }
+    EXPECT_GT(blocks, 50);
 }
 
 TEST_F(PageTest, ChartDrawsAboutOnePointPerPixelColumn) {
