@@ -226,8 +226,13 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     yAxis->setSubTicks(false);
     yAxis->grid()->setPen(grid);
     yAxis->grid()->setZeroLinePen(Qt::NoPen);
+    // Every attribute fixed: painted on the window, the label font would
+    // otherwise take what it leaves open (the stretch, say) from the window's
+    // font, and measured that way no longer fit its cached picture.
     QFont labels(QStringLiteral("Arial"));
     labels.setPointSize(8);
+    labels = labels.resolve(QFont());
+    labels.setResolveMask(QFont::AllPropertiesResolved);
     yAxis->setTickLabelFont(labels);
     yAxis->setTickLabelColor(Qt::black);
     yAxis->setNumberFormat(QStringLiteral("g"));

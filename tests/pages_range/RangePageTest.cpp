@@ -599,6 +599,12 @@ TEST_F(PageTest, FramesAreLaidOutForWhatTheyShow) {
     DetectAndShow(d);
     OscillogramChart* ch = page->chRange;
     const OscillogramModel& m = page->Oscillogram();
+    // A window font like the program's (condensed where the design's face is
+    // missing): the plot's labels keep their own on the window too.
+    QFont condensed;
+    condensed.setPixelSize(11);
+    condensed.setStretch(QFont::Condensed);
+    ch->window()->setFont(condensed);
     auto picture = [ch] { return ChartPicture(ch); };
     // Draws a frame; true when a second layout leaves it as it was.
     auto laidOut = [&](bool comparePictures) {
