@@ -404,7 +404,10 @@ void OscillogramChart::paintEvent(QPaintEvent* event) {
     t.start();
     // No paint buffer: drawing one and copying it to the window cost a full
     // pass over the chart's pixels each frame. The layout is the last frame's
-    // (or the last resize's).
+    // (or the last resize's). The Y labels are cached for the screen's pixel
+    // ratio, which the plot's own paintEvent (not run) kept up to date.
+    if (!qFuzzyCompare(bufferDevicePixelRatio(), devicePixelRatioF()))
+        setBufferDevicePixelRatio(devicePixelRatioF());
     QCPPainter painter(this);
     if (painter.isActive()) {
         painter.fillRect(event->rect(), Qt::white);
