@@ -1,7 +1,11 @@
 #include "OscillogramChart.h"
 #include "OscillogramThin.h"
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QStaticText>
+#include <QStyle>
+#include <QStyleOption>
 #include <cmath>
 
 namespace {
@@ -82,24 +86,39 @@ public:
     MarkGraph(QCPAxis* key, QCPAxis* value, QColor colour, int halfH)
         : QCPGraph(key, value), colour_(colour), halfH_(halfH) {
         setLineStyle(lsNone);
-        setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare)); // drawn below
+        setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare)); // drawn in draw()
     }
     void SetHalfWidth(int halfW) { halfW_ = halfW; }
 
 protected:
-    void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& points,
-                         const QCPScatterStyle&) const override {
+    // The plot's own drawing of a scatter series copies the visible points,
+    // maps each through the axes and hands on a vector of them; the marks
+    // are mapped here in one pass with the axes' own linear formula.
+    void draw(QCPPainter* painter) override {
+        const QCPAxis* key = keyAxis();
+        const QCPAxis* value = valueAxis();
+        if (!key || !value || key->range().size() <= 0 || data()->isEmpty()) return;
+        const QCPAxisRect* r = key->axisRect();
+        const double kLo = key->range().lower, kSize = key->range().size();
+        const double vLo = value->range().lower, vSize = value->range().size();
+        const double left = r->left(), width = r->width();
+        const double bottom = r->bottom(), height = r->height();
         const int w = 2 * halfW_ + 1, h = 2 * halfH_ + 1;
         rects_.clear();
-        for (const QPointF& p : points) {
-            const QRect r(qRound(p.x() - w * 0.5), qRound(p.y() - h * 0.5), w, h);
+        // The visible points and one beyond either end, as the plot takes them.
+        const auto end = data()->findEnd(key->range().upper);
+        for (auto it = data()->findBegin(kLo); it != end; ++it) {
+            if (qIsNaN(it->value)) continue;
+            const double x = (it->key - kLo) / kSize * width + left;
+            const double y = bottom - (it->value - vLo) / vSize * height;
+            const QRect b(qRound(x - w * 0.5), qRound(y - h * 0.5), w, h);
             // Points come in X order; a block of the same row as the last
             // rectangle that starts within or right after it extends it.
-            if (!rects_.isEmpty() && rects_.back().top() == r.top() &&
-                r.left() <= rects_.back().right() + 1) {
-                if (r.right() > rects_.back().right()) rects_.back().setRight(r.right());
+            if (!rects_.isEmpty() && rects_.back().top() == b.top() &&
+                b.left() <= rects_.back().right() + 1) {
+                if (b.right() > rects_.back().right()) rects_.back().setRight(b.right());
             } else {
-                rects_.append(r);
+                rects_.append(b);
             }
         }
         painter->setPen(Qt::NoPen);
@@ -114,13 +133,52 @@ private:
     mutable QVector<QRect> rects_;
 };
 
-// The plot's paint buffer, cleared to the chart's white instead of to
-// transparent: an opaque buffer is copied to the window as it is, where a
-// transparent one is blended onto a white fill pixel by pixel.
-class OpaqueBuffer : public QCPPaintBufferPixmap {
+// lPeriod: a label over the plot, so it is painted again with every frame,
+// and laying out its text each time was most of that. The laid-out text is
+// kept while text, font and size stay.
+class PeriodLabel : public QLabel {
 public:
-    using QCPPaintBufferPixmap::QCPPaintBufferPixmap;
-    void clear(const QColor&) override { mBuffer.fill(Qt::white); }
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QRect cr = contentsRect();
+        if (text() != shownText_ || font() != shownFont_ || cr != shownRect_) {
+            shownText_ = text();
+            shownFont_ = font();
+            shownRect_ = cr;
+            staticText_.setText(shownText_);
+            staticText_.setTextFormat(Qt::PlainText);
+            staticText_.prepare(QTransform(), shownFont_);
+            QPainter measure(this);
+            measure.setFont(shownFont_);
+            topLeft_ = measure.boundingRect(QRectF(cr), flags(), shownText_).topLeft();
+        }
+        QStyleOption opt;
+        opt.initFrom(this);
+        QPainter painter(this);
+        painter.setFont(shownFont_);
+        painter.setPen(QPen(opt.palette.brush(foregroundRole()), 0));
+        painter.drawStaticText(topLeft_, staticText_);
+    }
+
+private:
+    int flags() const {
+        return int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+               (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                     : Qt::TextForceRightToLeft);
+    }
+    QString shownText_;
+    QFont shownFont_;
+    QRect shownRect_;
+    QStaticText staticText_;
+    QPointF topLeft_;
+};
+
+// QCPLayer::draw is for the plot's own use; a frame paints the layers
+// straight onto the window with it (see paintEvent).
+struct LayerDraw : QCPLayer {
+    static constexpr void (QCPLayer::*Fn)(QCPPainter*) = &LayerDraw::draw;
 };
 
 PixelMap MapOf(const QCPAxis* axis) {
@@ -154,8 +212,12 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     setLocale(numbers);
 
-    axisRect()->setAutoMargins(QCP::msLeft);
-    axisRect()->setMargins(QMargins(0, 1, 1, 1));
+    // The one axis rect, kept: looking it up walks the whole layout.
+    plotRect_ = axisRect();
+    // No legend: a hidden one is still laid out in every frame.
+    if (legend) plotRect_->insetLayout()->remove(legend);
+    plotRect_->setAutoMargins(QCP::msLeft);
+    plotRect_->setMargins(QMargins(0, 1, 1, 1));
     const QPen grid(QColor(128, 128, 128), 0, Qt::DotLine);
     xAxis->setTicks(false);
     xAxis->setTickLabels(false);
@@ -164,8 +226,13 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     yAxis->setSubTicks(false);
     yAxis->grid()->setPen(grid);
     yAxis->grid()->setZeroLinePen(Qt::NoPen);
+    // Every attribute fixed: painted on the window, the label font would
+    // otherwise take what it leaves open (the stretch, say) from the window's
+    // font, and measured that way no longer fit its cached picture.
     QFont labels(QStringLiteral("Arial"));
     labels.setPointSize(8);
+    labels = labels.resolve(QFont());
+    labels.setResolveMask(QFont::AllPropertiesResolved);
     yAxis->setTickLabelFont(labels);
     yAxis->setTickLabelColor(Qt::black);
     yAxis->setNumberFormat(QStringLiteral("g"));
@@ -177,7 +244,7 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
         a->setTickLabels(false);
         a->grid()->setVisible(false);
     }
-    barAxis_ = axisRect()->addAxis(QCPAxis::atRight);
+    barAxis_ = plotRect_->addAxis(QCPAxis::atRight);
     barAxis_->setVisible(false);
     barAxis_->grid()->setVisible(false);
 
@@ -201,7 +268,7 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     }
     SetMarkSize(1);
 
-    lPeriod = new QLabel(this);
+    lPeriod = new PeriodLabel(this);
     lPeriod->setObjectName(QStringLiteral("lPeriod"));
     lPeriod->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lPeriod->setAttribute(Qt::WA_TranslucentBackground);
@@ -281,19 +348,26 @@ void OscillogramChart::DrawFrame() {
     barAxis_->setRange(0, yHi - yLo);
     if (model_.HorizSize != markHorizSize_) SetMarkSize(model_.HorizSize);
     if (viewport() != rect()) setViewport(rect()); // sized before it was first shown
-    updateLayout(); // the axis rect for this frame's Y labels, before mapping
-    if (mPaintBuffers.size() == 1 && !dynamic_cast<OpaqueBuffer*>(mPaintBuffers[0].data()))
-        mPaintBuffers[0].reset(new OpaqueBuffer(viewport().size(), bufferDevicePixelRatio()));
 
     // The X range starts on a pixel column of a grid fixed in data units
     // (less than a column, or two while following the trace, from the model's
     // minimum), so a point keeps its column from frame to frame and the
-    // thinning of the columns already drawn is reused.
+    // thinning of the columns already drawn is reused. The columns come from
+    // the axis rect's width, which the layout gives after the Y labels are
+    // measured; the layout also places the X grid by the X range. So the range
+    // is set for the last frame's width, the layout run, and both again only
+    // when the width changed (the Y labels widened or narrowed).
     const double size = model_.XMax > model_.XMin ? model_.XMax - model_.XMin : 1;
-    const double length = axisRect()->width() > 0 ? axisRect()->width() : 1;
-    const double unit = size / length;
-    const long long left = LeftColumn(unit);
-    xAxis->setRange(double(left) * unit, double(left) * unit + size);
+    double length = 0, unit = 0;
+    long long left = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        length = plotRect_->width() > 0 ? plotRect_->width() : 1;
+        unit = size / length;
+        left = LeftColumn(unit);
+        xAxis->setRange(double(left) * unit, double(left) * unit + size);
+        updateLayout();
+        if (plotRect_->width() == int(length) || plotRect_->width() <= 0) break;
+    }
     const auto& sig = model_.Data(OscillogramModel::SerSignal);
     drawnUnit_ = unit;
     drawnLeft_ = left;
@@ -320,19 +394,26 @@ void OscillogramChart::DrawFrame() {
         QPen(kSeriesColor[OscillogramModel::SerAlarm], pointPx > 1 ? std::round(pointPx) : 1));
 
     lPeriod->setText(model_.PeriodText());
-    replot(rpQueuedRefresh);
+    // The layers are painted in paintEvent, straight onto the window.
+    update();
     pendingFrameMs_ = double(t.nsecsElapsed()) / 1e6;
 }
 
 void OscillogramChart::paintEvent(QPaintEvent* event) {
     QElapsedTimer t;
     t.start();
-    if (mPaintBuffers.size() == 1 && dynamic_cast<OpaqueBuffer*>(mPaintBuffers[0].data())) {
-        // The one opaque buffer covers the whole chart: no background fill.
-        QCPPainter painter(this);
-        if (painter.isActive()) mPaintBuffers[0]->draw(&painter);
-    } else {
-        QCustomPlot::paintEvent(event);
+    // No paint buffer: drawing one and copying it to the window cost a full
+    // pass over the chart's pixels each frame. The layout is the last frame's
+    // (or the last resize's). The Y labels are cached for the screen's pixel
+    // ratio, which the plot's own paintEvent (not run) kept up to date.
+    if (!qFuzzyCompare(bufferDevicePixelRatio(), devicePixelRatioF()))
+        setBufferDevicePixelRatio(devicePixelRatioF());
+    QCPPainter painter(this);
+    if (painter.isActive()) {
+        painter.fillRect(event->rect(), Qt::white);
+        drawBackground(&painter);
+        for (int i = 0; i < layerCount(); ++i)
+            (layer(i)->*LayerDraw::Fn)(&painter);
     }
     if (pendingFrameMs_ >= 0) {
         frameMs_.push_back(pendingFrameMs_ + double(t.nsecsElapsed()) / 1e6);
@@ -347,7 +428,11 @@ void OscillogramChart::PlaceLabel() {
 }
 
 void OscillogramChart::resizeEvent(QResizeEvent* event) {
-    QCustomPlot::resizeEvent(event);
+    // The plot's own handler would draw its paint buffers, which are not
+    // used; the layout for the new size is enough for a paint before the
+    // next frame.
+    setViewport(rect());
+    updateLayout();
     PlaceLabel();
     emit Resized(event->size().width());
     drawnRevision_ = drawnViewRevision_ = ~uint64_t(0);

@@ -66,6 +66,7 @@ private:
 
     const OscillogramModel& model_;
     QCPGraph* graphs_[11] = {};
+    QCPAxisRect* plotRect_ = nullptr;
     QCPAxis* barAxis_ = nullptr; // hidden: puts 0 at the bottom of the plot for the bars
     QTimer timer_;               // a frame the picture needs
     QTimer leftover_;            // a frame for points that changed no column yet

@@ -20,6 +20,13 @@
 
 namespace {
 
+// The chart as the window paints it, without its child label.
+QImage ChartPicture(QWidget* chart) {
+    QImage img(chart->size(), QImage::Format_RGB32);
+    chart->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+    return img;
+}
+
 class PageTest : public ::testing::Test {
 protected:
     ManualClock clock;
@@ -578,6 +585,165 @@ TEST_F(PageTest, FramesAreDueWhenThePictureChanges) {
         }
     }
     SetUp();
+}
+
+// A frame is drawn with the layout it shows: the X grid placed for the frame's
+// own X range, the columns counted on the axis rect's width also in the frame
+// where the Y labels widen or narrow, so the plot's own layout pass run again
+// changes nothing; and what the window paints is what the plot draws of
+// itself (its picture for export). The chart alone, without the period label.
+TEST_F(PageTest, FramesAreLaidOutForWhatTheyShow) {
+    page->SetSelectFilterText("200");
+    page->InitOscillogram();
+    Det d;
+    DetectAndShow(d);
+    OscillogramChart* ch = page->chRange;
+    const OscillogramModel& m = page->Oscillogram();
+    // A window font like the program's (condensed where the design's face is
+    // missing): the plot's labels keep their own on the window too.
+    QFont condensed;
+    condensed.setPixelSize(11);
+    condensed.setStretch(QFont::Condensed);
+    ch->window()->setFont(condensed);
+    auto picture = [ch] { return ChartPicture(ch); };
+    // Draws a frame; true when a second layout leaves it as it was.
+    auto laidOut = [&](bool comparePictures) {
+        ch->DrawFrame();
+        const QRect rect = ch->axisRect()->rect();
+        const QVector<double> ticks = ch->xAxis->tickVector();
+        const QImage drawn = comparePictures ? picture() : QImage();
+        const double columns = ch->xAxis->range().lower * rect.width() / ch->xAxis->range().size();
+        ch->replot(); // the plot's own pass: layout, then drawing
+        return rect == ch->axisRect()->rect() && ticks == ch->xAxis->tickVector() &&
+               std::abs(columns - std::round(columns)) < 1e-6 &&
+               (!comparePictures ||
+                (drawn == picture() &&
+                 drawn == ch->toPixmap().toImage().convertToFormat(QImage::Format_RGB32)));
+    };
+    picture(); // the page's layout sizes the chart when it is first drawn
+    // A window and a half: the X grid moves with the trace once it follows.
+    int frames = 0, stale = 0;
+    for (int i = 0; i < m.MaxPointsPerPage * 3 / 2; ++i) {
+        d.sig = 505 + unsigned(i * 7 % 15);
+        Poll().Values = d.Values();
+        clock.AdvanceSeconds(1 / 117.0);
+        page->UpdateOscillogram();
+        if (ch->FrameDue()) {
+            ++frames;
+            stale += laidOut(false) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(frames, 300);
+    EXPECT_EQ(stale, 0) << "frames laid out for another X range";
+    const int narrow = ch->axisRect()->width();
+    while (m.LeftAxisUpEnabled) // to 400: 3-digit labels
+        page->sbLeftAxisUpClick();
+    EXPECT_TRUE(laidOut(true)) << "Y labels widened";
+    ASSERT_LT(ch->axisRect()->width(), narrow);
+    while (m.LeftAxisDownEnabled)
+        page->sbLeftAxisDownClick();
+    EXPECT_TRUE(laidOut(true)) << "Y labels narrowed";
+    ASSERT_EQ(ch->axisRect()->width(), narrow);
+}
+
+// lPeriod keeps its laid-out text between frames: it still paints what a
+// plain label with its text, font and size does, after each change of them.
+TEST_F(PageTest, PeriodLabelPaintsItsCurrentText) {
+    Det d;
+    DetectAndShow(d);
+    OscillogramChart* ch = page->chRange;
+    QLabel* shown = ch->lPeriod;
+    QLabel plain(ch);
+    plain.hide();
+    plain.setAlignment(shown->alignment());
+    plain.setAttribute(Qt::WA_TranslucentBackground);
+    auto painted = [](QLabel* l) {
+        QImage img(l->size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        l->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+        return img;
+    };
+    auto same = [&] {
+        ch->DrawFrame();
+        plain.setText(shown->text());
+        plain.setFont(shown->font());
+        plain.resize(shown->size());
+        return painted(shown) == painted(&plain);
+    };
+    EXPECT_TRUE(same()) << shown->text().toStdString();
+    page->sbBottomAxisSlowClick();
+    EXPECT_TRUE(same()) << shown->text().toStdString();
+    QFont bigger = shown->font();
+    bigger.setPointSize(bigger.pointSize() + 4);
+    shown->setFont(bigger);
+    EXPECT_TRUE(same()) << "font";
+    shown->resize(shown->width() + 30, shown->height() + 6);
+    EXPECT_TRUE(same()) << "size";
+    QImage blank(shown->size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_NE(painted(shown), blank) << "nothing painted";
+}
+
+// Each mark is a solid block of (2 HorizSize + 1) x (2 VertSize + 1) pixels
+// around its point as the axes map it, rounded; the pixels just above and
+// below are not the block's colour. The walk brings excess marks of every
+// size.
+TEST_F(PageTest, MarksAreBlocksWhereTheAxesPutThem) {
+    page->SetSelectFilterText("200");
+    page->InitOscillogram();
+    Det d;
+    DetectAndShow(d);
+    OscillogramChart* ch = page->chRange;
+    const OscillogramModel& m = page->Oscillogram();
+    ChartPicture(ch); // the page's layout sizes the chart when it is first drawn
+    for (int i = 0; i < 600; ++i) {
+        const bool walk = i > 200 && i < 400;
+        d.sig = 512 + unsigned(int((walk ? 150 : 5) * std::sin(i * 0.3)));
+        d.pp = walk && i % 5 == 0;
+        d.mp = walk && i % 7 == 0;
+        d.bp = walk && i % 11 == 0;
+        Poll().Values = d.Values();
+        clock.AdvanceSeconds(1 / 117.0);
+        page->UpdateOscillogram();
+    }
+    ch->DrawFrame();
+    const QImage img = ChartPicture(ch);
+    // Every series' blocks as the axes place them.
+    std::vector<std::pair<int, QRect>> expected;
+    for (int s = OscillogramModel::SerPP; s <= OscillogramModel::SerBPMin; ++s) {
+        QCPGraph* g = ch->Graph(s);
+        const int w = 2 * m.HorizSize + 1, h = 2 * OscillogramModel::VertSize(s) + 1;
+        for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it) {
+            const double x = g->keyAxis()->coordToPixel(it->key);
+            const double y = g->valueAxis()->coordToPixel(it->value);
+            expected.push_back({s, QRect(qRound(x - w * 0.5), qRound(y - h * 0.5), w, h)});
+        }
+    }
+    // Those clear of the frame, the Y ticks (drawn over the plot) and other
+    // series' blocks (the rows above and below included) are solid, and
+    // bounded above and below.
+    const QRect inside = ch->axisRect()->rect().adjusted(ch->yAxis->tickLengthIn() + 2, 2, -2, -2);
+    int blocks = 0;
+    for (const auto& [s, b] : expected) {
+        const QRect around = b.adjusted(0, -1, 0, 1);
+        if (!inside.contains(around)) continue;
+        bool clear = true;
+        for (const auto& [t, o] : expected)
+            clear = clear && (t == s || !o.intersects(around));
+        if (!clear) continue;
+        SCOPED_TRACE(testing::Message()
+                     << "series " << s << ", block at " << b.x() << "," << b.y());
+        const QRgb colour = img.pixel(b.center());
+        bool solid = colour != qRgb(255, 255, 255);
+        for (int py = b.top(); py <= b.bottom(); ++py)
+            for (int px = b.left(); px <= b.right(); ++px)
+                solid = solid && img.pixel(px, py) == colour;
+        EXPECT_TRUE(solid);
+        EXPECT_NE(img.pixel(b.center().x(), b.top() - 1), colour);
+        EXPECT_NE(img.pixel(b.center().x(), b.bottom() + 1), colour);
+        ++blocks;
+    }
+    EXPECT_GT(blocks, 50);
 }
 
 TEST_F(PageTest, ChartDrawsAboutOnePointPerPixelColumn) {
