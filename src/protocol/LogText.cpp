@@ -18,40 +18,49 @@ QString CandidateText(const uint8_t b[4]) {
 namespace {
 
 // A log line's text in fixed storage (the longest, a type-6 candidate's, is
-// about 90 characters).
+// about 90 characters). A line per candidate at the full rate comes through
+// here, so it is written without local arrays or values passed by address
+// (each costs the checked builds a guarded stack slot per call), through a
+// pointer, and a literal's length is known without counting it.
 struct LineBuf {
-    char (&text)[kCandidateTextMax];
-    int n = 0;
+    explicit LineBuf(char (&buf)[kCandidateTextMax])
+        : begin(buf), out(buf), end(buf + sizeof buf) {}
+    char* const begin;
+    char* out;
+    char* const end;
+    int size() const { return int(out - begin); }
     void Put(char c) {
-        if (n < kCandidateTextMax) text[n++] = c;
+        if (out != end) *out++ = c;
     }
-    void Put(const char* s) {
-        const int len = int(std::min(std::strlen(s), size_t(kCandidateTextMax - n)));
-        std::memcpy(text + n, s, size_t(len));
-        n += len;
+    void Put(const char* s, size_t len) {
+        const size_t room = size_t(end - out);
+        if (len > room) len = room;
+        std::memcpy(out, s, len);
+        out += len;
     }
+    template <size_t N> void Put(const char (&s)[N]) { Put(s, N - 1); }
     void Hex(uint8_t b) {
-        static const char digits[] = "0123456789ABCDEF";
+        static const char* const digits = "0123456789ABCDEF";
         Put(digits[b >> 4]);
         Put(digits[b & 15]);
     }
-    void Field(const char* key, unsigned value) {
+    void Number(unsigned value) {
+        unsigned unit = 1;
+        while (value / unit >= 10)
+            unit *= 10;
+        for (; unit; unit /= 10)
+            Put(char('0' + value / unit % 10));
+    }
+    template <size_t N> void Field(const char (&key)[N], unsigned value) {
         Put(key);
-        char digits[10];
-        int k = 0;
-        do {
-            digits[k++] = char('0' + value % 10);
-            value /= 10;
-        } while (value);
-        while (k)
-            Put(digits[--k]);
+        Number(value);
     }
 };
 
 } // namespace
 
 int CandidateTextInto(char (&buf)[kCandidateTextMax], const uint8_t b[4]) {
-    LineBuf s{buf};
+    LineBuf s(buf);
     s.Put("Inp:[");
     for (int i = 0; i < 4; ++i) {
         if (i) s.Put(' ');
@@ -59,7 +68,10 @@ int CandidateTextInto(char (&buf)[kCandidateTextMax], const uint8_t b[4]) {
     }
     const bool ok = uint8_t(b[1] + b[2]) == b[3];
     const unsigned type = b[1] >> 5;
-    s.Put(ok ? "] chsum:Ok" : "] chsum:!!!Err!!!");
+    if (ok)
+        s.Put("] chsum:Ok");
+    else
+        s.Put("] chsum:!!!Err!!!");
     s.Field(" code:", type);
     s.Put(' ');
     if (ok) {
@@ -109,12 +121,12 @@ int CandidateTextInto(char (&buf)[kCandidateTextMax], const uint8_t b[4]) {
             break;
         }
     }
-    return s.n;
+    return s.size();
 }
 
 QString SendText(const uint8_t* placed, int placedCount, int sentCount, const CommandSlot& slot) {
     char buf[kCandidateTextMax];
-    LineBuf s{buf};
+    LineBuf s(buf);
     s.Put("Out:[");
     for (int i = 0; i < placedCount; ++i) {
         if (i) s.Put(' ');
@@ -145,7 +157,7 @@ QString SendText(const uint8_t* placed, int placedCount, int sentCount, const Co
         break;
     }
     s.Put("  ");
-    return QString::fromLatin1(buf, s.n);
+    return QString::fromLatin1(buf, s.size());
 }
 
 QString HungText(bool inDetect) {
