@@ -63,6 +63,12 @@ HARNESS_ONLY bool AllAre(const uint8_t* p, size_t n, uint8_t value) {
     return true;
 }
 
+HARNESS_ONLY bool Printable(const char* text, size_t len) {
+    for (size_t i = 0; i < len; ++i)
+        if (text[i] < 0x20 || text[i] >= 0x7F) return false;
+    return true;
+}
+
 bool IsHexOf(const char* two, uint8_t b) {
     static const char digits[] = "0123456789ABCDEF";
     return two[0] == digits[b >> 4] && two[1] == digits[b & 15];
@@ -114,8 +120,7 @@ void CheckCandidateText(const char* text, size_t len, const std::array<uint8_t, 
               text[16 + vlen] == char('0' + (b[1] >> 5)) && text[16 + vlen + 1] == ' ',
           "checksum verdict or type wrong");
     if (!ok) Check(len == 16 + vlen + 2, "damaged candidate carries fields");
-    for (size_t i = 0; i < len; ++i)
-        Check(text[i] >= 0x20 && text[i] < 0x7F, "log text not printable ASCII");
+    Check(Printable(text, len), "log text not printable ASCII");
 }
 
 } // namespace
