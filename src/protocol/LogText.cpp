@@ -23,8 +23,8 @@ namespace {
 // (each costs the checked builds a guarded stack slot per call), through a
 // pointer, and a literal's length is known without counting it.
 struct LineBuf {
-    explicit LineBuf(char (&buf)[kCandidateTextMax])
-        : begin(buf), out(buf), end(buf + sizeof buf) {}
+    explicit LineBuf(char (&buf)[kCandidateTextMax], int used = 0)
+        : begin(buf), out(buf + used), end(buf + sizeof buf) {}
     char* const begin;
     char* out;
     char* const end;
@@ -60,19 +60,26 @@ struct LineBuf {
 } // namespace
 
 int CandidateTextInto(char (&buf)[kCandidateTextMax], const uint8_t b[4]) {
-    LineBuf s(buf);
-    s.Put("Inp:[");
-    for (int i = 0; i < 4; ++i) {
-        if (i) s.Put(' ');
-        s.Hex(b[i]);
-    }
+    // The head's layout is fixed: each byte's digits go to their place.
+    static const char kHead[] = "Inp:[00 00 00 00] chsum:";
+    static const char digits[] = "0123456789ABCDEF";
+    std::memcpy(buf, kHead, sizeof kHead - 1);
+    buf[5] = digits[b[0] >> 4];
+    buf[6] = digits[b[0] & 15];
+    buf[8] = digits[b[1] >> 4];
+    buf[9] = digits[b[1] & 15];
+    buf[11] = digits[b[2] >> 4];
+    buf[12] = digits[b[2] & 15];
+    buf[14] = digits[b[3] >> 4];
+    buf[15] = digits[b[3] & 15];
+    LineBuf s(buf, int(sizeof kHead - 1));
     const bool ok = uint8_t(b[1] + b[2]) == b[3];
     const unsigned type = b[1] >> 5;
     if (ok)
-        s.Put("] chsum:Ok");
+        s.Put("Ok code:");
     else
-        s.Put("] chsum:!!!Err!!!");
-    s.Field(" code:", type);
+        s.Put("!!!Err!!! code:");
+    s.Put(char('0' + type));
     s.Put(' ');
     if (ok) {
         // Decode through the same readers as the telemetry itself.
