@@ -7,6 +7,7 @@
 // selection follows the remembered port.
 #include "PortList.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +28,9 @@ void CheckItems(const QStringList& items, PortNaming naming) {
         Check(items.indexOf(item) == i, "duplicate item");
         if (naming == PortNaming::ComNumbers) {
             const int n = ComPortNumber(item);
-            Check(n > 0 && item == QStringLiteral("COM%1").arg(n), "COM item not COMn");
+            char com[16];
+            const int len = std::snprintf(com, sizeof com, "COM%d", n);
+            Check(n > 0 && item == QLatin1String(com, len), "COM item not COMn");
         }
     }
 }
@@ -78,29 +81,41 @@ void CheckMerge(const QStringList& items, const QStringList& found, const QStrin
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QList<QByteArray> pieces = bytes.split('\0');
-    if (pieces.size() > 600) return 0;
+    const char* const text = reinterpret_cast<const char*>(data);
+    const char* const end = text + size;
+    if (std::count(text, end, '\0') >= 600) return 0;
+    // The pieces read straight from the input, without a copy of it.
+    const char* piece = text;
+    bool last = false;
+    auto next = [&] {
+        const char* stop = std::find(piece, end, '\0');
+        const QByteArrayView v(piece, stop - piece);
+        last = stop == end;
+        if (!last) piece = stop + 1;
+        return v;
+    };
+    const QString value = QString::fromUtf8(next());
     QStringList before, after;
     QString remembered;
     bool second = false;
-    for (qsizetype i = 1; i < pieces.size(); ++i) {
-        if (pieces[i].isEmpty() && !second) {
+    while (!last) {
+        const QByteArrayView p = next();
+        if (p.isEmpty() && !second) {
             second = true;
             continue;
         }
-        (second ? after : before).append(QString::fromUtf8(pieces[i]));
+        (second ? after : before).append(QString::fromUtf8(p));
     }
     if (!after.isEmpty()) remembered = after.takeLast();
-    const QString value = QString::fromUtf8(pieces.value(0));
+    // The per-name checks on the first names of each list only: each is the
+    // same check, and the fuzzer can put any name there. The lists themselves
+    // stay whole, to reach the item limit.
+    constexpr qsizetype kNamesChecked = 8;
+    const QStringList checked = before.mid(0, kNamesChecked) + after.mid(0, kNamesChecked);
 
     for (PortNaming naming : {PortNaming::DeviceNames, PortNaming::ComNumbers}) {
         CheckSetting(value, naming);
-        // The per-name checks on the first names of each list only: each is
-        // the same check, and the fuzzer can put any name there. The lists
-        // themselves stay whole, to reach the item limit.
-        constexpr qsizetype kNamesChecked = 8;
-        for (const QString& name : before.mid(0, kNamesChecked) + after.mid(0, kNamesChecked)) {
+        for (const QString& name : checked) {
             CheckSetting(name, naming);
             const int n = ComPortNumber(name);
             Check(n >= 0 && n <= 999, "COM number out of range");

@@ -31,14 +31,51 @@ void Check(bool ok, const char* what) {
     std::abort();
 }
 
+// Byte comparisons of the checks as plain loops: memcmp would go through the
+// sanitizer's interceptor and feed the fuzzer's comparison hooks the
+// harness's own checks, at a cost per call larger than the check. Kept out
+// of the coverage too: how far a check's loop ran is no new behaviour of the
+// code under test, and would only grow the corpus.
+#ifdef __clang__
+#define HARNESS_ONLY [[gnu::noinline, clang::no_sanitize("coverage")]]
+#else
+#define HARNESS_ONLY
+#endif
+HARNESS_ONLY bool Same(const void* a, const void* b, size_t n) {
+    const auto* x = static_cast<const uint8_t*>(a);
+    const auto* y = static_cast<const uint8_t*>(b);
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
+// Eight bytes at a time: the read buffer is checked twice per read.
+HARNESS_ONLY bool AllAre(const uint8_t* p, size_t n, uint8_t value) {
+    const uint64_t all = 0x0101010101010101u * value;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (w != all) return false;
+    }
+    for (; i < n; ++i)
+        if (p[i] != value) return false;
+    return true;
+}
+
+HARNESS_ONLY bool Printable(const char* text, size_t len) {
+    for (size_t i = 0; i < len; ++i)
+        if (text[i] < 0x20 || text[i] >= 0x7F) return false;
+    return true;
+}
+
 bool IsHexOf(const char* two, uint8_t b) {
     static const char digits[] = "0123456789ABCDEF";
     return two[0] == digits[b >> 4] && two[1] == digits[b & 15];
 }
 
-bool StartsWith(const char* text, size_t len, const char* prefix) {
-    const size_t n = std::strlen(prefix);
-    return len >= n && std::memcmp(text, prefix, n) == 0;
+template <size_t N> bool StartsWith(const char* text, size_t len, const char (&prefix)[N]) {
+    return len >= N - 1 && Same(text, prefix, N - 1);
 }
 
 bool Contains(const char* text, size_t len, const char* part) {
@@ -79,12 +116,11 @@ void CheckCandidateText(const char* text, size_t len, const std::array<uint8_t, 
     const bool ok = uint8_t(b[1] + b[2]) == b[3];
     const char* verdict = ok ? "] chsum:Ok code:" : "] chsum:!!!Err!!! code:";
     const size_t vlen = std::strlen(verdict);
-    Check(StartsWith(text + 16, len - 16, verdict) && len >= 16 + vlen + 2 &&
+    Check(len >= 16 + vlen + 2 && Same(text + 16, verdict, vlen) &&
               text[16 + vlen] == char('0' + (b[1] >> 5)) && text[16 + vlen + 1] == ' ',
           "checksum verdict or type wrong");
     if (!ok) Check(len == 16 + vlen + 2, "damaged candidate carries fields");
-    for (size_t i = 0; i < len; ++i)
-        Check(text[i] >= 0x20 && text[i] < 0x7F, "log text not printable ASCII");
+    Check(Printable(text, len), "log text not printable ASCII");
 }
 
 } // namespace
@@ -134,11 +170,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     PacketScanner scanner;
     DetectorValues values;
-    std::vector<Decoded> got;
+    static std::vector<Decoded> got;
+    got.clear();
     uint8_t buf[PacketScanner::kMaxRead + 8];
-    static const uint8_t kZeros[sizeof buf] = {};
-    static uint8_t kFill[sizeof buf];
-    std::memset(kFill, 0xEE, sizeof kFill);
+    constexpr uint8_t kFill = 0xEE;
     size_t pos = 0, turn = 0, emptyRun = 0;
     while (pos < n) {
         size_t len = ctl[turn++ % nctl] % (PacketScanner::kMaxRead + 1);
@@ -146,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (len) emptyRun = 0;
         len = std::min(len, n - pos);
 
-        std::memcpy(buf, kFill, sizeof buf);
+        std::memset(buf, kFill, sizeof buf);
         std::memcpy(buf, stream + pos, len);
         const size_t before = got.size();
         const bool found = scanner.Scan(buf, int(len), values, &log, [&](unsigned t) {
@@ -161,14 +196,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         clock.AdvanceSeconds(0.0137);
 
         Check(found == (got.size() > before), "result disagrees with the handler calls");
-        Check(std::memcmp(buf, kZeros, len) == 0, "read not zeroed");
-        Check(std::memcmp(buf + len, kFill, sizeof buf - len) == 0, "bytes zeroed beyond the read");
+        Check(AllAre(buf, len, 0), "read not zeroed");
+        Check(AllAre(buf + len, sizeof buf - len, kFill), "bytes zeroed beyond the read");
         const int tail = scanner.TailLength();
         Check(tail >= 0 && tail <= 3, "tail longer than three bytes");
         Check(size_t(tail) <= pos, "tail longer than the stream");
         if (tail) {
             Check(scanner.Tail()[0] == 0, "tail does not start with a lead byte");
-            Check(std::memcmp(scanner.Tail(), stream + pos - size_t(tail), size_t(tail)) == 0,
+            Check(Same(scanner.Tail(), stream + pos - size_t(tail), size_t(tail)),
                   "tail is not the end of the stream");
         }
     }
@@ -198,7 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t len = ends[i] - begin;
         Check(len > 15 && line[len - 1] == '\n' && std::memchr(line, '\n', len - 1) == nullptr,
               "a line is not one line");
-        Check(std::memcmp(line, stamps[i].data(), 12) == 0 && line[12] == ' ' && line[13] == ' ',
+        Check(Same(line, stamps[i].data(), 12) && line[12] == ' ' && line[13] == ' ',
               "time stamp is not the wall clock's");
         const char* body = line + 14;
         const size_t blen = len - 15;

@@ -18,49 +18,68 @@ QString CandidateText(const uint8_t b[4]) {
 namespace {
 
 // A log line's text in fixed storage (the longest, a type-6 candidate's, is
-// about 90 characters).
+// about 90 characters). A line per candidate at the full rate comes through
+// here, so it is written without local arrays or values passed by address
+// (each costs the checked builds a guarded stack slot per call), through a
+// pointer, and a literal's length is known without counting it.
 struct LineBuf {
-    char (&text)[kCandidateTextMax];
-    int n = 0;
+    explicit LineBuf(char (&buf)[kCandidateTextMax], int used = 0)
+        : begin(buf), out(buf + used), end(buf + sizeof buf) {}
+    char* const begin;
+    char* out;
+    char* const end;
+    int size() const { return int(out - begin); }
     void Put(char c) {
-        if (n < kCandidateTextMax) text[n++] = c;
+        if (out != end) *out++ = c;
     }
-    void Put(const char* s) {
-        const int len = int(std::min(std::strlen(s), size_t(kCandidateTextMax - n)));
-        std::memcpy(text + n, s, size_t(len));
-        n += len;
+    void Put(const char* s, size_t len) {
+        const size_t room = size_t(end - out);
+        if (len > room) len = room;
+        std::memcpy(out, s, len);
+        out += len;
     }
+    template <size_t N> void Put(const char (&s)[N]) { Put(s, N - 1); }
     void Hex(uint8_t b) {
-        static const char digits[] = "0123456789ABCDEF";
+        static const char* const digits = "0123456789ABCDEF";
         Put(digits[b >> 4]);
         Put(digits[b & 15]);
     }
-    void Field(const char* key, unsigned value) {
+    void Number(unsigned value) {
+        unsigned unit = 1;
+        while (value / unit >= 10)
+            unit *= 10;
+        for (; unit; unit /= 10)
+            Put(char('0' + value / unit % 10));
+    }
+    template <size_t N> void Field(const char (&key)[N], unsigned value) {
         Put(key);
-        char digits[10];
-        int k = 0;
-        do {
-            digits[k++] = char('0' + value % 10);
-            value /= 10;
-        } while (value);
-        while (k)
-            Put(digits[--k]);
+        Number(value);
     }
 };
 
 } // namespace
 
 int CandidateTextInto(char (&buf)[kCandidateTextMax], const uint8_t b[4]) {
-    LineBuf s{buf};
-    s.Put("Inp:[");
-    for (int i = 0; i < 4; ++i) {
-        if (i) s.Put(' ');
-        s.Hex(b[i]);
-    }
+    // The head's layout is fixed: each byte's digits go to their place.
+    static const char kHead[] = "Inp:[00 00 00 00] chsum:";
+    static const char digits[] = "0123456789ABCDEF";
+    std::memcpy(buf, kHead, sizeof kHead - 1);
+    buf[5] = digits[b[0] >> 4];
+    buf[6] = digits[b[0] & 15];
+    buf[8] = digits[b[1] >> 4];
+    buf[9] = digits[b[1] & 15];
+    buf[11] = digits[b[2] >> 4];
+    buf[12] = digits[b[2] & 15];
+    buf[14] = digits[b[3] >> 4];
+    buf[15] = digits[b[3] & 15];
+    LineBuf s(buf, int(sizeof kHead - 1));
     const bool ok = uint8_t(b[1] + b[2]) == b[3];
     const unsigned type = b[1] >> 5;
-    s.Put(ok ? "] chsum:Ok" : "] chsum:!!!Err!!!");
-    s.Field(" code:", type);
+    if (ok)
+        s.Put("Ok code:");
+    else
+        s.Put("!!!Err!!! code:");
+    s.Put(char('0' + type));
     s.Put(' ');
     if (ok) {
         // Decode through the same readers as the telemetry itself.
@@ -109,12 +128,12 @@ int CandidateTextInto(char (&buf)[kCandidateTextMax], const uint8_t b[4]) {
             break;
         }
     }
-    return s.n;
+    return s.size();
 }
 
 QString SendText(const uint8_t* placed, int placedCount, int sentCount, const CommandSlot& slot) {
     char buf[kCandidateTextMax];
-    LineBuf s{buf};
+    LineBuf s(buf);
     s.Put("Out:[");
     for (int i = 0; i < placedCount; ++i) {
         if (i) s.Put(' ');
@@ -145,7 +164,7 @@ QString SendText(const uint8_t* placed, int placedCount, int sentCount, const Co
         break;
     }
     s.Put("  ");
-    return QString::fromLatin1(buf, s.n);
+    return QString::fromLatin1(buf, s.size());
 }
 
 QString HungText(bool inDetect) {

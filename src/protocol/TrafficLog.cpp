@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QStorageInfo>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -18,59 +19,67 @@ qint64 MsOfDay(double days) {
     return std::llround(ms) % kMsPerDay;
 }
 
-// "hh:nn:ss.zzz" into out (13 bytes with the NUL). Built without allocating
-// or formatting calls: at the full line rate every logged line needs one.
-void StampInto(char (&out)[13], double days) {
+// "hh:nn:ss.zzz" into the 12 bytes at out. Built without allocating, without
+// formatting calls and without a local array (a guarded stack slot in the
+// checked builds): at the full line rate every logged line needs one.
+void StampInto(char* out, double days) {
     const qint64 ms = MsOfDay(days);
-    const int parts[4] = {int(ms / 3600000), int(ms / 60000 % 60), int(ms / 1000 % 60),
-                          int(ms % 1000)};
-    char* p = out;
-    for (int i = 0; i < 3; ++i) {
-        *p++ = char('0' + parts[i] / 10);
-        *p++ = char('0' + parts[i] % 10);
-        *p++ = i < 2 ? ':' : '.';
-    }
-    *p++ = char('0' + parts[3] / 100);
-    *p++ = char('0' + parts[3] / 10 % 10);
-    *p++ = char('0' + parts[3] % 10);
-    *p = '\0';
+    const int h = int(ms / 3600000), m = int(ms / 60000 % 60), s = int(ms / 1000 % 60),
+              z = int(ms % 1000);
+    out[0] = char('0' + h / 10);
+    out[1] = char('0' + h % 10);
+    out[2] = ':';
+    out[3] = char('0' + m / 10);
+    out[4] = char('0' + m % 10);
+    out[5] = ':';
+    out[6] = char('0' + s / 10);
+    out[7] = char('0' + s % 10);
+    out[8] = '.';
+    out[9] = char('0' + z / 100);
+    out[10] = char('0' + z / 10 % 10);
+    out[11] = char('0' + z % 10);
 }
 
-// The time stamp, two blanks, text and LF, into `line`, whose storage is
-// reused from line to line. Plain ASCII (every text the program logs) is the
-// same in any 8-bit locale encoding.
-const QByteArray& MakeLine(QByteArray& line, double days, const QString& text) {
-    char stamp[13];
-    StampInto(stamp, days);
-    line.resize(0); // keeps the capacity
-    const qsizetype need = 12 + 2 + text.size() + 1;
+constexpr qsizetype kStampSize = 12;
+
+// Room in `line` for the time stamp, two blanks, `textSize` bytes and LF; the
+// storage is reused from line to line. Gives where the text goes.
+char* LineStorage(QByteArray& line, double days, qsizetype textSize) {
+    const qsizetype need = kStampSize + 2 + textSize + 1;
+    line.resize(0);                                 // keeps the capacity
     if (line.capacity() < need) line.reserve(need); // (reserve reallocates at an exact fit)
-    line.append(stamp, 12).append("  ", 2);
+    line.resize(need);
+    char* p = line.data();
+    StampInto(p, days);
+    p[kStampSize] = ' ';
+    p[kStampSize + 1] = ' ';
+    p[need - 1] = '\n';
+    return p + kStampSize + 2;
+}
+
+// The time stamp, two blanks, text and LF, into `line`. Plain ASCII (every
+// text the program logs) is the same in any 8-bit locale encoding.
+const QByteArray& MakeLine(QByteArray& line, double days, const QString& text) {
     bool ascii = true;
     for (QChar c : text)
         ascii = ascii && c.unicode() < 0x80;
-    if (ascii) {
-        const qsizetype at = line.size();
-        line.resize(at + text.size());
-        char* out = line.data() + at;
-        const QChar* in = text.constData();
-        for (qsizetype i = 0; i < text.size(); ++i)
-            out[i] = char(in[i].unicode());
-    } else {
-        line.append(text.toLocal8Bit());
+    if (!ascii) {
+        const QByteArray local = text.toLocal8Bit();
+        char* out = LineStorage(line, days, local.size());
+        if (!local.isEmpty()) std::memcpy(out, local.constData(), size_t(local.size()));
+        return line;
     }
-    line.append('\n');
+    char* out = LineStorage(line, days, text.size());
+    const QChar* in = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = char(in[i].unicode());
     return line;
 }
 
 // The same for a text already in 8-bit ASCII: one copy, no loop per character.
 const QByteArray& MakeLine(QByteArray& line, double days, QLatin1String text) {
-    char stamp[13];
-    StampInto(stamp, days);
-    line.resize(0);
-    const qsizetype need = 12 + 2 + text.size() + 1;
-    if (line.capacity() < need) line.reserve(need);
-    line.append(stamp, 12).append("  ", 2).append(text.data(), text.size()).append('\n');
+    char* out = LineStorage(line, days, text.size());
+    if (!text.isEmpty()) std::memcpy(out, text.data(), size_t(text.size()));
     return line;
 }
 
@@ -190,9 +199,9 @@ void TrafficLog::Stop(const QString& why) {
 }
 
 QString TrafficLog::TimeStamp(double days) {
-    char stamp[13];
+    char stamp[kStampSize];
     StampInto(stamp, days);
-    return QString::fromLatin1(stamp, 12);
+    return QString::fromLatin1(stamp, kStampSize);
 }
 
 QString TrafficLog::ShortTime(double days) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSerialPortInfo>
 
+#include <cstdio>
 #include <limits>
 
 #ifdef Q_OS_UNIX
@@ -32,6 +33,30 @@ int ComPortNumber(const QString& name) {
     return n;
 }
 
+namespace {
+// prefix + n in decimal, in one allocation: item and device names are made
+// for every listed port at each refresh.
+QString WithNumber(QLatin1String prefix, int n) {
+    char buf[32];
+    const int len = std::snprintf(buf, sizeof buf, "%.*s%d", int(prefix.size()), prefix.data(), n);
+    return QString::fromLatin1(buf, len);
+}
+
+// The cleaned device path of an item, compared without building it where the
+// item is a plain name: "/dev/" + a name with no separator and no dot segment
+// is already clean.
+bool ItemNamesDevice(const QString& item, const QString& cleanDevice, PortNaming naming) {
+    const QLatin1String dev("/dev/");
+    const bool plain = !item.isEmpty() && !item.contains(QLatin1Char('/')) &&
+                       !item.contains(QLatin1Char('\\')) && item != QLatin1String(".") &&
+                       item != QLatin1String("..");
+    if (plain)
+        return cleanDevice.size() == dev.size() + item.size() && cleanDevice.startsWith(dev) &&
+               QStringView(cleanDevice).mid(dev.size()) == item;
+    return QDir::cleanPath(PortDevicePath(item, naming)) == cleanDevice;
+}
+} // namespace
+
 QStringList PortItemsFromSystemNames(const QStringList& names, PortNaming naming) {
     QStringList items;
     for (const QString& name : names) {
@@ -40,7 +65,7 @@ QStringList PortItemsFromSystemNames(const QStringList& names, PortNaming naming
         if (naming == PortNaming::ComNumbers) {
             // COM0 cannot exist; a name without a number is no port to offer.
             const int n = ComPortNumber(name);
-            if (n > 0) item = QStringLiteral("COM%1").arg(n);
+            if (n > 0) item = WithNumber(QLatin1String("COM"), n);
         } else {
             item = name.trimmed();
         }
@@ -55,7 +80,7 @@ QString ListedItemFor(const QStringList& items, const QString& port, PortNaming 
         return port;
     const QString device = QDir::cleanPath(port);
     for (const QString& item : items)
-        if (QDir::cleanPath(PortDevicePath(item, naming)) == device) return item;
+        if (ItemNamesDevice(item, device, naming)) return item;
     return port;
 }
 
@@ -202,7 +227,7 @@ QString PortDevicePath(const QString& item, PortNaming naming) {
     if (naming == PortNaming::ComNumbers) {
         const int n = ItemNumber(item);
         // The device namespace opens COM10 and above as well.
-        return n > 0 ? QStringLiteral("\\\\.\\COM%1").arg(n) : item;
+        return n > 0 ? WithNumber(QLatin1String("\\\\.\\COM"), n) : item;
     }
     return item.contains(QLatin1Char('/')) ? item : QStringLiteral("/dev/") + item;
 }
@@ -221,8 +246,8 @@ namespace {
 // "0x"/"0X" (longer than two characters) or "$".
 int SettingInteger(const QString& v, bool* ok) {
     if (v.size() > 2 && v.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        return v.mid(2).toInt(ok, 16);
-    if (v.startsWith(QLatin1Char('$'))) return v.mid(1).toInt(ok, 16);
+        return QStringView(v).mid(2).toInt(ok, 16);
+    if (v.startsWith(QLatin1Char('$'))) return QStringView(v).mid(1).toInt(ok, 16);
     return v.toInt(ok, 10);
 }
 } // namespace
@@ -232,23 +257,27 @@ QString PortItemFromSetting(const QString& value, PortNaming naming) {
     bool isNumber = false;
     const int n = SettingInteger(v, &isNumber);
     if (naming == PortNaming::ComNumbers) {
-        if (isNumber) return n > 0 ? QStringLiteral("COM%1").arg(n) : QString();
+        if (isNumber) return n > 0 ? WithNumber(QLatin1String("COM"), n) : QString();
         const int c = ComPortNumber(v);
-        return c > 0 ? QStringLiteral("COM%1").arg(c) : QString();
+        return c > 0 ? WithNumber(QLatin1String("COM"), c) : QString();
     }
     // A COM number carried over from another system names no device here.
     if (v.isEmpty() || isNumber) return QString();
-    const QString dev = QStringLiteral("/dev/");
-    if (v.startsWith(dev) && !v.mid(dev.size()).contains(QLatin1Char('/')))
+    const QLatin1String dev("/dev/");
+    if (v.startsWith(dev) && !QStringView(v).mid(dev.size()).contains(QLatin1Char('/')))
         return v.mid(dev.size());
     return v;
 }
 
 QString PortLockFileName(const QString& devicePath) {
-    const QString dev = QStringLiteral("/dev/");
-    QString name = devicePath.startsWith(dev) ? devicePath.mid(dev.size()) : devicePath;
+    const QLatin1String dev("/dev/");
+    const QStringView device =
+        devicePath.startsWith(dev) ? QStringView(devicePath).mid(dev.size()) : devicePath;
+    QString name;
+    name.reserve(5 + device.size());
+    name.append(QLatin1String("LCK..")).append(device);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return QStringLiteral("LCK..") + name;
+    return name;
 }
 
 bool PortNameHasLineBreak(const QString& item) {

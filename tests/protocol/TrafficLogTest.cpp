@@ -66,6 +66,16 @@ TEST(LogTextTest, SendLines) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(SendText(c.placed, c.placedCount, c.sent, c.slot).toStdString(), c.text);
+
+    // More placed bytes than a line holds: cut at its fixed storage, whole
+    // bytes as far as it reaches.
+    uint8_t many[64];
+    for (int i = 0; i < 64; ++i)
+        many[i] = uint8_t(i);
+    const std::string cut = SendText(many, 64, 64, state).toStdString();
+    EXPECT_EQ(cut.size(), size_t(kCandidateTextMax));
+    EXPECT_EQ(cut.substr(0, 17), "Out:[00 01 02 03 ");
+    EXPECT_EQ(cut.substr(cut.size() - 6), " 32 33");
 }
 
 TEST(LogTextTest, HungLines) {

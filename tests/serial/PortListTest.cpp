@@ -105,6 +105,19 @@ TEST(PortItems, APathToAListedPortIsThatItem) {
     EXPECT_EQ(ListedItemFor(L({"COM1"}), QStringLiteral("/dev/ttyS0"), PortNaming::ComNumbers),
               QStringLiteral("/dev/ttyS0"));
 
+    // Items whose device path cleans to something else than "/dev/" + item.
+    const QStringList odd = L({".", "..", "/dev/./ttyACM0", "ttyS0"});
+    const struct {
+        const char* port;
+        const char* item;
+    } oddCases[] = {
+        {"/dev", "."},           {"/dev/", "."},  {"/", ".."}, {"/dev/ttyACM0", "/dev/./ttyACM0"},
+        {"/dev/ttyS0", "ttyS0"}, {"/dev/.", "."},
+    };
+    for (const auto& c : oddCases)
+        EXPECT_EQ(ListedItemFor(odd, QString::fromLatin1(c.port), dn), QString::fromLatin1(c.item))
+            << c.port;
+
     EXPECT_EQ(WithRememberedPort(sys, QStringLiteral("/dev/ttyS0"), true, dn), sys);
     const PortListMerge m = MergePortList(QStringList(), -1, sys, QStringLiteral("/dev/ttyS0"));
     EXPECT_EQ(m.items, sys);
