@@ -25,11 +25,7 @@ void DetectorDisplay::Put(QLabel* label, const QString& text) {
 
 template <class Make>
 void DetectorDisplay::PutRow(QLabel* label, Row& row, std::array<double, 6> key, Make make) {
-    if (!row.made || row.key != key) {
-        row.text = make();
-        row.key = key;
-        row.made = true;
-    }
+    if (row.Stale(key)) row.text = make();
     Put(label, row.text);
 }
 
@@ -102,11 +98,7 @@ void DetectorDisplay::ShowIdentity() {
     const DetectorValues& v = shell_.Poll().Values;
     const std::array<double, 6> key{double(v.dev()),    double(v.cs()),  double(v.prog()),
                                     double(v.letter()), double(v.out()), double(v.adr())};
-    if (!identity_.made || identity_.key != key) {
-        identity_.key = key;
-        identity_.made = true;
-        shownIdentity_ = IdentityOf(v);
-    }
+    if (identity_.Stale(key)) shownIdentity_ = IdentityOf(v);
     const IdentityTexts& t = shownIdentity_;
     Put(panel_.lModel, t.model);
     Put(panel_.lProg, t.prog);

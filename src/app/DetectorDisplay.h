@@ -54,6 +54,13 @@ private:
         std::array<double, 6> key{};
         bool made = false;
         QString text;
+        // True, and the key kept, when the numbers differ from the last ones.
+        bool Stale(const std::array<double, 6>& now) {
+            if (made && key == now) return false;
+            key = now;
+            made = true;
+            return true;
+        }
     };
     template <class Make>
     void PutRow(QLabel* label, Row& row, std::array<double, 6> key, Make make);

@@ -53,6 +53,13 @@ protected:
         shell.active = PageId::Range;
         page->tsRangeShow();
     }
+    // Every packet a point, from the start as the window sets it, then the
+    // detector recognised and the page shown.
+    void StreamEveryPacketAndShow(const Det& d) {
+        page->SetSelectFilterText("200");
+        page->InitOscillogram();
+        DetectAndShow(d);
+    }
     // An operator's choice in a list (the program's own selections emit no `activated`).
     static void Choose(QComboBox* cb, int i) {
         cb->setCurrentIndex(i);
@@ -498,11 +505,8 @@ TEST_F(PageTest, FramesAreDueWhenThePictureChanges) {
         for (int slower : {0, 3}) { // 16 s and 128 s
             SCOPED_TRACE(testing::Message() << width << " px, " << (16 << slower) << " s");
             SetUp();
-            // Every packet a point, from the start as the window sets it.
-            page->SetSelectFilterText("200");
-            page->InitOscillogram();
             Det d;
-            DetectAndShow(d);
+            StreamEveryPacketAndShow(d);
             OscillogramChart* ch = page->chRange;
             ch->resize(width, OscillogramChart::DesignHeight);
             for (int i = 0; i < slower; ++i)
@@ -593,10 +597,8 @@ TEST_F(PageTest, FramesAreDueWhenThePictureChanges) {
 // changes nothing; and what the window paints is what the plot draws of
 // itself (its picture for export). The chart alone, without the period label.
 TEST_F(PageTest, FramesAreLaidOutForWhatTheyShow) {
-    page->SetSelectFilterText("200");
-    page->InitOscillogram();
     Det d;
-    DetectAndShow(d);
+    StreamEveryPacketAndShow(d);
     OscillogramChart* ch = page->chRange;
     const OscillogramModel& m = page->Oscillogram();
     // A window font like the program's (condensed where the design's face is
@@ -689,10 +691,8 @@ TEST_F(PageTest, PeriodLabelPaintsItsCurrentText) {
 // below are not the block's colour. The walk brings excess marks of every
 // size.
 TEST_F(PageTest, MarksAreBlocksWhereTheAxesPutThem) {
-    page->SetSelectFilterText("200");
-    page->InitOscillogram();
     Det d;
-    DetectAndShow(d);
+    StreamEveryPacketAndShow(d);
     OscillogramChart* ch = page->chRange;
     const OscillogramModel& m = page->Oscillogram();
     ChartPicture(ch); // the page's layout sizes the chart when it is first drawn
