@@ -77,6 +77,22 @@ private:
     mutable QVector<QLineF> lines_;
 };
 
+PixelMap MapOf(const QCPAxis* axis) {
+    const QCPAxisRect* r = axis->axisRect();
+    PixelMap m;
+    m.lower = axis->range().lower;
+    m.size = axis->range().size();
+    if (axis->orientation() == Qt::Horizontal) {
+        m.length = r->width();
+        m.origin = r->left();
+    } else {
+        m.length = r->height();
+        m.origin = r->bottom();
+        m.vertical = true;
+    }
+    return m;
+}
+
 // A mark series: filled blocks of (2 halfW + 1) x (2 halfH + 1) pixels whose
 // top-left corner is the rounded point minus half the block, the position
 // ThinMarks deduplicates by. Blocks of one row that touch or overlap are
@@ -98,19 +114,14 @@ protected:
         const QCPAxis* key = keyAxis();
         const QCPAxis* value = valueAxis();
         if (!key || !value || key->range().size() <= 0 || data()->isEmpty()) return;
-        const QCPAxisRect* r = key->axisRect();
-        const double kLo = key->range().lower, kSize = key->range().size();
-        const double vLo = value->range().lower, vSize = value->range().size();
-        const double left = r->left(), width = r->width();
-        const double bottom = r->bottom(), height = r->height();
+        const PixelMap px = MapOf(key), py = MapOf(value);
         const int w = 2 * halfW_ + 1, h = 2 * halfH_ + 1;
         rects_.clear();
         // The visible points and one beyond either end, as the plot takes them.
         const auto end = data()->findEnd(key->range().upper);
-        for (auto it = data()->findBegin(kLo); it != end; ++it) {
+        for (auto it = data()->findBegin(key->range().lower); it != end; ++it) {
             if (qIsNaN(it->value)) continue;
-            const double x = (it->key - kLo) / kSize * width + left;
-            const double y = bottom - (it->value - vLo) / vSize * height;
+            const double x = px(it->key), y = py(it->value);
             const QRect b(qRound(x - w * 0.5), qRound(y - h * 0.5), w, h);
             // Points come in X order; a block of the same row as the last
             // rectangle that starts within or right after it extends it.
@@ -181,21 +192,6 @@ struct LayerDraw : QCPLayer {
     static constexpr void (QCPLayer::*Fn)(QCPPainter*) = &LayerDraw::draw;
 };
 
-PixelMap MapOf(const QCPAxis* axis) {
-    const QCPAxisRect* r = axis->axisRect();
-    PixelMap m;
-    m.lower = axis->range().lower;
-    m.size = axis->range().size();
-    if (axis->orientation() == Qt::Horizontal) {
-        m.length = r->width();
-        m.origin = r->left();
-    } else {
-        m.length = r->height();
-        m.origin = r->bottom();
-        m.vertical = true;
-    }
-    return m;
-}
 } // namespace
 
 OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* parent)
