@@ -173,10 +173,6 @@ void FactoryTables::ReadThresholds(const IniDocument& ini, int n, RangeLists& li
         const ThresholdRow& r = kThresholdRows[i];
         v[i] = ini.ReadFloat(r.Section(), r.KeyOf(n), r.def(n));
     }
-    PutThresholds(n, v, lists);
-}
-
-void FactoryTables::PutThresholds(int n, const double (&v)[3], RangeLists& lists) {
     for (int i = 0; i < 3; ++i) {
         const ThresholdRow& r = kThresholdRows[i];
         const bool byDefault = v[i] == defaultValue_[i][n];

@@ -103,10 +103,9 @@ private:
     void SetCell(TextGrid& grid, int row, int col, const QString& text);
     // The row's first cells as `cells`; cells a view added beyond them stay.
     void SetRow(TextGrid& grid, int row, const QStringList& cells);
-    // The "PP"/"MP"/"BP" keys of code n, read back after they are written.
+    // The "PP"/"MP"/"BP" keys of code n into its cells and the lists, read
+    // back after they are written.
     void ReadThresholds(const IniDocument& ini, int n, RangeLists& lists);
-    // The thresholds of code n (rows PL, LL, HL) into its cells and the lists.
-    void PutThresholds(int n, const double (&v)[3], RangeLists& lists);
 
     QLocale locale_;
     // The default thresholds, and their cell and list texts, made once: a key
