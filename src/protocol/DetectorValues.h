@@ -48,3 +48,17 @@ struct DetectorValues {
     unsigned pwr() const { return field(7, 0, 10); }
     unsigned out() const { return field(7, 10, 2); }
 };
+
+// What tells one detector from another at the same port: the type-6 identity
+// and the type-7 output type.
+struct DetectorIdentity {
+    unsigned dev = 0, prog = 0, letter = 0, adr = 0, cs = 0, out = 0;
+    static DetectorIdentity Of(const DetectorValues& v) {
+        return {v.dev(), v.prog(), v.letter(), v.adr(), v.cs(), v.out()};
+    }
+    bool operator==(const DetectorIdentity& o) const {
+        return dev == o.dev && prog == o.prog && letter == o.letter && adr == o.adr && cs == o.cs &&
+               out == o.out;
+    }
+    bool operator!=(const DetectorIdentity& o) const { return !(*this == o); }
+};

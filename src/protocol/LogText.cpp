@@ -179,3 +179,20 @@ QString HungTimesText(double now, double packetTime, double period, double limit
            TrafficLog::ShortTime(packetTime) + QStringLiteral(" period=") +
            TrafficLog::ShortTime(period) + QStringLiteral(" const=") + TrafficLog::ShortTime(limit);
 }
+
+namespace {
+QString IdentityFields(const DetectorIdentity& d) {
+    return QStringLiteral("dev=%1 prog=%2 letter=%3 adr=%4 cs=%5 out=%6")
+        .arg(d.dev)
+        .arg(d.prog)
+        .arg(d.letter)
+        .arg(d.adr)
+        .arg(d.cs)
+        .arg(d.out);
+}
+} // namespace
+
+QString IdentityChangedText(const DetectorIdentity& was, const DetectorIdentity& now) {
+    return QStringLiteral("New detector!!! eDeviceState = EDevNone was: ") + IdentityFields(was) +
+           QStringLiteral(" now: ") + IdentityFields(now);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "CommandSlot.h"
+#include "DetectorValues.h"
 #include <QString>
 #include <cstdint>
 
@@ -24,3 +25,8 @@ QString HungText(bool inDetect);
 
 // Second line: "Now()=.. PacketTime=.. period=.. const=..", all in "nn:ss.zzz".
 QString HungTimesText(double now, double packetTime, double period, double limit);
+
+// Another detector at the port: "New detector!!! eDeviceState = EDevNone
+// was: dev=.. prog=.. letter=.. adr=.. cs=.. out=.. now: ..." (the fields
+// that differ are the ones that tell).
+QString IdentityChangedText(const DetectorIdentity& was, const DetectorIdentity& now);

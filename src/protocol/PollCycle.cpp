@@ -63,7 +63,10 @@ void PollCycle::Hung(bool inDetect, double limit, double now, double period) {
 }
 
 void PollCycle::OnPacket(unsigned type) {
-    PacketTime = clock_.Now();
+    const double now = clock_.Now();
+    const double silence = now - PacketTime;
+    PacketTime = now;
+    if (eDeviceState_ != EDevNone && !SameDetector(type, silence)) return;
     ++Decoded[type & 7];
     CycleSum += int(type);
     switch (type) {
@@ -100,6 +103,8 @@ void PollCycle::OnPacket(unsigned type) {
         if (CycleSum >= kCompleteCycleSum) {
             if (eDeviceState_ == EDevNone) {
                 eDeviceState_ = EDevDetect;
+                identity_ = DetectorIdentity::Of(Values);
+                need6_ = need7_ = false;
                 hooks_->OnDetectorFound();
                 hooks_->StoreDetectedPort();
             } else if (eDeviceState_ == EDevWork) {
@@ -119,6 +124,7 @@ void PollCycle::Send() {
     const double now = clock_.Now();
     if (now - SendTime < kSendSpacing) return;
     if (eDeviceState_ == EDevNone) return;
+    if (IdentityUnconfirmed()) return; // perhaps another unit since the silence
 
     SentCount = 0;
     const bool withCheck = Values.cs() == 1;
@@ -214,10 +220,41 @@ void PollCycle::DropDetector() {
     for (CommandSlot* s : {&StateCmd, &SensCmd, &RangeCmd})
         s->pending = s->awaiting = false;
     SendPending = false;
+    need6_ = need7_ = false;
     // A partial packet or cycle from before belongs to another stream.
     scanner_.Reset();
     CycleSum = 0;
     hooks_->ResetDetectorDisplay();
+}
+
+bool PollCycle::SameDetector(unsigned type, double silence) {
+    if (silence > kSwapSilence) need6_ = need7_ = true;
+    if (type != 6 && type != 7) return true;
+    DetectorIdentity seen = identity_;
+    if (type == 6) {
+        const DetectorIdentity now = DetectorIdentity::Of(Values);
+        seen.dev = now.dev, seen.prog = now.prog, seen.letter = now.letter;
+        seen.adr = now.adr, seen.cs = now.cs;
+        // The address and the letter change when this unit takes a command
+        // that sets them; after a silence nothing explains a change.
+        if (!need6_) {
+            if (seen.adr != identity_.adr && StateCmd.awaiting && StateCmd.writtenWhole &&
+                StateCmd.adr() == seen.adr)
+                identity_.adr = seen.adr;
+            if (seen.letter != identity_.letter && SensCmd.awaiting && SensCmd.writtenWhole &&
+                SensCmd.letter() == seen.letter)
+                identity_.letter = seen.letter;
+        }
+    } else {
+        seen.out = Values.out();
+    }
+    if (seen == identity_) {
+        (type == 6 ? need6_ : need7_) = false;
+        return true;
+    }
+    log_.WriteLog(IdentityChangedText(identity_, seen));
+    DropDetector();
+    return false;
 }
 
 namespace {

@@ -19,6 +19,10 @@ constexpr double kReopenSilenceLimit = SecondsToDays(1.2);  // EDevNone: reopen 
 constexpr double kSendSpacing = SecondsToDays(0.05);        // between two sends
 // CycleSum at a type-7 packet that counts as a complete cycle.
 constexpr int kCompleteCycleSum = 27;
+// A silence this long between two valid packets may be a cable moved to
+// another unit (a detector streams about 117 cycles a second): nothing is sent
+// until the unit's type-6 and type-7 packets show the identity recognised.
+constexpr double kSwapSilence = SecondsToDays(0.25);
 
 // What the window plugs into the cycle. Every hook may stay empty: the cycle
 // runs correctly without a window.
@@ -75,6 +79,10 @@ public:
     // display hook ResetDetectorDisplay.
     void DropDetector();
     EDeviceState DeviceState() const { return eDeviceState_; }
+    // The identity recognised with the detector (valid while one is present).
+    const DetectorIdentity& Identity() const { return identity_; }
+    // Sends wait after a silence until the identity is seen again.
+    bool IdentityUnconfirmed() const { return need6_ || need7_; }
 
     // Every close and open of the port goes through these: a packet tail kept
     // from one opening must not join the first bytes of the next.
@@ -109,6 +117,8 @@ private:
     void CheckSens();
     void CheckRange();
     void Rearm();
+    // False when the packet shows another detector (already dropped then).
+    bool SameDetector(unsigned type, double silence);
     friend struct PollCyclePeer; // tests put the cycle into a link state directly
 
     SerialChannel& channel_;
@@ -119,4 +129,8 @@ private:
     PacketScanner scanner_;
     bool inTick_ = false;
     EDeviceState eDeviceState_ = EDevNone;
+    DetectorIdentity identity_;
+    // A type-6 / type-7 packet showing the recognised identity is still due
+    // since the last swap-long silence.
+    bool need6_ = false, need7_ = false;
 };

@@ -698,6 +698,7 @@ TEST_F(MainWindowTest, StatusPanelVisibilityAndColours) {
     EXPECT_TRUE(Panel()->lAddress->isVisible());
     f.dev = 0;
     f.out = 2;
+    Feed(Cycle(f)); // another unit: the display resets, then it is recognised
     Feed(Cycle(f));
     EXPECT_FALSE(Panel()->lAddressLabel->isVisible());
     EXPECT_FALSE(Panel()->lAddress->isVisible());
@@ -772,8 +773,6 @@ TEST_F(MainWindowTest, PanelRowsAreWrittenOnlyWhenWhatTheyShowChanges) {
         {"lowest speed", [](Fields& g) { g.vel_min = 2; }, "lSpeed", "", 1},
         {"manual method", [](Fields& g) { g.reg = 0; }, "lSens", "", 2},
         {"its sensitivity", [](Fields& g) { g.senspp = 20; }, "lSens", "", 1},
-        {"firmware", [](Fields& g) { g.prog = 4; }, "lProg", "1.4", 1},
-        {"letter", [](Fields& g) { g.letter = 2; }, "lLetter", "3", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -790,6 +789,24 @@ TEST_F(MainWindowTest, PanelRowsAreWrittenOnlyWhenWhatTheyShowChanges) {
         before = writes();
         Feed(Cycle(f));
         EXPECT_EQ(writes(), before);
+    }
+
+    // Another firmware or letter is another unit: the panel empties as for a
+    // lost link, and the next complete cycle shows the new unit.
+    const struct Unit {
+        std::function<void(Fields&)> change;
+        const char* label;
+        QString text;
+    } units[] = {{[](Fields& g) { g.prog = 4; }, "lProg", "1.4"},
+                 {[](Fields& g) { g.letter = 2; }, "lLetter", "3"}};
+    for (const Unit& u : units) {
+        SCOPED_TRACE(u.label);
+        u.change(f);
+        Feed(Cycle(f));
+        EXPECT_EQ(Panel()->lState->text(), "");
+        Feed(Cycle(f));
+        EXPECT_EQ(Panel()->lState->text(), "Malfunction");
+        EXPECT_EQ(Child<QLabel>(u.label)->text(), u.text);
     }
 
     // Lost, then the same detector again in the same state.
@@ -1055,7 +1072,7 @@ TEST_F(MainWindowTest, CloseInCalibrationSendsStateZero) {
     Detect(f);
     ASSERT_EQ(w->ActivePage(), PageId::TuneUp);
     clock.AdvanceSeconds(1);
-    Feed(Packet(2, f)); // the page's own request goes out
+    Feed(Cycle(f)); // the page's own request goes out once the unit is seen again
     const size_t before = chan.writes.size();
     const double start = clock.Now();
     closeWaitStep = [&] {
