@@ -6,10 +6,11 @@
 #include <QDir>
 #include <QPushButton>
 
-ProfileActions::ProfileActions(Shell& shell, LinkHooks& windowHooks, RangePage& page,
-                               PageControl& pages, const QString& settingsPath, QObject* parent)
+ProfileActions::ProfileActions(Shell& shell, RangePage& page, PageControl& pages,
+                               const QString& settingsPath, QObject* parent)
     : QObject(parent), shell_(shell), page_(page), settingsPath_(settingsPath),
-      hooks_(tracker_, shell.Poll(), windowHooks) {
+      watch_(tracker_, shell.Poll()) {
+    shell_.Poll().AddHooks(&watch_);
     tracker_.onChange = [this](const ProfileConfirmation&) { OnTrackerChange(); };
     connect(page_.btnSaveProfile, &QPushButton::clicked, this, [this] { Save(); });
     connect(page_.btnLoadProfile, &QPushButton::clicked, this, [this] { Load(); });
@@ -19,6 +20,10 @@ ProfileActions::ProfileActions(Shell& shell, LinkHooks& windowHooks, RangePage& 
     });
     connect(&page_, &RangePage::ApplyClicked, this,
             [this] { tracker_.Cancel(QLatin1String(ProfileConfirmation::kOtherApply)); });
+}
+
+ProfileActions::~ProfileActions() {
+    shell_.Poll().RemoveHooks(&watch_);
 }
 
 bool ProfileActions::Applies() const {

@@ -17,12 +17,10 @@ class Shell;
 class ProfileActions : public QObject {
     Q_OBJECT
 public:
-    // `windowHooks`: the hooks the poll cycle would otherwise call.
-    ProfileActions(Shell& shell, LinkHooks& windowHooks, RangePage& page, PageControl& pages,
-                   const QString& settingsPath, QObject* parent = nullptr);
-
-    // Install with PollCycle::SetHooks in place of the window's own.
-    LinkHooks* Hooks() { return &hooks_; }
+    // Listens to shell.Poll() for its lifetime.
+    ProfileActions(Shell& shell, RangePage& page, PageControl& pages, const QString& settingsPath,
+                   QObject* parent = nullptr);
+    ~ProfileActions() override;
 
     // On the Settings page with a detector; elsewhere nothing.
     void Save();
@@ -40,5 +38,5 @@ private:
     RangePage& page_;
     QString settingsPath_;
     ProfileConfirmation tracker_;
-    ConfirmationHooks hooks_;
+    ProfileWatch watch_;
 };

@@ -90,9 +90,10 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     records = new RecordActions(
         *this, *tsRange, settingsPath, [this] { return port_->OpenedPort(); },
         [this](const QString& m) { ShowException(m); }, this);
-    profiles = new ProfileActions(*this, *display_, *tsRange, *pcMain, settingsPath, this);
-    // The profile wait sees each cycle first, then the display as before.
-    Cycle.SetHooks(profiles->Hooks());
+    // The profile wait listens to the cycle before the display: a lost link
+    // ends the wait as lost before the display's reset leaves the page.
+    profiles = new ProfileActions(*this, *tsRange, *pcMain, settingsPath, this);
+    Cycle.AddHooks(display_.get());
 
     // The traffic log, only when its file is already there.
     Traffic.Start(

@@ -159,8 +159,7 @@ bool LoadProfileOnto(PollCycle& cycle, const DetectorProfile& p, bool withUnit,
     return true;
 }
 
-void ConfirmationHooks::ShowPowerAndOutput() {
-    next_.ShowPowerAndOutput();
+void ProfileWatch::ShowPowerAndOutput() {
     // The cycle sum already includes this packet; the poll cycle checks it
     // right after this hook.
     if (cycle_.CycleSum >= kCompleteCycleSum)
@@ -169,7 +168,6 @@ void ConfirmationHooks::ShowPowerAndOutput() {
         tracker_.Observe(cycle_);
 }
 
-void ConfirmationHooks::ResetDetectorDisplay() {
+void ProfileWatch::ResetDetectorDisplay() {
     tracker_.Cancel(QLatin1String(ProfileConfirmation::kLinkLost));
-    next_.ResetDetectorDisplay();
 }

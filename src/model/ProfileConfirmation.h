@@ -85,33 +85,24 @@ int QueueProfileCommands(PollCycle& cycle, const ProfileCommands& c);
 bool LoadProfileOnto(PollCycle& cycle, const DetectorProfile& p, bool withUnit,
                      ProfileConfirmation& tracker, QString* why = nullptr);
 
-// The poll cycle's hooks with the tracker looking on: forwards every call to
-// the window's hooks and feeds the tracker. Install with
-// cycle.SetHooks(&watch) where the window's hooks are `next`.
-class ConfirmationHooks : public LinkHooks {
+// The tracker as a listener of the poll cycle: it looks at the values after
+// each packet's display update and counts complete cycles; a lost link cancels
+// the wait. Add with PollCycle::AddHooks.
+class ProfileWatch : public LinkHooks {
 public:
-    ConfirmationHooks(ProfileConfirmation& tracker, const PollCycle& cycle, LinkHooks& next)
-        : tracker_(tracker), cycle_(cycle), next_(next) {}
+    ProfileWatch(ProfileConfirmation& tracker, const PollCycle& cycle)
+        : tracker_(tracker), cycle_(cycle) {}
 
-    void ShowSignal() override { Fwd(&LinkHooks::ShowSignal); }
-    void ShowState() override { Fwd(&LinkHooks::ShowState); }
-    void ShowSetupMethod() override { Fwd(&LinkHooks::ShowSetupMethod); }
-    void ShowSpeedRange() override { Fwd(&LinkHooks::ShowSpeedRange); }
-    void ShowAverage() override { Fwd(&LinkHooks::ShowAverage); }
-    void ShowIdentity() override { Fwd(&LinkHooks::ShowIdentity); }
+    void ShowSignal() override { tracker_.Observe(cycle_); }
+    void ShowState() override { tracker_.Observe(cycle_); }
+    void ShowSetupMethod() override { tracker_.Observe(cycle_); }
+    void ShowSpeedRange() override { tracker_.Observe(cycle_); }
+    void ShowAverage() override { tracker_.Observe(cycle_); }
+    void ShowIdentity() override { tracker_.Observe(cycle_); }
     void ShowPowerAndOutput() override;
     void ResetDetectorDisplay() override;
-    void OnDetectorFound() override { next_.OnDetectorFound(); }
-    void StoreDetectedPort() override { next_.StoreDetectedPort(); }
-    void ReopenPort() override { next_.ReopenPort(); }
-    void ShowException(const QString& message) override { next_.ShowException(message); }
 
 private:
-    void Fwd(void (LinkHooks::*hook)()) {
-        (next_.*hook)();
-        tracker_.Observe(cycle_);
-    }
     ProfileConfirmation& tracker_;
     const PollCycle& cycle_;
-    LinkHooks& next_;
 };

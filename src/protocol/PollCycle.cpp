@@ -3,6 +3,7 @@
 #include "LogText.h"
 #include "SerialChannel.h"
 #include "TrafficLog.h"
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <initializer_list>
@@ -11,6 +12,20 @@ PollCycle::PollCycle(SerialChannel& channel, const Clock& clock, TrafficLog& log
     : channel_(channel), clock_(clock), log_(log) {
     PacketTime = clock_.Now();
     SendTime = PacketTime;
+}
+
+void PollCycle::AddHooks(LinkHooks* hooks) {
+    if (hooks && std::find(hooks_.begin(), hooks_.end(), hooks) == hooks_.end())
+        hooks_.push_back(hooks);
+}
+
+void PollCycle::RemoveHooks(LinkHooks* hooks) {
+    hooks_.erase(std::remove(hooks_.begin(), hooks_.end(), hooks), hooks_.end());
+}
+
+void PollCycle::SetHooks(LinkHooks* hooks) {
+    hooks_.clear();
+    AddHooks(hooks);
 }
 
 void PollCycle::TimerTimer() {
@@ -24,7 +39,7 @@ void PollCycle::TimerTimer() {
         [this] {
             if (Recv()) Send();
         },
-        [this](const QString& message) { hooks_->ShowException(message); });
+        [this](const QString& message) { Notify(&LinkHooks::ShowException, message); });
 }
 
 bool PollCycle::Recv() {
@@ -40,7 +55,7 @@ bool PollCycle::Recv() {
     }
     if (dblPeriod > kReopenSilenceLimit && eDeviceState_ == EDevNone) {
         PacketTime = now;
-        hooks_->ReopenPort();
+        Notify(&LinkHooks::ReopenPort);
         return false;
     }
 
@@ -71,12 +86,12 @@ void PollCycle::OnPacket(unsigned type) {
     CycleSum += int(type);
     switch (type) {
     case 1:
-        hooks_->ShowSignal();
+        Notify(&LinkHooks::ShowSignal);
         if (eDeviceState_ != EDevNone) eDeviceState_ = EDevWork;
         CycleSum = 1;
         break;
     case 2:
-        hooks_->ShowState();
+        Notify(&LinkHooks::ShowState);
         CheckState();
         break;
     case 3:
@@ -84,29 +99,29 @@ void PollCycle::OnPacket(unsigned type) {
         CheckSens();
         break;
     case 4:
-        hooks_->ShowSetupMethod();
+        Notify(&LinkHooks::ShowSetupMethod);
         CheckSens();
         CheckRange();
         break;
     case 5:
-        hooks_->ShowSpeedRange();
-        hooks_->ShowAverage();
+        Notify(&LinkHooks::ShowSpeedRange);
+        Notify(&LinkHooks::ShowAverage);
         CheckRange();
         break;
     case 6:
-        hooks_->ShowIdentity();
+        Notify(&LinkHooks::ShowIdentity);
         CheckState();
         CheckSens();
         break;
     case 7:
-        hooks_->ShowPowerAndOutput();
+        Notify(&LinkHooks::ShowPowerAndOutput);
         if (CycleSum >= kCompleteCycleSum) {
             if (eDeviceState_ == EDevNone) {
                 eDeviceState_ = EDevDetect;
                 identity_ = DetectorIdentity::Of(Values);
                 need6_ = need7_ = false;
-                hooks_->OnDetectorFound();
-                hooks_->StoreDetectedPort();
+                Notify(&LinkHooks::OnDetectorFound);
+                Notify(&LinkHooks::StoreDetectedPort);
             } else if (eDeviceState_ == EDevWork) {
                 Rearm();
             }
@@ -224,7 +239,7 @@ void PollCycle::DropDetector() {
     // A partial packet or cycle from before belongs to another stream.
     scanner_.Reset();
     CycleSum = 0;
-    hooks_->ResetDetectorDisplay();
+    Notify(&LinkHooks::ResetDetectorDisplay);
 }
 
 bool PollCycle::SameDetector(unsigned type, double silence) {

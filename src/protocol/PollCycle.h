@@ -5,6 +5,7 @@
 #include "PacketScanner.h"
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class SerialChannel;
 class TrafficLog;
@@ -58,7 +59,11 @@ public:
     PollCycle(SerialChannel& channel, const Clock& clock, TrafficLog& log);
     PollCycle(const PollCycle&) = delete;
     PollCycle& operator=(const PollCycle&) = delete;
-    void SetHooks(LinkHooks* hooks) { hooks_ = hooks ? hooks : &noHooks_; }
+    // Everything that listens to the cycle, called in the order added. SetHooks
+    // makes `hooks` the only listener (none for nullptr).
+    void AddHooks(LinkHooks* hooks);
+    void RemoveHooks(LinkHooks* hooks);
+    void SetHooks(LinkHooks* hooks);
 
     // One timer tick: Recv, then Send if the tick brought a valid packet.
     // Exceptions are handed to LinkHooks::ShowException. A tick entered from
@@ -124,8 +129,14 @@ private:
     SerialChannel& channel_;
     const Clock& clock_;
     TrafficLog& log_;
-    LinkHooks noHooks_;
-    LinkHooks* hooks_ = &noHooks_;
+    template <typename... Args, typename... Given>
+    void Notify(void (LinkHooks::*hook)(Args...), Given&&... args) {
+        // By index: a listener may add or remove listeners (a removed one may
+        // miss this call, an added one may get it).
+        for (size_t i = 0; i < hooks_.size(); ++i)
+            (hooks_[i]->*hook)(args...);
+    }
+    std::vector<LinkHooks*> hooks_;
     PacketScanner scanner_;
     bool inTick_ = false;
     EDeviceState eDeviceState_ = EDevNone;

@@ -61,10 +61,10 @@ struct SecondDetector {
 };
 
 struct Fixture {
-    Fixture() : det(rig), watch(tracker, rig.cycle, rig.hooks) {
+    Fixture() : det(rig), watch(tracker, rig.cycle) {
         rig.BringToWork();
         rig.FullCycle();
-        rig.cycle.SetHooks(&watch);
+        rig.cycle.AddHooks(&watch);
         tracker.onChange = [this](const ProfileConfirmation& t) {
             texts.push_back(t.Text().toStdString());
         };
@@ -78,7 +78,7 @@ struct Fixture {
     CycleRig rig;
     SecondDetector det;
     ProfileConfirmation tracker;
-    ConfirmationHooks watch;
+    ProfileWatch watch;
     std::vector<std::string> texts;
 };
 

@@ -11,8 +11,8 @@ constexpr int kRecognise = 15000; // ms, however loaded the machine
 
 struct Unit {
     explicit Unit(const QStringList& simArgs)
-        : sim(rig.dir.filePath(QStringLiteral("ttyDET")), simArgs), watch(tracker, rig.cycle, rig) {
-        rig.cycle.SetHooks(&watch);
+        : sim(rig.dir.filePath(QStringLiteral("ttyDET")), simArgs), watch(tracker, rig.cycle) {
+        rig.cycle.AddHooks(&watch);
         tracker.onChange = [this](const ProfileConfirmation& t) { texts << t.Text(); };
     }
     bool Start() {
@@ -23,7 +23,7 @@ struct Unit {
     Rig rig;
     Simulator sim;
     ProfileConfirmation tracker;
-    ConfirmationHooks watch;
+    ProfileWatch watch;
     QStringList texts;
 };
 

@@ -625,6 +625,37 @@ TEST(PollCycleTest, TickDoesNotReenterFromANestedLoop) {
     EXPECT_EQ(rig.hooks.Count("ShowSignal"), 1);
 }
 
+// Every listener hears every hook, in the order they were added; a removed
+// one hears nothing more.
+TEST(PollCycleTest, EveryListenerHearsEveryHookInOrder) {
+    CycleRig rig;
+    RecordingHooks second(rig.cycle);
+    rig.hooks.reopenLikeApp = second.reopenLikeApp = false; // no hook calls within a hook
+    std::vector<std::string> order;
+    rig.hooks.onCall = [&](const std::string& n) { order.push_back("1:" + n); };
+    second.onCall = [&](const std::string& n) { order.push_back("2:" + n); };
+    rig.cycle.AddHooks(&second);
+    rig.cycle.AddHooks(&second); // once only
+    rig.BringToWork();
+    rig.Tick({}, 4.1);
+    rig.Tick({}, 1.3);
+    EXPECT_EQ(second.calls, rig.hooks.calls);
+    for (const char* hook : {"ShowSignal", "ShowState", "ShowSetupMethod", "ShowSpeedRange",
+                             "ShowAverage", "ShowIdentity", "ShowPowerAndOutput", "OnDetectorFound",
+                             "StoreDetectedPort", "ResetDetectorDisplay", "ReopenPort"})
+        EXPECT_GE(second.Count(hook), 1) << hook;
+    ASSERT_EQ(order.size() % 2, 0u);
+    for (size_t i = 0; i + 1 < order.size(); i += 2) {
+        EXPECT_EQ(order[i].substr(0, 2), "1:");
+        EXPECT_EQ(order[i].substr(2), order[i + 1].substr(2));
+    }
+    rig.cycle.RemoveHooks(&second);
+    const size_t heard = second.calls.size();
+    rig.FullCycle();
+    EXPECT_EQ(second.calls.size(), heard);
+    EXPECT_GT(rig.hooks.calls.size(), heard);
+}
+
 TEST(PollCycleTest, DropDetectorDoesTheProtocolSideFirst) {
     CycleRig rig;
     rig.BringToWork();
