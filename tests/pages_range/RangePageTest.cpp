@@ -241,6 +241,24 @@ TEST_F(PageTest, AutoYRangeFollowsTheConfirmedThresholds) {
     EXPECT_EQ(osc.OscYMin, -26);
 }
 
+// Apply runs the automatic Y range at once: choosing Special 2 puts the top
+// of the range at a quarter of HL, before anything is confirmed.
+TEST_F(PageTest, ApplyOfSpecial2SetsTheYRangeAtOnce) {
+    Det d;
+    d.reg = 0;
+    d.senspp = d.sensmp = d.sensbp = 10; // default tables: PL 26.5625, HL 39.0625
+    DetectAndShow(d);
+    Confirm();
+    const OscillogramModel& osc = page->Oscillogram();
+    ASSERT_EQ(osc.OscYMax, 30); // trunc(26.5625 * 1.1 + 1)
+    Choose(page->cbRegulRange, RangeEditor::MethodSpecial2);
+    Choose(page->cbRangeBP, 12);
+    page->btnApplyRange->click();
+    ASSERT_TRUE(Poll().RangeCmd.pending);
+    EXPECT_EQ(osc.OscYMax, 10); // trunc(39.0625 * 0.25 + 1), from the reported HL code
+    EXPECT_EQ(osc.OscYMin, -43); // trunc(-39.0625 * 1.1 - 1)
+}
+
 TEST_F(PageTest, F5AppliesWhetherOrNotTheButtonIsEnabled) {
     Det d;
     d.reg = 2;

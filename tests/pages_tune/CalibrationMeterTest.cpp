@@ -47,6 +47,24 @@ TEST(CalibrationMeter, SequenceKeepsMaximumAndColoursBar) {
     EXPECT_TRUE(m.Lime);
 }
 
+// Lime from exactly nine tenths of the maximum on, red just below it.
+TEST(CalibrationMeter, BarTurnsLimeAtNineTenthsOfTheMaximum) {
+    struct Case {
+        double max, level;
+        bool lime;
+    } cases[] = {
+        {1000, 900, true}, {1000, 899.999, false}, {0.5, 0.45, true}, {0.5, 0.4499, false},
+        {80, 72, true},    {80, 71.99, false},     {2.5, 2.25, true}, {2.5, 2.2499, false},
+    };
+    for (const Case& c : cases) {
+        CalibrationMeter m;
+        m.Start();
+        m.Refresh(c.max);
+        m.Refresh(c.level);
+        EXPECT_EQ(m.Lime, c.lime) << c.level << " of " << c.max;
+    }
+}
+
 TEST(CalibrationMeter, AxisNeverShrinksWithAFallingLevel) {
     CalibrationMeter m;
     m.Start();
