@@ -93,6 +93,8 @@ TEST(SimFrames, TwoByteFormTwiceWhenCsIsZero) {
         {"once only", At(0, {0x15, 0xAC}), "F"},
         {"the three-byte form", At(0, {0x15, 0xAC, 0xC1}), "FS"},
         {"two different frames", At(0, {0x15, 0xAC, 0x2A, 0xC7}), "FF"},
+        {"copies differing in the second byte", At(0, {0x15, 0xAC, 0x15, 0xAD}), "FF"},
+        {"copies differing in the first byte", At(0, {0x15, 0xAC, 0x16, 0xAC}), "FF"},
         {"a stray byte between the copies", At(0, {0x15, 0xAC, 0x85, 0x15, 0xAC}), "FSF"},
         {"a pause between the copies", Cat(At(0, {0x15, 0xAC}), At(0.5, {0x15, 0xAC})), "FF"},
         {"a third copy is no second command", At(0, {0x15, 0xAC, 0x15, 0xAC, 0x15, 0xAC}), "FAF"},
@@ -213,6 +215,27 @@ TEST(SimDetector, WalkTestRaisesFlagsAndAlarmAtTheFactoryThresholds) {
     d.Set("ctrl_pp_mp", 0);
     d.StartWalk(14, 2, 30);
     EXPECT_TRUE(run(14, 16).alarm);
+}
+
+// The flags compare the reported level with the thresholds, the threshold
+// itself counting as exceeded: codes 9 give PL and LL 25 %, HL 37.5 %.
+TEST(SimDetector, FlagsSetAtExactlyTheirThresholds) {
+    struct Case {
+        unsigned sig; // average 512
+        bool pp, mp, bp;
+    } cases[] = {
+        {640, true, false, false},  {639, false, false, false}, {384, false, true, false},
+        {385, false, false, false}, {320, false, true, true},   {321, false, true, false},
+    };
+    for (const Case& c : cases) {
+        Detector d(3);
+        d.Set("sig", c.sig);
+        const DetectorValues v = Decode(d, 1.0);
+        ASSERT_EQ(v.aver(), 512u);
+        EXPECT_EQ(v.pp() != 0, c.pp) << "sig " << c.sig;
+        EXPECT_EQ(v.mp() != 0, c.mp) << "sig " << c.sig;
+        EXPECT_EQ(v.bp() != 0, c.bp) << "sig " << c.sig;
+    }
 }
 
 TEST(SimDetector, CalibrationLevelMovesAsTheUnitsAreAligned) {
