@@ -19,6 +19,7 @@
 #include "RangePage.h"
 #include "RecordReport.h"
 #include "SerialChannel.h"
+#include "TestSupport.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -50,25 +51,28 @@ struct Walk {
     }
     static unsigned State(long c) { return std::fmod(double(c) / kCyclesPerSec, 12.0) > 11.5; }
     static uint16_t Word(long c, unsigned type) {
-        const unsigned sig = Sig(c);
-        switch (type) {
-        case 1: // sig with the indicators of PL/LL/HL at code 5 (18.75 %, 31.25 %)
-            return uint16_t(sig | (sig > 608u) << 10 | (sig < 416u) << 11 | (sig < 352u) << 12);
-        case 2:
-            return uint16_t(512 | State(c) << 10);
-        case 3:
-            return uint16_t(5 | 5 << 8); // sensmp, senspp
-        case 4:
-            return uint16_t(12 | 1 << 5 | 5 << 8); // 110 m, Special 1, sensbp
-        case 5:
-            return uint16_t(1 | 2 << 2);
-        case 6:
-            return uint16_t(0 | 1 << 3 | 1 << 8 | 1 << 12); // TRSD, adr 1, cs 1
-        case 7:
-            return uint16_t(600 | 2 << 10);
-        default:
-            return 1; // type 0 carries nothing, but its check byte must not be 0
-        }
+        if (type == 0) return 1; // type 0 carries nothing, but its check byte must not be 0
+        proto_test::Fields f;
+        f.sig = Sig(c);
+        // The indicators of PL/LL/HL at code 5 (18.75 %, 31.25 %).
+        f.pp = f.sig > 608u;
+        f.mp = f.sig < 416u;
+        f.bp = f.sig < 352u;
+        f.aver = 512;
+        f.state = State(c);
+        f.sensmp = f.senspp = f.sensbp = 5;
+        f.dist = 12; // 110 m
+        f.reg = 1;   // Special 1
+        f.vel_min = 1;
+        f.vel_max = 2;
+        f.amplif = 0;
+        f.dev = 0; // TRSD
+        f.prog = 1;
+        f.adr = 1;
+        f.cs = 1;
+        f.pwr = 600;
+        f.out = 2;
+        return uint16_t(proto_test::Payload(type, f));
     }
 };
 

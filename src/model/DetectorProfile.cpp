@@ -26,20 +26,25 @@ namespace {
 using F = ProfileField;
 using G = ProfileGroup;
 
+using T = TelemetryField;
+// Key and width from the telemetry's own table.
+constexpr ProfileFieldInfo Info(F f, T t, const char* label, G g) {
+    return {f, t, DefOf(t).key, label, DefOf(t).width, g};
+}
 const std::array<ProfileFieldInfo, kProfileFieldCount> kFields = {{
-    {F::dev, "dev", "Model", 3, G::Identity},
-    {F::prog, "prog", "Firmware", 3, G::Identity},
-    {F::cs, "cs", "Command form", 1, G::Identity},
-    {F::senspp, "senspp", "PL threshold code", 5, G::Settings},
-    {F::ctrl_pp_mp, "ctrl_pp_mp", "PL/LL control (Special 2)", 1, G::Settings},
-    {F::sensmp, "sensmp", "LL threshold code", 5, G::Settings},
-    {F::sensbp, "sensbp", "HL threshold code", 5, G::Settings},
-    {F::vel_min, "vel_min", "Vmin code", 2, G::Settings},
-    {F::vel_max, "vel_max", "Vmax code", 2, G::Settings},
-    {F::dist, "dist", "Zone length code", 5, G::Settings},
-    {F::reg, "reg", "Setup method code", 2, G::Settings},
-    {F::adr, "adr", "Bus address", 4, G::PerUnit},
-    {F::letter, "letter", "Unit ID", 2, G::PerUnit},
+    Info(F::dev, T::dev, "Model", G::Identity),
+    Info(F::prog, T::prog, "Firmware", G::Identity),
+    Info(F::cs, T::cs, "Command form", G::Identity),
+    Info(F::senspp, T::senspp, "PL threshold code", G::Settings),
+    Info(F::ctrl_pp_mp, T::ctrl_pp_mp, "PL/LL control (Special 2)", G::Settings),
+    Info(F::sensmp, T::sensmp, "LL threshold code", G::Settings),
+    Info(F::sensbp, T::sensbp, "HL threshold code", G::Settings),
+    Info(F::vel_min, T::vel_min, "Vmin code", G::Settings),
+    Info(F::vel_max, T::vel_max, "Vmax code", G::Settings),
+    Info(F::dist, T::dist, "Zone length code", G::Settings),
+    Info(F::reg, T::reg, "Setup method code", G::Settings),
+    Info(F::adr, T::adr, "Bus address", G::PerUnit),
+    Info(F::letter, T::letter, "Unit ID", G::PerUnit),
 }};
 
 const char* GroupKey(ProfileGroup g) {
@@ -157,35 +162,7 @@ const ProfileFieldInfo& InfoOf(ProfileField f) {
 }
 
 unsigned ReportedValue(const DetectorValues& v, ProfileField f) {
-    switch (f) {
-    case F::dev:
-        return v.dev();
-    case F::prog:
-        return v.prog();
-    case F::cs:
-        return v.cs();
-    case F::senspp:
-        return v.senspp();
-    case F::ctrl_pp_mp:
-        return v.ctrl_pp_mp();
-    case F::sensmp:
-        return v.sensmp();
-    case F::sensbp:
-        return v.sensbp();
-    case F::vel_min:
-        return v.vel_min();
-    case F::vel_max:
-        return v.vel_max();
-    case F::dist:
-        return v.dist();
-    case F::reg:
-        return v.reg();
-    case F::adr:
-        return v.adr();
-    case F::letter:
-        return v.letter();
-    }
-    return 0;
+    return v.get(InfoOf(f).telemetry);
 }
 
 DetectorProfile ProfileFromValues(const DetectorValues& v, const QDateTime& saved,

@@ -50,6 +50,7 @@ enum class ProfileGroup { Identity, Settings, PerUnit };
 
 struct ProfileFieldInfo {
     ProfileField field;
+    TelemetryField telemetry;
     const char* name;  // the key in the file and in messages
     const char* label; // for the change table
     unsigned width;    // bits in telemetry and command frame

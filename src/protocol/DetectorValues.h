@@ -1,8 +1,10 @@
 #pragma once
+#include "TelemetryFields.h"
 #include <cstdint>
 
 // The latest 16-bit word of each telemetry packet type, read through named
-// bit fields whose names are the keys the traffic log prints.
+// bit fields (placed by the telemetry field table) whose names are the keys
+// the traffic log prints.
 struct DetectorValues {
     uint16_t word[8] = {};
     uint16_t prev2 = 0; // the type-2 word current before the latest type-2 packet
@@ -14,39 +16,39 @@ struct DetectorValues {
     unsigned field(unsigned type, unsigned lowBit, unsigned width) const {
         return (word[type & 7] >> lowBit) & ((1u << width) - 1u);
     }
+    unsigned get(TelemetryField f) const {
+        const TelemetryFieldDef& d = DefOf(f);
+        return field(d.type, d.lowBit, d.width);
+    }
 
-    // Type 1: signal
-    unsigned sig() const { return field(1, 0, 10); }
-    unsigned pp() const { return field(1, 10, 1); }
-    unsigned mp() const { return field(1, 11, 1); }
-    unsigned bp() const { return field(1, 12, 1); }
-    // Type 2: average and state
-    unsigned aver() const { return field(2, 0, 10); }
-    unsigned state() const { return field(2, 10, 3); }
-    unsigned prev_state() const { return (prev2 >> 10) & 7u; }
-    // Type 3: sensitivities
-    unsigned sensmp() const { return field(3, 0, 5); }
-    unsigned ctrl_pp_mp() const { return field(3, 5, 1); }
-    unsigned senspp() const { return field(3, 8, 5); }
-    // Type 4: zone
-    unsigned dist() const { return field(4, 0, 5); }
-    unsigned reg() const { return field(4, 5, 2); }
-    unsigned sensbp() const { return field(4, 8, 5); }
-    // Type 5: speeds and faults
-    unsigned vel_min() const { return field(5, 0, 2); }
-    unsigned vel_max() const { return field(5, 2, 2); }
-    unsigned amplif() const { return field(5, 8, 2); }
-    unsigned ref() const { return field(5, 10, 1); }
-    unsigned dis() const { return field(5, 11, 2); }
-    // Type 6: identity
-    unsigned dev() const { return field(6, 0, 3); }
-    unsigned prog() const { return field(6, 3, 3); }
-    unsigned letter() const { return field(6, 6, 2); }
-    unsigned adr() const { return field(6, 8, 4); }
-    unsigned cs() const { return field(6, 12, 1); }
-    // Type 7: supply and output
-    unsigned pwr() const { return field(7, 0, 10); }
-    unsigned out() const { return field(7, 10, 2); }
+    unsigned sig() const { return get(TelemetryField::sig); }
+    unsigned pp() const { return get(TelemetryField::pp); }
+    unsigned mp() const { return get(TelemetryField::mp); }
+    unsigned bp() const { return get(TelemetryField::bp); }
+    unsigned aver() const { return get(TelemetryField::aver); }
+    unsigned state() const { return get(TelemetryField::state); }
+    unsigned prev_state() const {
+        const TelemetryFieldDef& d = DefOf(TelemetryField::state);
+        return (prev2 >> d.lowBit) & ((1u << d.width) - 1u);
+    }
+    unsigned sensmp() const { return get(TelemetryField::sensmp); }
+    unsigned ctrl_pp_mp() const { return get(TelemetryField::ctrl_pp_mp); }
+    unsigned senspp() const { return get(TelemetryField::senspp); }
+    unsigned dist() const { return get(TelemetryField::dist); }
+    unsigned reg() const { return get(TelemetryField::reg); }
+    unsigned sensbp() const { return get(TelemetryField::sensbp); }
+    unsigned vel_min() const { return get(TelemetryField::vel_min); }
+    unsigned vel_max() const { return get(TelemetryField::vel_max); }
+    unsigned amplif() const { return get(TelemetryField::amplif); }
+    unsigned ref() const { return get(TelemetryField::ref); }
+    unsigned dis() const { return get(TelemetryField::dis); }
+    unsigned dev() const { return get(TelemetryField::dev); }
+    unsigned prog() const { return get(TelemetryField::prog); }
+    unsigned letter() const { return get(TelemetryField::letter); }
+    unsigned adr() const { return get(TelemetryField::adr); }
+    unsigned cs() const { return get(TelemetryField::cs); }
+    unsigned pwr() const { return get(TelemetryField::pwr); }
+    unsigned out() const { return get(TelemetryField::out); }
 };
 
 // What tells one detector from another at the same port: the type-6 identity

@@ -82,50 +82,16 @@ int CandidateTextInto(char (&buf)[kCandidateTextMax], const uint8_t b[4]) {
     s.Put(char('0' + type));
     s.Put(' ');
     if (ok) {
-        // Decode through the same readers as the telemetry itself.
+        // Decode through the same table as the telemetry itself.
         DetectorValues v;
         v.Store(type, b[1], b[2]);
-        switch (type) {
-        case 1:
-            s.Field("sig:", v.sig());
-            s.Field(" pp:", v.pp());
-            s.Field(" mp:", v.mp());
-            s.Field(" bp:", v.bp());
-            break;
-        case 2:
-            s.Field("aver:", v.aver());
-            s.Field(" state:", v.state());
-            break;
-        case 3:
-            s.Field("sensmp:", v.sensmp());
-            s.Field(" senspp:", v.senspp());
-            s.Field(" ctrl_pp_mp:", v.ctrl_pp_mp());
-            break;
-        case 4:
-            s.Field("dist:", v.dist());
-            s.Field(" reg:", v.reg());
-            s.Field(" sensbp:", v.sensbp());
-            break;
-        case 5:
-            s.Field("vel_min:", v.vel_min());
-            s.Field(" vel_max:", v.vel_max());
-            s.Field(" amplif:", v.amplif());
-            s.Field(" ref:", v.ref());
-            s.Field(" dis:", v.dis());
-            break;
-        case 6:
-            s.Field("dev:", v.dev());
-            s.Field(" prog:", v.prog());
-            s.Field(" letter:", v.letter());
-            s.Field(" adr:", v.adr());
-            s.Field(" cs:", v.cs());
-            break;
-        case 7:
-            s.Field("pwr:", v.pwr());
-            s.Field(" out:", v.out());
-            break;
-        default: // type 0 carries nothing
-            break;
+        const TelemetryTypeFields fields = FieldsOfType(type);
+        for (int i = fields.first; i < fields.first + fields.count; ++i) {
+            const TelemetryFieldDef& d = kTelemetryFields[i];
+            if (i != fields.first) s.Put(' ');
+            s.Put(d.key, d.keyLength);
+            s.Put(':');
+            s.Number(v.field(d.type, d.lowBit, d.width));
         }
     }
     return s.size();

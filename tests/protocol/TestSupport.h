@@ -1,6 +1,7 @@
 #pragma once
 // Telemetry builders and a reference decoder shared by the protocol tests,
 // the scan fuzz target and the benchmark.
+#include "TelemetryFields.h"
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,25 +35,69 @@ struct Fields {
     unsigned pwr = 500, out = 0;                                     // type 7
 };
 
-inline unsigned Payload(unsigned type, const Fields& f) {
-    switch (type) {
-    case 1:
-        return f.sig | f.pp << 10 | f.mp << 11 | f.bp << 12;
-    case 2:
-        return f.aver | f.state << 10;
-    case 3:
-        return f.sensmp | f.ctrl_pp_mp << 5 | f.senspp << 8;
-    case 4:
-        return f.dist | f.reg << 5 | f.sensbp << 8;
-    case 5:
-        return f.vel_min | f.vel_max << 2 | f.amplif << 8 | f.ref << 10 | f.dis << 11;
-    case 6:
-        return f.dev | f.prog << 3 | f.letter << 6 | f.adr << 8 | f.cs << 12;
-    case 7:
-        return f.pwr | f.out << 10;
-    default:
-        return 0;
+// The member of Fields that holds a telemetry field's value.
+inline unsigned Value(const Fields& f, TelemetryField t) {
+    using T = TelemetryField;
+    switch (t) {
+    case T::sig:
+        return f.sig;
+    case T::pp:
+        return f.pp;
+    case T::mp:
+        return f.mp;
+    case T::bp:
+        return f.bp;
+    case T::aver:
+        return f.aver;
+    case T::state:
+        return f.state;
+    case T::sensmp:
+        return f.sensmp;
+    case T::senspp:
+        return f.senspp;
+    case T::ctrl_pp_mp:
+        return f.ctrl_pp_mp;
+    case T::dist:
+        return f.dist;
+    case T::reg:
+        return f.reg;
+    case T::sensbp:
+        return f.sensbp;
+    case T::vel_min:
+        return f.vel_min;
+    case T::vel_max:
+        return f.vel_max;
+    case T::amplif:
+        return f.amplif;
+    case T::ref:
+        return f.ref;
+    case T::dis:
+        return f.dis;
+    case T::dev:
+        return f.dev;
+    case T::prog:
+        return f.prog;
+    case T::letter:
+        return f.letter;
+    case T::adr:
+        return f.adr;
+    case T::cs:
+        return f.cs;
+    case T::pwr:
+        return f.pwr;
+    case T::out:
+        return f.out;
     }
+    return 0;
+}
+
+// Each field placed where the telemetry table puts it; a value too wide for
+// its field is cut to it.
+inline unsigned Payload(unsigned type, const Fields& f) {
+    unsigned payload = 0;
+    for (const TelemetryFieldDef& d : kTelemetryFields)
+        if (d.type == type) payload |= (Value(f, d.field) & ((1u << d.width) - 1u)) << d.lowBit;
+    return payload;
 }
 
 struct Decoded {
