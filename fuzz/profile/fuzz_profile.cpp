@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (d.refused != (r.profile[ProfileField::dev] != v.dev())) abort();
         if (d.refused && d.commands.Count() != 0) abort();
         if (!d.refused && d.changes.empty() != (d.commands.Count() == 0)) abort();
-        const ProfileCommands& c = d.commands;
+        const SettingsCommands& c = d.commands;
         if (c.adr > 15 || c.senspp > 31 || c.ctrl_pp_mp > 1 || c.sensmp > 31 || c.sensbp > 31 ||
             c.letter > 3 || c.vel_min > 3 || c.vel_max > 3 || c.dist > 31 || c.reg > 3)
             abort();

@@ -4,8 +4,6 @@
 #include <QString>
 
 inline constexpr char DesignCaption[] = "Microwave intrusion - detector programming software";
-// Shown after AppTitle while developer access is on.
-inline constexpr char DeveloperSuffix[] = " : Developer access";
 
 // DesignCaption + " " + version.
 QString MakeAppTitle(const QString& version);

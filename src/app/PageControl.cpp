@@ -61,17 +61,6 @@ int PageControl::AddPage(QWidget* page, const QString& caption) {
     return index;
 }
 
-void PageControl::ReplacePage(int index, QWidget* page) {
-    if (index < 0 || index >= Count()) return;
-    QWidget* old = pages_[size_t(index)].widget;
-    const int pos = stack_->indexOf(old);
-    stack_->insertWidget(pos, page);
-    pages_[size_t(index)].widget = page;
-    if (active_ == index) stack_->setCurrentWidget(page);
-    stack_->removeWidget(old);
-    old->deleteLater();
-}
-
 QWidget* PageControl::Page(int index) const {
     return index >= 0 && index < Count() ? pages_[size_t(index)].widget : nullptr;
 }

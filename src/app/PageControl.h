@@ -31,8 +31,6 @@ public:
 
     // Pages in tab order; each starts with its tab offered. Returns its index.
     int AddPage(QWidget* page, const QString& caption);
-    // Replaces the widget of a page (the page keeps its index, caption and tab).
-    void ReplacePage(int index, QWidget* page);
     int Count() const { return int(pages_.size()); }
     QWidget* Page(int index) const;
 

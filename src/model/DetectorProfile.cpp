@@ -131,9 +131,9 @@ QString RangeProblem(const DetectorProfile& p, ProfileField f) {
             return QStringLiteral("1 (Special 2-HL) needs reg 1 and cs 1");
         break;
     case F::dist: {
-        const unsigned last = kFirstDistCode + unsigned(ZoneItemCount(p[F::dev])) - 1;
-        if (v < kFirstDistCode || v > last)
-            return outside(kFirstDistCode, last) +
+        const unsigned last = unsigned(FirstDistCode) + unsigned(ZoneItemCount(p[F::dev])) - 1;
+        if (v < unsigned(FirstDistCode) || v > last)
+            return outside(unsigned(FirstDistCode), last) +
                    QStringLiteral(" for a %1 detector").arg(ModelText(p[F::dev]));
         break;
     }
@@ -385,7 +385,7 @@ ProfileDiff DiffProfile(const DetectorProfile& p, const DetectorValues& current,
 
     auto changes = [&](F f) { return copied(f) && p[f] != now(f); };
     auto pick = [&](F f) { return copied(f) ? p[f] : now(f); };
-    ProfileCommands& c = d.commands;
+    SettingsCommands& c = d.commands;
     c.state = changes(F::adr) || changes(F::senspp) || changes(F::ctrl_pp_mp);
     c.adr = pick(F::adr);
     c.senspp = p[F::senspp];

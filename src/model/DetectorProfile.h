@@ -17,6 +17,7 @@
 //                   "vel_min": 1, "vel_max": 2, "dist": 9, "reg": 2 },
 //     "per_unit": { "adr": 5, "letter": 2 }
 //   }
+#include "CommandSlot.h"
 #include "DetectorValues.h"
 #include <QByteArray>
 #include <QDateTime>
@@ -110,18 +111,6 @@ QString ProfilesFolder(const QString& settingsPath);
 
 // --- What loading a profile would change -----------------------------------
 
-// The commands the Settings page's Apply would queue for the same change;
-// the requested state is always 0 (normal work).
-struct ProfileCommands {
-    bool state = false;
-    unsigned adr = 0, senspp = 0, ctrl_pp_mp = 0;
-    bool sens = false;
-    unsigned sensmp = 0, sensbp = 0, letter = 0;
-    bool range = false;
-    unsigned vel_min = 0, vel_max = 0, dist = 0, reg = 0;
-    int Count() const { return int(state) + int(sens) + int(range); }
-};
-
 struct ProfileChange {
     ProfileField field;
     unsigned current;
@@ -138,7 +127,7 @@ struct ProfileDiff {
     std::vector<ProfileChange> changes;
     // Per-unit fields that differ but are kept (the box was not ticked).
     std::vector<ProfileChange> kept;
-    ProfileCommands commands;
+    SettingsCommands commands; // what Apply would queue for the same change
 };
 
 // `withUnit`: copy the address and the letter too ("also address and letter").

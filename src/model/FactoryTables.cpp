@@ -1,4 +1,5 @@
 #include "FactoryTables.h"
+#include "StatusTexts.h"
 
 #include "IniFile.h"
 #include "NumberText.h"
@@ -6,7 +7,6 @@
 #include <cstring>
 
 namespace {
-const QString kNoSens = QStringLiteral("---");
 
 QString Key(const char* prefix, int n) {
     return QLatin1String(prefix) + QString::number(n);
@@ -116,7 +116,7 @@ FactoryTables::FactoryTables(const QLocale& locale)
         for (int i = 0; i < 3; ++i)
             defaultList_[i].append(defaultWhole_[i][n]);
     }
-    defaultSens_.append(kNoSens);
+    defaultSens_.append(QLatin1String(NoValue));
 }
 
 double FactoryTables::ThresholdCell(int row, int n, double def) const {
@@ -227,7 +227,7 @@ void FactoryTables::SaveTo(IniDocument& ini, RangeLists& lists) {
             ini.WriteFloat(r.Section(), r.KeyOf(n), ThresholdCell(r.row, n, r.def(n)));
         ReadThresholds(ini, n, lists);
     }
-    lists.Sens.append(kNoSens);
+    lists.Sens.append(QLatin1String(NoValue));
 
     for (int d = FirstDistCode; d <= LastDistCode; ++d) {
         const QString& key = Keys().key[kDist][d];
@@ -246,7 +246,7 @@ RangeLists FactoryTables::RangeListsFromTable(int count) const {
         lists.MP.append(FormatWhole(TableMPThreshold(n), locale_));
         lists.BP.append(FormatWhole(TableBPThreshold(n), locale_));
     }
-    lists.Sens.append(kNoSens);
+    lists.Sens.append(QLatin1String(NoValue));
     return lists;
 }
 

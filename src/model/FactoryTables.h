@@ -131,7 +131,6 @@ int OfferedSensCodes(unsigned cs);
 // Number of zone lengths the model `dev` offers (5, 10, 20 or 30): item i of
 // the zone list is the `dist` code i + 2.
 int ZoneItemCount(unsigned dev);
-inline constexpr unsigned kFirstDistCode = 2;
 // Addresses a bus unit can be given: 1 ... 12.
 inline constexpr int kBusAddressCount = 12;
 

@@ -9,7 +9,7 @@ const CommandSlot& ProfileConfirmation::SlotOf(const PollCycle& c, int i) {
     return i == State ? c.StateCmd : i == Sens ? c.SensCmd : c.RangeCmd;
 }
 
-void ProfileConfirmation::Start(const PollCycle& cycle, const ProfileCommands& queued) {
+void ProfileConfirmation::Start(const PollCycle& cycle, const SettingsCommands& queued) {
     const bool used[SlotCount] = {queued.state, queued.sens, queued.range};
     total_ = 0;
     for (int i = 0; i < SlotCount; ++i) {
@@ -75,31 +75,16 @@ int ProfileConfirmation::ConfirmedCount() const {
 }
 
 void ProfileConfirmation::NameUnconfirmed(const PollCycle& cycle) {
-    const DetectorValues& v = cycle.Values;
     unconfirmed_.clear();
-    auto check = [&](bool differs, const char* name) {
-        if (differs) unconfirmed_ << QLatin1String(name);
-    };
-    for (int i = 0; i < SlotCount; ++i) {
-        const Watched& w = watched_[i];
+    for (const Watched& w : watched_) {
         if (!w.used || w.confirmed) continue;
         CommandSlot s;
         std::memcpy(s.frame, w.frame, 3);
-        if (i == State) {
-            check(v.adr() != s.adr(), "adr");
-            check(v.senspp() != s.senspp(), "senspp");
-            check(v.ctrl_pp_mp() != s.ctrl_pp_mp(), "ctrl_pp_mp");
-            check((v.state() == 2 ? 1u : 0u) != s.state(), "state");
-        } else if (i == Sens) {
-            check(v.sensmp() != s.sensmp(), "sensmp");
-            check(v.sensbp() != s.sensbp(), "sensbp");
-            check(v.letter() != s.letter(), "letter");
-        } else {
-            check(v.vel_min() != s.vel_min(), "vel_min");
-            check(v.vel_max() != s.vel_max(), "vel_max");
-            check(v.dist() != s.dist(), "dist");
-            check(v.reg() != s.reg(), "reg");
-        }
+        const uint32_t bits = ::UnconfirmedFields(s, cycle.Values);
+        const CommandFields c = FieldsOfCommand(s.code());
+        for (int i = 0; i < c.count; ++i)
+            if (bits & (1u << unsigned(c.fields[i])))
+                unconfirmed_ << QLatin1String(DefOf(c.fields[i]).key);
     }
 }
 
@@ -133,13 +118,6 @@ QString ProfileConfirmation::Text() const {
     return {};
 }
 
-int QueueProfileCommands(PollCycle& cycle, const ProfileCommands& c) {
-    if (c.state) cycle.QueueStateCmd(c.adr, c.senspp, 0, c.ctrl_pp_mp);
-    if (c.sens) cycle.QueueSensCmd(c.sensmp, c.sensbp, c.letter);
-    if (c.range) cycle.QueueRangeCmd(c.vel_min, c.vel_max, c.dist, c.reg);
-    return c.Count();
-}
-
 bool LoadProfileOnto(PollCycle& cycle, const DetectorProfile& p, bool withUnit,
                      ProfileConfirmation& tracker, QString* why) {
     auto refuse = [&](const QString& text) {
@@ -154,7 +132,7 @@ bool LoadProfileOnto(PollCycle& cycle, const DetectorProfile& p, bool withUnit,
     if (d.commands.Count() == 0)
         return refuse(QStringLiteral("The detector already has the profile's settings: nothing "
                                      "was sent."));
-    QueueProfileCommands(cycle, d.commands);
+    cycle.QueueSettings(d.commands);
     tracker.Start(cycle, d.commands);
     return true;
 }

@@ -26,7 +26,7 @@ public:
 
     // Watches the slots that `queued` filled (call right after queueing).
     // A wait already running is dropped.
-    void Start(const PollCycle& cycle, const ProfileCommands& queued);
+    void Start(const PollCycle& cycle, const SettingsCommands& queued);
     // After any packet: notes the confirmed slots, and ends the wait when the
     // link is gone or another command has replaced one of ours.
     void Observe(const PollCycle& cycle);
@@ -74,10 +74,6 @@ private:
     QString reason_;
     QStringList unconfirmed_;
 };
-
-// Queues what `c` asks for, as the Settings page's Apply does (requested state
-// 0, normal work). Returns the number of commands queued.
-int QueueProfileCommands(PollCycle& cycle, const ProfileCommands& c);
 
 // The whole load: diffs `p` against what the detector reports at this moment,
 // queues and starts `tracker`. False (and `why`) when no detector answers, the

@@ -1,4 +1,5 @@
 #include "CalibrationPage.h"
+#include "StatusTexts.h"
 
 #include "Conversions.h"
 #include "FactoryTables.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-const QString kBlank = QStringLiteral("---");
 // The plot's own margin where no label needs more.
 constexpr int kPlotMargin = 15;
 
@@ -42,11 +42,11 @@ CalibrationPage::CalibrationPage(Shell& shell, QWidget* parent) : QWidget(parent
     auto* maxCaption = new QLabel(tr("Maximum:"));
     signalCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     maxCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lSignal = new QLabel(kBlank);
+    lSignal = new QLabel(QLatin1String(NoValue));
     lSignal->setObjectName("lSignal");
     lSignal->setAlignment(Qt::AlignCenter);
     lSignal->setFixedWidth(49);
-    lTuneUpMax = new QLabel(kBlank);
+    lTuneUpMax = new QLabel(QLatin1String(NoValue));
     lTuneUpMax->setObjectName("lTuneUpMax");
     lTuneUpMax->setAlignment(Qt::AlignCenter);
     lTuneUpMax->setFixedWidth(40);
@@ -203,8 +203,8 @@ void CalibrationPage::AlarmReaction() {
     switch (CalibrationMeter::Classify(v.prev_state(), v.state())) {
     case CalibrationMeter::StateChange::SignalLost:
         meter_.Blank();
-        lSignal->setText(kBlank);
-        lTuneUpMax->setText(kBlank);
+        lSignal->setText(QLatin1String(NoValue));
+        lTuneUpMax->setText(QLatin1String(NoValue));
         SetBars(meter_.CalSignal, meter_.CalMax);
         RequestRedraw();
         shell_.SetPageTabVisible(PageId::Range, false);

@@ -4,6 +4,7 @@
 #include "OscillogramControls.h"
 #include "PollCycle.h"
 #include "Shell.h"
+#include "StatusTexts.h"
 #include "TrafficLog.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -267,7 +268,7 @@ void RangePage::FitLists() {
     };
     fit(cbDistRange, {QStringLiteral("300")});
     fit(cbRegulRange, kMethods);
-    fit(cbRangeSens, {QStringLiteral("100"), QStringLiteral("---")});
+    fit(cbRangeSens, {QStringLiteral("100"), QLatin1String(NoValue)});
     // Whole-number thresholds from the editable tables: up to three digits.
     for (QComboBox* cb : {static_cast<QComboBox*>(cbRangePP), static_cast<QComboBox*>(cbRangeMP),
                           static_cast<QComboBox*>(cbRangeBP)})
@@ -565,10 +566,7 @@ void RangePage::btnCancelRangeClick() {
 void RangePage::btnApplyRangeClick() {
     emit ApplyClicked();
     PollCycle& p = shell_.Poll();
-    const RangeCommands c = editor_.Apply(p.Values);
-    if (c.range) p.QueueRangeCmd(c.vel_min, c.vel_max, c.dist, c.reg);
-    if (c.state) p.QueueStateCmd(c.adr, c.senspp, 0, c.ctrl_pp_mp);
-    if (c.sens) p.QueueSensCmd(c.sensmp, c.sensbp, c.letter);
+    p.QueueSettings(editor_.Apply(p.Values));
     chbAutoYScaleClick();
     RenderEditor();
 }

@@ -34,8 +34,6 @@ public:
     // Esc closes with Cancel wherever the focus is; true when handled.
     bool FormKeyPress(int key);
 
-    const QString& CodesPath() const { return codesPath_; }
-
     // ApplyAccessResult, then AccessApplied.
     void ApplyResult(Shell& shell, int result);
 

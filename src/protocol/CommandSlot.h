@@ -1,4 +1,5 @@
 #pragma once
+#include "DetectorValues.h"
 #include <cstdint>
 
 // One queued command; a newer command of the same kind replaces it.
@@ -46,4 +47,33 @@ private:
         frame[1] = uint8_t(0x80u | fields1);
         frame[2] = uint8_t(0x80u | ((frame[0] + frame[1]) & 0x7Fu));
     }
+};
+
+// The telemetry fields a command of `code` sets, in the order its frame
+// carries them (none for an unknown code).
+struct CommandFields {
+    const TelemetryField* fields = nullptr;
+    int count = 0;
+};
+CommandFields FieldsOfCommand(unsigned code);
+// What the frame asks of one of its fields.
+unsigned SentValue(const CommandSlot& slot, TelemetryField f);
+// What the detector reports for it: a requested state 1 shows as state 2
+// (calibration), anything else as 0.
+unsigned ReportedAsSent(const DetectorValues& v, TelemetryField f);
+// The command's fields the report does not show yet, as bits 1 << field;
+// 0 when the report confirms the command.
+uint32_t UnconfirmedFields(const CommandSlot& slot, const DetectorValues& v);
+
+// What an Apply or a profile load queues; a command goes out only when its
+// flag is set. The requested state is always 0 (normal work).
+struct SettingsCommands {
+    bool state = false;
+    unsigned adr = 0, senspp = 0, ctrl_pp_mp = 0;
+    bool sens = false;
+    unsigned sensmp = 0, sensbp = 0, letter = 0;
+    bool range = false;
+    unsigned vel_min = 0, vel_max = 0, dist = 0, reg = 0;
+    int Count() const { return int(state) + int(sens) + int(range); }
+    bool Any() const { return Count() > 0; }
 };

@@ -51,7 +51,6 @@ bool PacketScanner::ScanChunk(const uint8_t* in, int n, DetectorValues& values, 
         }
         if (uint8_t(h + l) == c && c != 0) {
             const unsigned type = h >> 5;
-            RecvPos = p + 4;
             values.Store(type, h, l);
             found = true;
             if (onPacket) onPacket(type);
@@ -60,6 +59,5 @@ bool PacketScanner::ScanChunk(const uint8_t* in, int n, DetectorValues& values, 
             ++p; // resynchronise byte by byte
         }
     }
-    RecvPos = p;
     return found;
 }

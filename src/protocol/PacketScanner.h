@@ -30,7 +30,6 @@ public:
     // Bytes kept for the next read (0 to 3), starting with a lead byte.
     int TailLength() const { return tailLen_; }
     const uint8_t* Tail() const { return tail_; }
-    int RecvPos = 0; // scan position within the kept tail plus the read
 
 private:
     bool ScanChunk(const uint8_t* in, int n, DetectorValues& values, TrafficLog* log,

@@ -92,26 +92,26 @@ void PollCycle::OnPacket(unsigned type) {
         break;
     case 2:
         Notify(&LinkHooks::ShowState);
-        CheckState();
+        Confirm(StateCmd);
         break;
     case 3:
-        CheckState();
-        CheckSens();
+        Confirm(StateCmd);
+        Confirm(SensCmd);
         break;
     case 4:
         Notify(&LinkHooks::ShowSetupMethod);
-        CheckSens();
-        CheckRange();
+        Confirm(SensCmd);
+        Confirm(RangeCmd);
         break;
     case 5:
         Notify(&LinkHooks::ShowSpeedRange);
         Notify(&LinkHooks::ShowAverage);
-        CheckRange();
+        Confirm(RangeCmd);
         break;
     case 6:
         Notify(&LinkHooks::ShowIdentity);
-        CheckState();
-        CheckSens();
+        Confirm(StateCmd);
+        Confirm(SensCmd);
         break;
     case 7:
         Notify(&LinkHooks::ShowPowerAndOutput);
@@ -193,6 +193,13 @@ void PollCycle::QueueRangeCmd(unsigned vel_min, unsigned vel_max, unsigned dist,
     SendPending = true;
 }
 
+int PollCycle::QueueSettings(const SettingsCommands& c) {
+    if (c.state) QueueStateCmd(c.adr, c.senspp, 0, c.ctrl_pp_mp);
+    if (c.sens) QueueSensCmd(c.sensmp, c.sensbp, c.letter);
+    if (c.range) QueueRangeCmd(c.vel_min, c.vel_max, c.dist, c.reg);
+    return c.Count();
+}
+
 void PollCycle::RequestState(unsigned s) {
     s &= 3u;
     if (!StateCmd.awaiting)
@@ -272,31 +279,8 @@ bool PollCycle::SameDetector(unsigned type, double silence) {
     return false;
 }
 
-namespace {
-void Confirm(CommandSlot& slot, bool matches) {
-    if (matches) slot.pending = slot.awaiting = false;
-}
-} // namespace
-
-void PollCycle::CheckState() {
-    if (!StateCmd.awaiting) return;
-    const unsigned reported = Values.state() == 2 ? 1u : 0u;
-    Confirm(StateCmd, reported == StateCmd.state() &&
-                          Values.ctrl_pp_mp() == StateCmd.ctrl_pp_mp() &&
-                          Values.senspp() == StateCmd.senspp() && Values.adr() == StateCmd.adr());
-}
-
-void PollCycle::CheckSens() {
-    if (!SensCmd.awaiting) return;
-    Confirm(SensCmd, Values.sensmp() == SensCmd.sensmp() && Values.sensbp() == SensCmd.sensbp() &&
-                         Values.letter() == SensCmd.letter());
-}
-
-void PollCycle::CheckRange() {
-    if (!RangeCmd.awaiting) return;
-    Confirm(RangeCmd, Values.vel_min() == RangeCmd.vel_min() &&
-                          Values.vel_max() == RangeCmd.vel_max() &&
-                          Values.dist() == RangeCmd.dist() && Values.reg() == RangeCmd.reg());
+void PollCycle::Confirm(CommandSlot& slot) {
+    if (slot.awaiting && UnconfirmedFields(slot, Values) == 0) slot.pending = slot.awaiting = false;
 }
 
 void PollCycle::Rearm() {

@@ -76,6 +76,9 @@ public:
     void QueueStateCmd(unsigned adr, unsigned senspp, unsigned state, unsigned ctrl_pp_mp);
     void QueueSensCmd(unsigned sensmp, unsigned sensbp, unsigned letter);
     void QueueRangeCmd(unsigned vel_min, unsigned vel_max, unsigned dist, unsigned reg);
+    // The commands whose flags are set, with the requested state 0; gives
+    // how many were queued.
+    int QueueSettings(const SettingsCommands& c);
     void RequestState(unsigned s);
     void RequestRegulation(unsigned r);
 
@@ -118,9 +121,8 @@ public:
 private:
     void OnPacket(unsigned type);
     void Hung(bool inDetect, double limit, double now, double period);
-    void CheckState();
-    void CheckSens();
-    void CheckRange();
+    // The slot is confirmed when the telemetry shows every field it sets.
+    void Confirm(CommandSlot& slot);
     void Rearm();
     // False when the packet shows another detector (already dropped then).
     bool SameDetector(unsigned type, double silence);

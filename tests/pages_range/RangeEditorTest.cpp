@@ -147,7 +147,7 @@ TEST_F(EditorTest, ApplyRightAfterLoadQueuesNothing) {
         d.out = 1; // address list shown
         d.letter = 2;
         Show(d);
-        const RangeCommands c = ed.Apply(v);
+        const SettingsCommands c = ed.Apply(v);
         EXPECT_FALSE(c.Any());
     }
 }
@@ -184,7 +184,7 @@ TEST_F(EditorTest, ApplySendsTheChosenMethod) {
             ed.RegulChange(v);
             EXPECT_TRUE(ed.ApplyEnabled);
         }
-        const RangeCommands c = ed.Apply(v);
+        const SettingsCommands c = ed.Apply(v);
         EXPECT_EQ(c.range, r.range);
         EXPECT_EQ(c.state, r.state);
         EXPECT_FALSE(c.sens);
@@ -226,7 +226,7 @@ TEST_F(EditorTest, Special2SendsTheHiddenPlAndLlSelections) {
     EXPECT_TRUE(ed.BP.visible && ed.BP.enabled);
     ed.BP.index = 20;
     ed.OtherChange();
-    const RangeCommands c = ed.Apply(v);
+    const SettingsCommands c = ed.Apply(v);
     ASSERT_TRUE(c.state && c.sens);
     EXPECT_FALSE(c.range);
     EXPECT_EQ(c.ctrl_pp_mp, 1u);
@@ -246,7 +246,7 @@ TEST_F(EditorTest, Special1ThresholdsAreIndependent) {
     ed.BP.index = 0;
     ed.OtherChange();
     EXPECT_EQ(ed.PP.index, 30); // no order is enforced
-    const RangeCommands c = ed.Apply(v);
+    const SettingsCommands c = ed.Apply(v);
     EXPECT_TRUE(c.state);
     EXPECT_TRUE(c.sens);
     EXPECT_EQ(c.senspp, 30u);
@@ -280,7 +280,7 @@ TEST_F(EditorTest, AutoZoneLengthSelectsTheZoneTableCode) {
         EXPECT_EQ(ed.MP.index, r.thresholds);
         EXPECT_EQ(ed.BP.index, r.thresholds);
         EXPECT_TRUE(ed.ApplyEnabled && ed.CancelEnabled);
-        const RangeCommands c = ed.Apply(v);
+        const SettingsCommands c = ed.Apply(v);
         EXPECT_TRUE(c.range);
         EXPECT_EQ(c.dist, 21u);
     }
@@ -355,7 +355,7 @@ TEST_F(EditorTest, ZoneBeyondTheModelsListSendsTheReportedDistance) {
 
     ed.MinSpeed.index = 3;
     ed.OtherChange();
-    const RangeCommands c = ed.Apply(v);
+    const SettingsCommands c = ed.Apply(v);
     ASSERT_TRUE(c.range);
     EXPECT_EQ(c.dist, 20u);
     EXPECT_EQ(c.vel_min, 3u);
@@ -409,7 +409,7 @@ TEST_F(EditorTest, LetterIsSentOnlyWhileItsListIsEnabled) {
         Show(d);
         ed.Letter.index = 3;
         ed.OtherChange();
-        const RangeCommands c = ed.Apply(v);
+        const SettingsCommands c = ed.Apply(v);
         EXPECT_EQ(c.sens, dev <= 1);
         EXPECT_EQ(c.letter, dev <= 1 ? 3u : 1u);
     }
@@ -430,7 +430,7 @@ TEST_F(EditorTest, AddressRepairSelectsAddressTwo) {
         d.adr = r.adr;
         Show(d);
         EXPECT_EQ(ed.RepairAddress(v), r.repaired);
-        const RangeCommands c = ed.Apply(v);
+        const SettingsCommands c = ed.Apply(v);
         EXPECT_EQ(c.state, r.repaired);
         if (r.repaired) {
             EXPECT_EQ(c.adr, 2u);
@@ -447,7 +447,7 @@ TEST_F(EditorTest, AddressChoiceIsSentWithTheReportedThresholds) {
     Show(d);
     ed.Address.index = 8;
     ed.OtherChange();
-    const RangeCommands c = ed.Apply(v);
+    const SettingsCommands c = ed.Apply(v);
     ASSERT_TRUE(c.state);
     EXPECT_EQ(c.adr, 9u);
     EXPECT_EQ(c.senspp, 6u);
@@ -461,7 +461,7 @@ TEST_F(EditorTest, HiddenAddressListSendsTheReportedAddress) {
     d.reg = 0;
     Show(d);
     ed.PP.index = 5;
-    const RangeCommands c = ed.Apply(v);
+    const SettingsCommands c = ed.Apply(v);
     ASSERT_TRUE(c.state);
     EXPECT_EQ(c.adr, 9u);
 }
@@ -475,7 +475,7 @@ TEST_F(EditorTest, SpeedsAreSentWithTheRange) {
     Show(d);
     ed.MaxSpeed.index = 0;
     ed.OtherChange();
-    const RangeCommands c = ed.Apply(v);
+    const SettingsCommands c = ed.Apply(v);
     ASSERT_TRUE(c.range);
     EXPECT_EQ(c.vel_min, 1u);
     EXPECT_EQ(c.vel_max, 0u);

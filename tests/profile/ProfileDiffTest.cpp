@@ -43,7 +43,7 @@ TEST(ProfileDiff, OneRowPerDifferingSettingAndPerUnitFieldsKeptUnlessAsked) {
     EXPECT_EQ(Rows(d.changes), (std::vector<Row>{{"sensbp", 20, 7}, {"dist", 14, 9}}));
     EXPECT_EQ(Rows(d.kept), (std::vector<Row>{{"adr", 6, 5}, {"letter", 3, 2}}));
     // The commands carry the unit's own address and letter.
-    const ProfileCommands& c = d.commands;
+    const SettingsCommands& c = d.commands;
     EXPECT_FALSE(c.state); // nothing StateCmd carries differs once adr is kept
     ASSERT_TRUE(c.sens);
     EXPECT_EQ(std::vector<unsigned>({c.sensmp, c.sensbp, c.letter}),

@@ -14,10 +14,6 @@ RangeEditor::RangeEditor(ZoneSensFn zoneSens) : zoneSens_(std::move(zoneSens)) {
     Letter.enabled = false;
 }
 
-int RangeEditor::ZoneItemCount(unsigned dev) {
-    return ::ZoneItemCount(dev);
-}
-
 int RangeEditor::MethodIndex(unsigned reg, unsigned ctrl_pp_mp, int methodCount) {
     switch (reg & 3u) {
     case 0:
@@ -64,8 +60,8 @@ void RangeEditor::Load(const DetectorValues& v) {
     Regul.SetCount(v.cs() == 1 ? 4 : 3);
     Regul.Select(MethodIndex(reg, v.ctrl_pp_mp(), Regul.count));
 
-    Dist.SetCount(ZoneItemCount(v.dev()));
-    Dist.Select(v.dist() < kFirstDistCode ? 0 : int(v.dist() - kFirstDistCode));
+    Dist.SetCount(::ZoneItemCount(v.dev()));
+    Dist.Select(v.dist() < unsigned(FirstDistCode) ? 0 : int(v.dist() - unsigned(FirstDistCode)));
 
     if (reg == 0)
         Sens.Select(int(v.senspp()));
@@ -155,11 +151,11 @@ unsigned RangeEditor::MethodCtrlPpMp() const {
 }
 
 unsigned RangeEditor::ZoneDist(const DetectorValues& v) const {
-    return Dist.HasSelection() ? unsigned(Dist.index) + kFirstDistCode : v.dist();
+    return Dist.HasSelection() ? unsigned(Dist.index) + unsigned(FirstDistCode) : v.dist();
 }
 
-RangeCommands RangeEditor::Apply(const DetectorValues& v) {
-    RangeCommands c;
+SettingsCommands RangeEditor::Apply(const DetectorValues& v) {
+    SettingsCommands c;
     const unsigned reg = MethodReg();
     const unsigned ctrl = MethodCtrlPpMp();
 

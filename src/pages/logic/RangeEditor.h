@@ -5,6 +5,7 @@
 // codes. RangePage renders this state into its combo boxes and feeds the
 // operator's choices back; the commands Apply decides on are returned, not
 // queued, so the rules can be checked without a poll cycle.
+#include "CommandSlot.h"
 #include "FactoryTables.h"
 #include <functional>
 
@@ -28,17 +29,6 @@ struct EditorList {
     }
 };
 
-// What one Apply queues; a command is sent only when its flag is set.
-struct RangeCommands {
-    bool range = false;
-    unsigned vel_min = 0, vel_max = 0, dist = 0, reg = 0;
-    bool state = false;
-    unsigned adr = 0, senspp = 0, ctrl_pp_mp = 0; // requested state is always 0
-    bool sens = false;
-    unsigned sensmp = 0, sensbp = 0, letter = 0;
-    bool Any() const { return range || state || sens; }
-};
-
 class RangeEditor {
 public:
     // Items of cbRegulRange; Special2 is offered only when `cs` = 1.
@@ -51,8 +41,6 @@ public:
     using ZoneSensFn = std::function<int(int dist)>;
     explicit RangeEditor(ZoneSensFn zoneSens);
 
-    // Number of zone lengths the model `dev` offers (5, 10, 20 or 30).
-    static int ZoneItemCount(unsigned dev);
     // Setup method list index for the reported `reg`/`ctrl_pp_mp` (-1 for none
     // when Special 2 is not offered).
     static int MethodIndex(unsigned reg, unsigned ctrl_pp_mp, int methodCount);
@@ -85,9 +73,9 @@ public:
     void OtherChange();
 
     // btnApplyRangeClick without its side effects: what differs from the
-    // detector's report, in the order RangeCmd, StateCmd, SensCmd. Disables
+    // detector's report. Disables
     // both buttons.
-    RangeCommands Apply(const DetectorValues& v);
+    SettingsCommands Apply(const DetectorValues& v);
 
     // The mismatch frame shWrongThresholds.
     bool MismatchFrameVisible(const DetectorValues& v, bool stateAwaiting, bool sensAwaiting,
