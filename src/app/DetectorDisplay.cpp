@@ -3,6 +3,7 @@
 #include "FactoryTables.h"
 #include "NoteChoice.h"
 #include "OscillogramControls.h"
+#include "PageTable.h"
 #include "PortController.h"
 #include "RangePage.h"
 #include "Shell.h"
@@ -10,11 +11,11 @@
 #include "StatusTexts.h"
 #include <QLabel>
 
-DetectorDisplay::DetectorDisplay(Shell& shell, StatusPanel& panel, CalibrationPage& tuneUp,
-                                 RangePage& range, PortController& port,
+DetectorDisplay::DetectorDisplay(Shell& shell, StatusPanel& panel, const PageTable& pages,
+                                 CalibrationPage& tuneUp, RangePage& range, PortController& port,
                                  std::function<void(bool)> setKeysEnabled,
                                  std::function<void(const QString&)> showError)
-    : shell_(shell), panel_(panel), tuneUp_(tuneUp), range_(range), port_(port),
+    : shell_(shell), panel_(panel), pages_(pages), tuneUp_(tuneUp), range_(range), port_(port),
       setKeysEnabled_(std::move(setKeysEnabled)), showError_(std::move(showError)) {}
 
 void DetectorDisplay::Put(QLabel* label, const QString& text) {
@@ -36,16 +37,8 @@ void DetectorDisplay::PutShown(QWidget* widget, bool shown) {
 }
 
 void DetectorDisplay::ShowSignal() {
-    switch (shell_.ActivePage()) {
-    case PageId::TuneUp:
-        tuneUp_.OnSignal();
-        break;
-    case PageId::Range:
-        range_.UpdateOscillogram();
-        break;
-    default:
-        break;
-    }
+    const PageEntry* page = pages_.Find(shell_.ActivePage());
+    if (page && page->signal) page->signal();
 }
 
 void DetectorDisplay::ShowState() {
@@ -119,21 +112,8 @@ void DetectorDisplay::ShowPowerAndOutput() {
 }
 
 void DetectorDisplay::UpdateNote() {
-    NotePage page = NotePage::Other;
-    switch (shell_.ActivePage()) {
-    case PageId::About:
-        page = NotePage::About;
-        break;
-    case PageId::TuneUp:
-        page = NotePage::Calibration;
-        break;
-    case PageId::Range:
-        page = NotePage::Settings;
-        break;
-    case PageId::Params:
-        page = NotePage::Other;
-        break;
-    }
+    const PageEntry* shown = pages_.Find(shell_.ActivePage());
+    const NotePage page = shown ? shown->note : NotePage::Other;
     const DetectorValues& v = shell_.Poll().Values;
     if (const auto m = ChooseNote(page, v.state(), v.dis(), v.reg())) shell_.ShowNote(*m);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class CalibrationPage;
+class PageTable;
 class PortController;
 class QLabel;
 class QWidget;
@@ -21,8 +22,9 @@ class DetectorDisplay : public LinkHooks {
 public:
     // setKeysEnabled suspends or resumes the action list; showError is the
     // window's error box.
-    DetectorDisplay(Shell& shell, StatusPanel& panel, CalibrationPage& tuneUp, RangePage& range,
-                    PortController& port, std::function<void(bool)> setKeysEnabled,
+    DetectorDisplay(Shell& shell, StatusPanel& panel, const PageTable& pages,
+                    CalibrationPage& tuneUp, RangePage& range, PortController& port,
+                    std::function<void(bool)> setKeysEnabled,
                     std::function<void(const QString&)> showError);
 
     void ShowSignal() override;
@@ -69,6 +71,7 @@ private:
 
     Shell& shell_;
     StatusPanel& panel_;
+    const PageTable& pages_;
     CalibrationPage& tuneUp_;
     RangePage& range_;
     PortController& port_;

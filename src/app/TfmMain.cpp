@@ -35,13 +35,6 @@
 namespace {
 constexpr double kCloseWaitLimit = SecondsToDays(10);
 
-int PageIndex(PageId p) {
-    return int(p);
-}
-PageId PageOf(int index) {
-    return PageId(index);
-}
-
 QFont DesignFont() {
     // Tahoma 8 point at the design's 96 dpi: 11 pixels. Where neither it nor a
     // face of the same width exists, a condensed face keeps the texts within
@@ -78,8 +71,8 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
         std::make_unique<PortController>(Cycle, Gate, *IniFile_, Traffic, *gbInfo->cbComPort,
                                          options_.listPorts, [this](MessageId m) { ShowNote(m); });
     display_ = std::make_unique<DetectorDisplay>(
-        *this, *gbInfo, *tsTuneUp, *tsRange, *port_, [this](bool on) { SetActionsEnabled(on); },
-        [this](const QString& m) { ShowException(m); });
+        *this, *gbInfo, pages_, *tsTuneUp, *tsRange, *port_,
+        [this](bool on) { SetActionsEnabled(on); }, [this](const QString& m) { ShowException(m); });
     connect(gbInfo->cbComPort, &PortComboBox::DropDown, this,
             [this] { Guarded([this] { port_->cbComPortDropDown(); }); });
     // activated: the operator's own choice only.
@@ -218,10 +211,30 @@ void TfmMain::BuildWindow() {
     tsRange->setObjectName(QStringLiteral("tsRange"));
     tsParams = new ParamsPage(*this);
     tsParams->setObjectName(QStringLiteral("tsParams"));
-    pcMain->AddPage(tsAbout, QStringLiteral("About Us <F1>"));
-    pcMain->AddPage(tsTuneUp, QStringLiteral("Calibration <F2>"));
-    pcMain->AddPage(tsRange, QStringLiteral("Settings <F3>"));
-    pcMain->AddPage(tsParams, QStringLiteral("Properties <F9>"));
+    pages_.Add({PageId::About,
+                tsAbout,
+                QStringLiteral("About Us <F1>"),
+                [this] { tsAboutShow(); },
+                {},
+                {},
+                NotePage::About,
+                "about"});
+    pages_.Add({PageId::TuneUp, tsTuneUp, QStringLiteral("Calibration <F2>"),
+                [this] { tsTuneUp->tsTuneUpShow(); }, [this] { tsTuneUp->tsTuneUpHide(); },
+                [this] { tsTuneUp->OnSignal(); }, NotePage::Calibration, "tuneup"});
+    pages_.Add({PageId::Range, tsRange, QStringLiteral("Settings <F3>"),
+                [this] { tsRange->tsRangeShow(); }, [this] { tsRange->tsRangeHide(); },
+                [this] { tsRange->UpdateOscillogram(); }, NotePage::Settings, "settings"});
+    pages_.Add({PageId::Params,
+                tsParams,
+                QStringLiteral("Properties <F9>"),
+                [this] { tsParams->tsParamsShow(); },
+                {},
+                {},
+                NotePage::Other,
+                "params"});
+    for (int i = 0; i < pages_.Count(); ++i)
+        pcMain->AddPage(pages_.At(i).widget, pages_.At(i).caption);
     connect(pcMain, &PageControl::PageShown, this, &TfmMain::OnPageShown);
     connect(pcMain, &PageControl::PageHidden, this, &TfmMain::OnPageHidden);
 
@@ -385,19 +398,19 @@ void TfmMain::UpdateNote() {
 // --- Pages ----------------------------------------------------------------
 
 PageId TfmMain::ActivePage() const {
-    return PageOf(std::max(0, pcMain->ActiveIndex()));
+    return pages_.At(pcMain->ActiveIndex()).id;
 }
 
 void TfmMain::ActivatePage(PageId page) {
-    pcMain->Activate(PageIndex(page));
+    pcMain->Activate(pages_.IndexOf(page));
 }
 
 void TfmMain::SetPageTabVisible(PageId page, bool visible) {
-    pcMain->SetTabVisible(PageIndex(page), visible);
+    pcMain->SetTabVisible(pages_.IndexOf(page), visible);
 }
 
 bool TfmMain::PageTabVisible(PageId page) const {
-    return pcMain->TabVisible(PageIndex(page));
+    return pcMain->TabVisible(pages_.IndexOf(page));
 }
 
 void TfmMain::UpdatePageTabs() {
@@ -421,37 +434,11 @@ void TfmMain::UpdatePageTabs() {
 }
 
 void TfmMain::OnPageShown(int index) {
-    Guarded([this, index] {
-        switch (PageOf(index)) {
-        case PageId::About:
-            tsAboutShow();
-            break;
-        case PageId::TuneUp:
-            tsTuneUp->tsTuneUpShow();
-            break;
-        case PageId::Range:
-            tsRange->tsRangeShow();
-            break;
-        case PageId::Params:
-            tsParams->tsParamsShow();
-            break;
-        }
-    });
+    if (const auto& shown = pages_.At(index).shown) Guarded(shown);
 }
 
 void TfmMain::OnPageHidden(int index) {
-    Guarded([this, index] {
-        switch (PageOf(index)) {
-        case PageId::TuneUp:
-            tsTuneUp->tsTuneUpHide();
-            break;
-        case PageId::Range:
-            tsRange->tsRangeHide();
-            break;
-        default:
-            break;
-        }
-    });
+    if (const auto& hidden = pages_.At(index).hidden) Guarded(hidden);
 }
 
 void TfmMain::tsAboutShow() {
@@ -504,8 +491,7 @@ void TfmMain::WriteStats() {
     RunStats::Sample s;
     s.frames = uint64_t(tsRange->chRange->FramesDrawn());
     std::copy(std::begin(Cycle.Decoded), std::end(Cycle.Decoded), s.packets);
-    static const char* const pages[] = {"about", "tuneup", "settings", "params"};
-    s.page = QLatin1String(pages[int(ActivePage())]);
+    s.page = QLatin1String(pages_.At(pcMain->ActiveIndex()).statsName);
     s.oscSeconds = tsRange->Oscillogram().OscSeconds;
     s.link = QLatin1String(Cycle.DeviceState() == EDevWork     ? "work"
                            : Cycle.DeviceState() == EDevDetect ? "detect"

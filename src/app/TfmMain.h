@@ -7,6 +7,7 @@
 // pages' handlers. The pages' own logic lives in the pages.
 #include "FactoryTables.h"
 #include "IniFile.h"
+#include "PageTable.h"
 #include "PollCycle.h"
 #include "Shell.h"
 #include "TrafficLog.h"
@@ -173,6 +174,7 @@ private:
     TfrmPassword* frmPassword = nullptr;
     QList<QAction*> ActionList;
 
+    PageTable pages_;
     std::unique_ptr<PortController> port_;
     std::unique_ptr<DetectorDisplay> display_;
     QWidget* body_ = nullptr;         // the left column and the pages, in a scroll area
