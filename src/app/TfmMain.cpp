@@ -91,6 +91,12 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
         *this, *tsRange, settingsPath, [this] { return port_->OpenedPort(); },
         [this](const QString& m) { ShowException(m); }, this);
     profiles = new ProfileActions(*this, *display_, *tsRange, *pcMain, settingsPath, this);
+    // Leftovers of writes that a crash or a kill cut off. Their age is
+    // measured on the system's clock, which dated them.
+    const QDateTime now = QDateTime::currentDateTime();
+    IniFile_->RemoveStaleTemporaries(now);
+    RemoveStaleRecordTemporaries(records->RecordsDir(), now);
+    RemoveStaleProfileTemporaries(ProfilesFolder(settingsPath), now);
     // The profile wait sees each cycle first, then the display as before.
     Cycle.SetHooks(profiles->Hooks());
 
