@@ -554,11 +554,16 @@ TEST_F(IniFileTest, WriteKeepsAclAndExtendedAttributes) {
             GTEST_SKIP() << "no ACLs on this file system: " << std::strerror(errno);
         ASSERT_TRUE(SetXattr(file, "user.site", "north fence"));
         ASSERT_EQ(StatOf(file).st_mode & 07777, c.mode);
+        // Held open, so its inode number is not free for the replacement.
+        QFile original(file);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const ino_t before = StatOf(file).st_ino;
 
         IniFile ini(file);
         ini.WriteInteger("A", "k", 2);
         ini.WriteInteger("A", "k", 3);
 
+        EXPECT_NE(StatOf(file).st_ino, before) << "rewritten in place, not replaced";
         EXPECT_EQ(StatOf(file).st_mode & 07777, c.mode);
         EXPECT_EQ(Xattr(file, "system.posix_acl_access").toHex().toStdString(),
                   (c.fileAcl.isEmpty() ? QByteArray("<none>") : c.fileAcl).toHex().toStdString());
