@@ -383,7 +383,9 @@ TEST(CommissionRecord, RefusedWritesLeaveNoPartialFolder) {
             InChild(nobody, [&] { return RecordWriter::Write(records, name, SmallFiles("x")); });
         EXPECT_TRUE(error.startsWith(QStringLiteral("The record was not saved: cannot write in ")))
             << error.toStdString();
-        EXPECT_TRUE(error.contains(QStringLiteral("ermission denied"))) << error.toStdString();
+        // The system's reason, in the user's language as the settings file's box gives it.
+        EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EACCES))))
+            << error.toStdString();
         EXPECT_TRUE(Entries(records).isEmpty());
         QFile::setPermissions(records, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                            QFileDevice::ExeOwner);
