@@ -183,8 +183,9 @@ TEST(SafeFile, TemporaryNamesReadBackAsTheirTarget) {
 
 namespace {
 
-bool Age(const QString& path, qint64 seconds) {
-    const std::time_t when = std::time(nullptr) - std::time_t(seconds);
+// Last changed `seconds` before `base` (now by default).
+bool Age(const QString& path, qint64 seconds, std::time_t base = std::time(nullptr)) {
+    const std::time_t when = base - std::time_t(seconds);
     const timespec times[2] = {{when, 0}, {when, 0}};
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) ==
            0;
@@ -253,7 +254,8 @@ TEST(SafeFile, StaleTemporaryGoesOnlyWhenOldAndHeldByNobody) {
     };
     for (const auto& c : cases) {
         Put(dir.filePath(c.name), "x");
-        ASSERT_TRUE(Age(dir.filePath(c.name), c.age));
+        // From the same second as the removal's now, so the edge is exact.
+        ASSERT_TRUE(Age(dir.filePath(c.name), c.age, std::time_t(now.toSecsSinceEpoch())));
     }
     // A folder and a link with the pattern; the link's target is old.
     ASSERT_TRUE(QDir(dir.path()).mkdir(".BelanorTunerEU.ini.Folder"));
