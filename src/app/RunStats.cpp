@@ -1,8 +1,7 @@
 #include "RunStats.h"
-#include <QFile>
+#include "SafeFile.h"
 #include <QStringList>
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 int GapHistogram::BinOf(int64_t micros) {
@@ -119,10 +118,11 @@ void RunStats::Write(const Sample& s) {
     text += QStringLiteral("osc_seconds %1\n").arg(s.oscSeconds);
     text += QStringLiteral("link %1\n").arg(s.link);
     text += QStringLiteral("gaps %1\n").arg(gaps_.Text());
-    const QString tmp = path_ + QStringLiteral(".tmp");
-    QFile f(tmp);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    f.write(text.toUtf8());
-    f.close();
-    std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path_).constData());
+    // Replaced whole, but not synced: a sync's wait on the window thread
+    // would show in the tick gaps this file reports, and after a crash the
+    // figures are of no use anyway. A refused write is skipped; the next
+    // second tries again.
+    WriteOptions options;
+    options.sync = false;
+    (void)ReplaceFile(path_, text.toUtf8(), options);
 }

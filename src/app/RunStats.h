@@ -2,7 +2,7 @@
 // A measuring aid for benchmarks of the whole program: with BT_STATS=<file>
 // in the environment the window writes its tick, frame and packet counts and
 // the spread of the interval between ticks to that file once a second
-// (replaced whole, so a reader never sees half of it). Without it nothing is
+// (replaced whole through ReplaceFile, so a reader never sees half of it). Without it nothing is
 // created and the tick only tests a null pointer.
 #include <QString>
 #include <chrono>

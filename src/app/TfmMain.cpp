@@ -87,6 +87,12 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     // ends the wait as lost before the display's reset leaves the page.
     profiles = new ProfileActions(*this, *tsRange, *pcMain, settingsPath, this);
     Cycle.AddHooks(display_.get());
+    // Leftovers of writes that a crash or a kill cut off. Their age is
+    // measured on the system's clock, which dated them.
+    const QDateTime now = QDateTime::currentDateTime();
+    IniFile_->RemoveStaleTemporaries(now);
+    RemoveStaleRecordTemporaries(records->RecordsDir(), now);
+    RemoveStaleProfileTemporaries(ProfilesFolder(settingsPath), now);
 
     // The traffic log, only when its file is already there.
     Traffic.Start(

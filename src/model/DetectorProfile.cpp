@@ -1,25 +1,16 @@
 #include "DetectorProfile.h"
 #include "FactoryTables.h"
+#include "SafeFile.h"
 #include "StatusTexts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <QSet>
 
 #include <cmath>
-#include <cstring>
-
-#ifndef Q_OS_WIN
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -282,62 +273,43 @@ ProfileReadResult ParseProfile(const QByteArray& input, const QString& file) {
 }
 
 ProfileReadResult ReadProfile(const QString& path) {
-    QByteArray content;
-#ifndef Q_OS_WIN
-    // O_NONBLOCK: opening a FIFO without a writer, or a device, must not wait.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return Fail(path, {},
-                    QStringLiteral("cannot be opened (%1)")
-                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    const FileRead r = ReadBoundedFile(path, kMaxProfileBytes);
+    using S = FileRead::Status;
+    switch (r.status) {
+    case S::Read:
+        return ParseProfile(r.bytes, path);
+    case S::Missing:
+    case S::CannotOpen:
+        return Fail(path, {}, QStringLiteral("cannot be opened (%1)").arg(r.reason));
+    case S::Folder:
+    case S::NotRegular:
         return Fail(path, {}, QStringLiteral("is not a regular file"));
-    }
-    if (st.st_size > kMaxProfileBytes) {
-        ::close(fd);
+    case S::TooLarge:
         return Fail(path, {}, QStringLiteral("is larger than 64 KiB, so it is not a profile"));
+    case S::CannotRead:
+        break;
     }
-    // One byte more than allowed shows a file that grew since fstat. Room for
-    // the size it has and that byte, grown on demand up to the limit: not the
-    // limit at once, which would clear 64 KiB for a file of a few hundred bytes.
-    const qsizetype limit = qsizetype(kMaxProfileBytes) + 1;
-    content.resize(qMin(limit, qsizetype(st.st_size) + 1));
-    qsizetype got = 0;
-    while (got < limit) {
-        if (got == content.size()) content.resize(qMin(limit, 2 * content.size()));
-        const ssize_t n = ::read(fd, content.data() + got, size_t(content.size() - got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const QString why = QString::fromLocal8Bit(std::strerror(errno));
-            ::close(fd);
-            return Fail(path, {}, QStringLiteral("cannot be read (%1)").arg(why));
-        }
-        if (n == 0) break;
-        got += n;
-    }
-    ::close(fd);
-    content.resize(int(got));
-#else
-    const QFileInfo info(path);
-    if (!info.exists()) return Fail(path, {}, QStringLiteral("cannot be opened (no such file)"));
-    if (!info.isFile()) return Fail(path, {}, QStringLiteral("is not a regular file"));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return Fail(path, {}, QStringLiteral("cannot be opened (%1)").arg(f.errorString()));
-    content = f.read(kMaxProfileBytes + 1);
-#endif
-    return ParseProfile(content, path);
+    return Fail(path, {}, QStringLiteral("cannot be read (%1)").arg(r.reason));
 }
 
 QString WriteProfile(const QString& path, const DetectorProfile& p) {
-    const QByteArray text = ProfileToJson(p);
-    QSaveFile f(path); // a temporary file beside the target, renamed over it on commit
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
-        return QStringLiteral("Unable to write to %1").arg(path);
-    return {};
+    WriteOptions options;
+    // As the settings file: a profile in a folder that takes no new file is
+    // still written, in place, once the room for it is reserved.
+    options.inPlaceFallback = true;
+    const FileResult r = ReplaceFile(path, ProfileToJson(p), options);
+    if (r.Ok()) return {};
+    return QStringLiteral("Unable to write to %1\n%2").arg(path, r.Where());
+}
+
+int RemoveStaleProfileTemporaries(const QString& folder, const QDateTime& now) {
+    StaleTemporaries which;
+    which.kind = StaleTemporaries::Kind::File;
+    which.ours = [](const QString& target) {
+        const QLatin1String suffix(kProfileSuffix);
+        return target.size() > suffix.size() && target.endsWith(suffix, Qt::CaseInsensitive);
+    };
+    return RemoveStaleTemporaries(folder, which, now);
 }
 
 QString ProfilesFolder(const QString& settingsPath) {

@@ -102,12 +102,20 @@ ProfileReadResult ParseProfile(const QByteArray& text, const QString& file);
 // anything but a regular file of at most kMaxProfileBytes, then parses.
 ProfileReadResult ReadProfile(const QString& path);
 
-// Writes atomically (temporary file in the same folder, then renamed over the
-// target). Returns an empty text on success, else "Unable to write to <path>".
+// Writes atomically through ReplaceFile (SafeFile.h): an earlier profile of
+// that name stays whole unless the new one is complete on the disk. Returns
+// an empty text on success, else "Unable to write to <path>" and, on the next
+// line, the file and the system's reason ("No space left on device").
 QString WriteProfile(const QString& path, const DetectorProfile& p);
 
 // The `profiles` folder beside the settings file.
 QString ProfilesFolder(const QString& settingsPath);
+
+// The file name suffix the save dialog offers.
+inline constexpr char kProfileSuffix[] = ".json";
+// Removes from `folder` the temporary files of profile saves whose writer
+// died (see RemoveStaleTemporaries); returns how many.
+int RemoveStaleProfileTemporaries(const QString& folder, const QDateTime& now);
 
 // --- What loading a profile would change -----------------------------------
 

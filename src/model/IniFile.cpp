@@ -1,25 +1,14 @@
 #include "IniFile.h"
 
 #include "NumberText.h"
+#include "SafeFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
-
-#ifdef Q_OS_WIN
-#include <QSaveFile>
-#else
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 IniWriteError::IniWriteError(const QString& path, const QString& absolutePath,
                              const QString& reason)
@@ -445,151 +434,25 @@ void IniDocument::WriteAll(const IniDocument& from) {
 
 namespace {
 
-QString SystemReason(int err) {
-    return QString::fromLocal8Bit(std::strerror(err));
+// A text editor's "Unicode": neither read nor written over.
+bool IsUtf16(const QByteArray& bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
-const QString kNotRegular = QStringLiteral("Not a regular file");
-
-// The result of reading the file: its bytes, or why it could not be read.
-struct FileRead {
-    bool exists = false;
-    QString refusal; // empty when read (or missing)
-    QByteArray bytes;
-#ifndef Q_OS_WIN
-    struct stat st {};
-#endif
-};
-
-#ifndef Q_OS_WIN
-
-struct Fd {
-    int fd = -1;
-    Fd() = default;
-    explicit Fd(int f) : fd(f) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-// Never blocks: a FIFO or a device opens at once and is turned away by its type.
-FileRead ReadRegular(const QByteArray& path) {
-    FileRead r;
-    const Fd f(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (f.fd < 0) {
-        r.exists = errno != ENOENT;
-        if (r.exists) r.refusal = SystemReason(errno);
-        return r;
-    }
-    r.exists = true;
-    if (::fstat(f.fd, &r.st) != 0) {
-        r.refusal = SystemReason(errno);
-        return r;
-    }
-    if (!S_ISREG(r.st.st_mode)) {
-        r.refusal = S_ISDIR(r.st.st_mode) ? SystemReason(EISDIR) : kNotRegular;
-        return r;
-    }
-    if (r.st.st_size > IniFile::MaxSize) {
-        r.refusal = SystemReason(EFBIG);
-        return r;
-    }
-    // Room for the size it has and one byte more, to see it grew; grown on
-    // demand up to one byte past the limit. Not the limit at once: that would
-    // be a MiB per read for a file of a few KiB.
-    const qsizetype limit = qsizetype(IniFile::MaxSize) + 1;
-    r.bytes.resize(qMin(limit, qsizetype(r.st.st_size) + 1));
-    qsizetype got = 0;
-    while (got < limit) {
-        if (got == r.bytes.size()) r.bytes.resize(qMin(limit, 2 * r.bytes.size()));
-        const ssize_t n = ::read(f.fd, r.bytes.data() + got, size_t(r.bytes.size() - got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            r.refusal = SystemReason(errno);
-            r.bytes.clear();
-            return r;
-        }
-        if (n == 0) break;
-        got += n;
-    }
-    if (got > IniFile::MaxSize) { // grew while being read
-        r.refusal = SystemReason(EFBIG);
-        r.bytes.clear();
-        return r;
-    }
-    r.bytes.truncate(got);
-    return r;
-}
-
-// 0 or the errno of the failure.
-int WriteAll(int fd, const QByteArray& out, off_t at) {
-    qsizetype done = 0;
-    while (done < out.size()) {
-        const ssize_t n =
-            ::pwrite(fd, out.constData() + done, size_t(out.size() - done), at + done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return EIO;
-        done += n;
-    }
-    return 0;
-}
-
-// Only for a file that cannot be replaced by a new one: the room for the whole
-// content is reserved first, so a full disk refuses the write before a byte of
-// the old content is overwritten.
-int WriteInPlace(int fd, const QByteArray& out) {
-    if (!out.isEmpty()) {
-        const int reserved = ::posix_fallocate(fd, 0, off_t(out.size()));
-        if (reserved != 0) return reserved;
-    }
-    if (const int err = WriteAll(fd, out, 0)) return err;
-    if (::ftruncate(fd, off_t(out.size())) != 0) return errno;
-    if (::fsync(fd) != 0) return errno;
-    return 0;
-}
-
-// Makes the rename itself durable; a failure here loses nothing already done.
-void SyncFolder(const QByteArray& dir) {
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-#else
-
-FileRead ReadRegular(const QByteArray& encoded) {
-    FileRead r;
-    const QString path = QFile::decodeName(encoded);
-    const QFileInfo info(path);
-    r.exists = info.exists();
-    if (!r.exists) return r;
-    if (!info.isFile()) {
-        r.refusal = kNotRegular;
-        return r;
-    }
-    if (info.size() > IniFile::MaxSize) {
-        r.refusal = SystemReason(EFBIG);
-        return r;
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        r.refusal = f.errorString();
-        return r;
-    }
-    r.bytes = f.read(IniFile::MaxSize + 1);
-    if (f.error() != QFileDevice::NoError || r.bytes.size() > IniFile::MaxSize) {
-        r.refusal = f.error() != QFileDevice::NoError ? f.errorString() : SystemReason(EFBIG);
+// The file's bytes, or why they are no settings file (a missing file is none).
+FileRead ReadSettings(const QString& path) {
+    FileRead r = ReadBoundedFile(path, IniFile::MaxSize);
+    if (r.Ok() && IsUtf16(r.bytes)) {
+        r.status = FileRead::Status::CannotRead;
+        r.reason = QLatin1String(IniFile::kUtf16Reason);
         r.bytes.clear();
     }
     return r;
 }
 
-#endif
+bool Refused(const FileRead& r) {
+    return !r.Ok() && r.status != FileRead::Status::Missing;
+}
 
 } // namespace
 
@@ -597,9 +460,9 @@ IniFile::IniFile(QString path, QLocale locale) : path_(std::move(path)), locale_
 
 const IniDocument& IniFile::Contents() const {
     if (!contents_) {
-        const FileRead r = ReadRegular(QFile::encodeName(path_));
+        const FileRead r = ReadSettings(path_);
         // An unreadable file reads as no file: every key gives its default.
-        contents_.emplace(r.refusal.isEmpty() ? r.bytes : QByteArray(), locale_);
+        contents_.emplace(r.Ok() ? r.bytes : QByteArray(), locale_);
     }
     return *contents_;
 }
@@ -617,75 +480,30 @@ void IniFile::WriteFloat(const QString& section, const QString& key, double valu
 }
 
 void IniFile::Update(const std::function<void(IniDocument&)>& edit) {
-    // Write through a symbolic link to its target rather than replacing the link.
-    const QFileInfo link(path_);
-    const QString target =
-        QDir::cleanPath(link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath());
-    const QFileInfo info(target);
-    const QByteArray targetName = QFile::encodeName(target);
-    const auto refuse = [&](const QString& reason) { return IniWriteError(path_, target, reason); };
-
     // The file as it is now, so keys another program added meanwhile stay; a
     // file that cannot be read would be replaced by this write's keys alone.
-    FileRead now = ReadRegular(targetName);
-    if (!now.refusal.isEmpty()) throw refuse(now.refusal);
+    const FileRead now = ReadSettings(path_);
+    if (Refused(now)) throw IniWriteError(path_, now.path, now.reason);
     IniDocument doc(now.bytes, locale_);
     edit(doc);
-    const QByteArray out = doc.Bytes();
 
-#ifdef Q_OS_WIN
-    if (now.exists && !info.isWritable()) throw refuse(SystemReason(EACCES));
-    QSaveFile f(target);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size()) throw refuse(f.errorString());
-    if (beforeReplace_) beforeReplace_(f.fileName());
-    if (!f.commit()) throw refuse(f.errorString());
-#else
-    Fd old;
-    if (now.exists) {
-        // No write bit at all means read-only, even for root, as editors do.
-        if ((now.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            throw refuse(SystemReason(EACCES));
-        old.fd = ::open(targetName.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (old.fd < 0) throw refuse(SystemReason(errno));
-    }
-
-    QByteArray tempName =
-        QFile::encodeName(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
-    Fd temp(::mkostemp(tempName.data(), O_CLOEXEC));
-    const int tempError = errno;
-    struct Unlink {
-        const QByteArray* name;
-        bool armed;
-        ~Unlink() {
-            if (armed) ::unlink(name->constData());
-        }
-    } unlinkTemp{&tempName, temp.fd >= 0};
-
-    // The temporary file takes the old file's owner and mode; where the owner
-    // cannot be given to it (not privileged), the old file is kept and rewritten.
-    bool inPlace = temp.fd < 0;
-    if (!inPlace && now.exists) {
-        struct stat ts {};
-        if (::fstat(temp.fd, &ts) != 0) throw refuse(SystemReason(errno));
-        if ((ts.st_uid != now.st.st_uid || ts.st_gid != now.st.st_gid) &&
-            ::fchown(temp.fd, now.st.st_uid, now.st.st_gid) != 0)
-            inPlace = true;
-    }
-    if (inPlace) {
-        if (!now.exists) throw refuse(SystemReason(tempError));
-        if (const int err = WriteInPlace(old.fd, out)) throw refuse(SystemReason(err));
-        contents_.emplace(std::move(doc));
-        return;
-    }
-    const mode_t mode = now.exists ? (now.st.st_mode & 07777) : 0644;
-    if (::fchmod(temp.fd, mode) != 0) throw refuse(SystemReason(errno));
-    if (const int err = WriteAll(temp.fd, out, 0)) throw refuse(SystemReason(err));
-    if (::fsync(temp.fd) != 0) throw refuse(SystemReason(errno));
-    if (beforeReplace_) beforeReplace_(QFile::decodeName(tempName));
-    if (::rename(tempName.constData(), targetName.constData()) != 0)
-        throw refuse(SystemReason(errno));
-    unlinkTemp.armed = false; // it is the settings file now
-    SyncFolder(QFile::encodeName(info.absolutePath()));
-#endif
+    WriteOptions options;
+    // A folder that takes no new file, or an owner that cannot be kept: the
+    // setting is still written, in place.
+    options.inPlaceFallback = true;
+    options.beforeReplace = beforeReplace_;
+    const FileResult written = ReplaceFile(path_, doc.Bytes(), options);
+    if (!written.Ok()) throw IniWriteError(path_, written.path, written.reason);
     contents_.emplace(std::move(doc));
+}
+
+int IniFile::RemoveStaleTemporaries(const QDateTime& now) const {
+    // Beside the file the writes replace: a link's target.
+    const QFileInfo link(path_);
+    const QFileInfo target(link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath());
+    StaleTemporaries which;
+    which.kind = StaleTemporaries::Kind::File;
+    const QString name = target.fileName();
+    which.ours = [name](const QString& of) { return of == name; };
+    return ::RemoveStaleTemporaries(target.absolutePath(), which, now);
 }

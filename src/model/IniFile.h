@@ -10,17 +10,22 @@
 // Only a regular file of sane size is read; a FIFO, a device or an oversized
 // file reads as unreadable, that is as no file: every read gives its default.
 //
+// A file in UTF-16 (it starts with a byte-order mark) is unreadable too, and
+// is never written over.
+//
 // A write (one key, or a whole batch in Update) reads the file afresh, changes
-// it in memory and replaces it in one step: the new content goes to a
-// temporary file in the same folder, is synced, gets the old file's mode and
-// owner and is renamed over it, so a crash leaves the old or the new file,
-// never a mix. Where the folder takes no new file, or the owner cannot be
-// kept, the file is rewritten in place, but only once the room for the whole
-// new content is reserved. A refused write throws IniWriteError and leaves the
+// it in memory and replaces it in one step through ReplaceFile (SafeFile.h):
+// the new content goes to a temporary file in the same folder, is checked,
+// synced and read back, gets the old file's mode, owner, ACL and attributes
+// and is renamed over it, so a crash leaves the old or the new file, never a
+// mix. Where the folder takes no new file, or the owner cannot be kept, the
+// file is rewritten in place, but only once the room for the whole new
+// content is reserved. A refused write throws IniWriteError and leaves the
 // file as it was. Reals use the decimal separator of the locale given at
 // construction (the user's locale by default), so "14,33" under a decimal-comma
 // locale.
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QLocale>
@@ -156,6 +161,9 @@ class IniFile {
 public:
     // Larger files read as unreadable: the program's own file is a few KiB.
     static constexpr qint64 MaxSize = 1 << 20;
+    // The reason a write gives for a file in UTF-16.
+    static constexpr char kUtf16Reason[] =
+        "UTF-16 text, not 8-bit text (save it as 8-bit text, or remove it)";
 
     explicit IniFile(QString path, QLocale locale = QLocale::system());
 
@@ -187,6 +195,10 @@ public:
     // whole. Throws IniWriteError when the system refuses, with the file
     // unchanged; an exception from edit also leaves the file unchanged.
     void Update(const std::function<void(IniDocument&)>& edit);
+
+    // Removes the temporary files beside the settings file that writers which
+    // died left (see RemoveStaleTemporaries); returns how many.
+    int RemoveStaleTemporaries(const QDateTime& now) const;
 
     // Test seam: called with the temporary file's path after the new content
     // is complete and synced there, just before it replaces the settings file.

@@ -41,7 +41,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace app_test;
 
@@ -991,6 +996,80 @@ TEST_F(MainWindowTest, UnwritableSettingsFileShowsOneBoxThenLogLines) {
     EXPECT_EQ(log.readAll().count("[Connection] ComPort=/dev/ttyUSB0 not written: Unable to write "
                                   "to ./BelanorTunerEU.ini; "),
               2);
+}
+
+// Leftovers of writers that died: at start the program removes its own
+// temporary files and folders beside the settings file, in records/ and in
+// profiles/ once they are ten minutes old and no live writer holds them;
+// everything else stays.
+TEST_F(MainWindowTest, StartRemovesOnlyItsOwnStaleTemporaries) {
+    const struct {
+        const char* path; // a trailing "/" makes a folder, with a record's files
+        int ageSeconds;
+        bool held; // flock held, as by a live writer
+        bool removed;
+    } cases[] = {
+        {".BelanorTunerEU.ini.Ab3dE9", 3600, false, true},
+        {".BelanorTunerEU.ini.Fr3sh1", 60, false, false},
+        {".BelanorTunerEU.ini.Hld123", 3600, true, false},
+        {".BelanorTunerEU.ini.abc", 3600, false, false},     // not the program's pattern
+        {".BelanorTunerEU.ini.Ab3dE9x", 3600, false, false}, // not the program's pattern
+        {".other.ini.Ab3dE9", 3600, false, false},
+        {"records/.2026-12-22_14-03-11_KVD-300_adr1-Qx7Yz2/", 3600, false, true},
+        {"records/.2026-12-22_14-03-11_KVD-300_adr1-Fr3sh1/", 60, false, false},
+        {"records/.2026-12-22_14-03-11_KVD-300_adr1-Hld123/", 3600, true, false},
+        {"records/.notes-Ab3dE9/", 3600, false, false},
+        {"profiles/.north.json.Ab3dE9", 3600, false, true},
+        {"profiles/.north.json.Fr3sh1", 60, false, false},
+        {"profiles/.north.txt.Ab3dE9", 3600, false, false},
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkpath("records"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("profiles"));
+    std::vector<int> held;
+    const auto age = [](const QString& path, int seconds) {
+        const timespec when[2] = {{std::time(nullptr) - seconds, 0},
+                                  {std::time(nullptr) - seconds, 0}};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), when, 0) == 0;
+    };
+    for (const auto& c : cases) {
+        QString path = dir.filePath(QLatin1String(c.path));
+        const bool folder = path.endsWith('/');
+        if (folder) {
+            path.chop(1);
+            ASSERT_TRUE(QDir().mkdir(path));
+            for (const char* name : {"record.pdf", "points.csv"}) {
+                QFile f(path + "/" + name);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("x");
+            }
+        } else {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("[Connection]\r\n");
+        }
+        if (c.held) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            held.push_back(fd);
+        }
+        ASSERT_TRUE(age(path, c.ageSeconds)) << c.path;
+    }
+    // A record folder holding something the program never writes there stays.
+    const QString foreign = dir.filePath("records/.2026-12-22_14-03-11_KVD-300_adr1-Frgn01");
+    ASSERT_TRUE(QDir().mkpath(foreign + "/photos"));
+    ASSERT_TRUE(age(foreign, 3600));
+
+    Make();
+    for (const auto& c : cases) {
+        QString path = dir.filePath(QLatin1String(c.path));
+        if (path.endsWith('/')) path.chop(1);
+        EXPECT_EQ(QFileInfo::exists(path), !c.removed) << c.path;
+    }
+    EXPECT_TRUE(QFileInfo::exists(foreign + "/photos"));
+    for (int fd : held)
+        ::close(fd);
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(MainWindowTest, PortThatCannotOpen) {

@@ -8,12 +8,14 @@
 
 #include "TestLocales.h"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -476,6 +478,132 @@ TEST_F(IniFileTest, WriteKeepsModeAndOwnerAndRefusesAFileWithoutWriteBits) {
         EXPECT_EQ(after.st_uid, before.st_uid) << what;
         EXPECT_EQ(after.st_gid, before.st_gid) << what;
         EXPECT_EQ(Entries().size(), 1) << what;
+    }
+}
+
+// A POSIX ACL as the kernel keeps it in system.posix_acl_access and
+// system.posix_acl_default: a version, then (tag, permissions, id) entries.
+QByteArray Acl(std::initializer_list<std::array<uint32_t, 3>> entries) {
+    QByteArray a;
+    const auto put = [&a](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            a.append(char((v >> (8 * i)) & 0xff));
+    };
+    put(2, 4);
+    for (const auto& e : entries) {
+        put(e[0], 2);
+        put(e[1], 2);
+        put(e[2], 4);
+    }
+    return a;
+}
+enum : uint32_t { UserObj = 1, User = 2, GroupObj = 4, Mask = 0x10, Other = 0x20 };
+constexpr uint32_t kNoId = 0xffffffff, kDaemon = 1;
+
+// An attribute's value, or "<none>".
+QByteArray Xattr(const QString& path, const char* name) {
+    char buf[256];
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), name, buf, sizeof buf);
+    return n < 0 ? QByteArray("<none>") : QByteArray(buf, int(n));
+}
+
+bool SetXattr(const QString& path, const char* name, const QByteArray& value) {
+    return ::setxattr(QFile::encodeName(path).constData(), name, value.constData(),
+                      size_t(value.size()), 0) == 0;
+}
+
+// The replacement carries the file's access ACL and its user attributes, and
+// does not take up a default ACL of the folder that the old file did not have.
+TEST_F(IniFileTest, WriteKeepsAclAndExtendedAttributes) {
+    // user::rw- user:daemon:rw- group::r-- mask::rw- other::---: mode 0660.
+    const QByteArray daemonMayWrite = Acl({{UserObj, 6, kNoId},
+                                           {User, 6, kDaemon},
+                                           {GroupObj, 4, kNoId},
+                                           {Mask, 6, kNoId},
+                                           {Other, 0, kNoId}});
+    const QByteArray folderDefault = Acl({{UserObj, 7, kNoId},
+                                          {User, 7, kDaemon},
+                                          {GroupObj, 5, kNoId},
+                                          {Mask, 7, kNoId},
+                                          {Other, 5, kNoId}});
+    const struct {
+        const char* what;
+        QByteArray fileAcl;   // empty: none
+        QByteArray folderAcl; // the folder's default ACL; empty: none
+        mode_t mode;          // as the file shows it
+    } cases[] = {
+        {"ACL and attributes on the file", daemonMayWrite, {}, 0660},
+        {"a default ACL on the folder only", {}, folderDefault, 0640},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("BelanorTunerEU.ini");
+        if (!c.folderAcl.isEmpty() &&
+            !SetXattr(folder.path(), "system.posix_acl_default", c.folderAcl))
+            GTEST_SKIP() << "no ACLs on this file system: " << std::strerror(errno);
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("[A]\r\nk=1\r\n");
+        }
+        // A file made before the default ACL was there, so only the folder has one.
+        ::removexattr(QFile::encodeName(file).constData(), "system.posix_acl_access");
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+        if (!c.fileAcl.isEmpty() && !SetXattr(file, "system.posix_acl_access", c.fileAcl))
+            GTEST_SKIP() << "no ACLs on this file system: " << std::strerror(errno);
+        ASSERT_TRUE(SetXattr(file, "user.site", "north fence"));
+        ASSERT_EQ(StatOf(file).st_mode & 07777, c.mode);
+        // Held open, so its inode number is not free for the replacement.
+        QFile original(file);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const ino_t before = StatOf(file).st_ino;
+
+        IniFile ini(file);
+        ini.WriteInteger("A", "k", 2);
+        ini.WriteInteger("A", "k", 3);
+
+        EXPECT_NE(StatOf(file).st_ino, before) << "rewritten in place, not replaced";
+        EXPECT_EQ(StatOf(file).st_mode & 07777, c.mode);
+        EXPECT_EQ(Xattr(file, "system.posix_acl_access").toHex().toStdString(),
+                  (c.fileAcl.isEmpty() ? QByteArray("<none>") : c.fileAcl).toHex().toStdString());
+        EXPECT_EQ(Xattr(file, "user.site").toStdString(), "north fence");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "[A]\r\nk=3\r\n");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"BelanorTunerEU.ini"});
+    }
+}
+
+// A settings file in UTF-16 (a text editor's "Unicode") is no file the
+// program reads: every key gives its default, and a write refuses to put
+// 8-bit lines over it.
+TEST_F(IniFileTest, Utf16FileReadsAsDefaultsAndIsNeverWrittenOver) {
+    const QString text = QStringLiteral("[Koef]\r\nKdc=1\r\n[Connection]\r\nComPort=3\r\n");
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (const QChar c : text) {
+        le.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+        be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    }
+    const QByteArray bomOnly("\xFF\xFE");
+    for (const QByteArray& content : {le, be, bomOnly}) {
+        SCOPED_TRACE(content.left(4).toHex().toStdString());
+        Put(content);
+        IniFile ini(path, CommaLocale().locale);
+        EXPECT_DOUBLE_EQ(ini.ReadFloat("Koef", "Kdc", 14.33), 14.33);
+        EXPECT_EQ(ini.ReadInteger("Connection", "ComPort", 0), 0);
+        try {
+            ini.WriteInteger("Connection", "ComPort", 4);
+            ADD_FAILURE() << "written over";
+        } catch (const IniWriteError& e) {
+            const QString reason =
+                "UTF-16 text, not 8-bit text (save it as 8-bit text, or remove it)";
+            EXPECT_EQ(e.Reason(), reason);
+            EXPECT_EQ(e.Message(), "Unable to write to " + path + "\n" + Where(path, reason));
+        }
+        EXPECT_EQ(Get().toHex().toStdString(), content.toHex().toStdString());
+        EXPECT_EQ(Entries(), QStringList{"BelanorTunerEU.ini"});
     }
 }
 

@@ -1,7 +1,9 @@
 // The profile file: what is written reads back equal, and anything that is not
 // exactly a profile is refused with the file and the bad field named.
+#include "ChildProcess.h"
 #include "DetectorProfile.h"
 #include "ProfileSamples.h"
+#include "SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
@@ -34,6 +38,26 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The system's reason for an error number, as the message carries it.
+std::string Sys(int err) {
+    return std::strerror(err);
+}
+
+// The refusal's text: what failed, then the file and the system's reason.
+std::string Refusal(const QString& path, int err) {
+    return "Unable to write to " + S(path) + "\n" + S(QFileInfo(path).absoluteFilePath()) + ": " +
+           Sys(err);
+}
+
+QStringList Entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -99,15 +123,58 @@ TEST(ProfileFile, RewriteReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.json"});
 }
 
-TEST(ProfileFile, RefusedWriteNamesThePathAndKeepsWhatWasThere) {
+TEST(ProfileFile, RefusedWriteNamesThePathAndTheReasonAndKeepsWhatWasThere) {
     QTemporaryDir dir;
-    // A folder that does not exist, and a target that is a folder.
+    // A folder that does not exist, a target that is a folder, a folder that
+    // is a file, and a profile without write permission.
     const QString missing = dir.filePath("nowhere/p.json");
-    EXPECT_EQ(S(WriteProfile(missing, FirstProfile())), "Unable to write to " + S(missing));
+    EXPECT_EQ(S(WriteProfile(missing, FirstProfile())), Refusal(missing, ENOENT));
     const QString folder = dir.filePath("taken");
     ASSERT_TRUE(QDir().mkpath(folder + "/inner"));
-    EXPECT_EQ(S(WriteProfile(folder, FirstProfile())), "Unable to write to " + S(folder));
+    EXPECT_EQ(S(WriteProfile(folder, FirstProfile())), Refusal(folder, EISDIR));
     EXPECT_TRUE(QFileInfo(folder + "/inner").isDir());
+    WriteBytes(dir.filePath("profiles"), "not a folder");
+    const QString underFile = dir.filePath("profiles/p.json");
+    EXPECT_EQ(S(WriteProfile(underFile, FirstProfile())), Refusal(underFile, ENOTDIR));
+    const QString readOnly = dir.filePath("kept.json");
+    WriteBytes(readOnly, "{}");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    EXPECT_EQ(S(WriteProfile(readOnly, FirstProfile())), Refusal(readOnly, EACCES));
+    EXPECT_EQ(ReadBytes(readOnly).toStdString(), "{}");
+    EXPECT_EQ(Entries(dir.path()), (QStringList{"kept.json", "profiles", "taken"}));
+}
+
+// The disk fills while a profile is saved over an earlier one: a write cut
+// short by a file size limit, and a real tmpfs with no block left. The earlier
+// profile stays whole, nothing else is left, and the message names the file
+// and the system's reason.
+TEST(ProfileFile, FullDiskKeepsTheEarlierProfileAndSaysWhy) {
+    DetectorProfile next = FirstProfile();
+    next.comment = QString(6000, u'z'); // more than the last block can take
+    {
+        SCOPED_TRACE("file size limit");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("pfull.json");
+        ASSERT_EQ(S(WriteProfile(path, FirstProfile())), "");
+        const QByteArray before = ReadBytes(path);
+        ChildLimits limits;
+        limits.fileSizeLimit = 100; // a profile is larger
+        const QString error = InChild(limits, [&] { return WriteProfile(path, next); });
+        EXPECT_EQ(S(error), Refusal(path, EFBIG));
+        EXPECT_EQ(ReadBytes(path).toStdString(), before.toStdString());
+        EXPECT_EQ(Entries(dir.path()), QStringList{"pfull.json"});
+    }
+    SmallDisk disk;
+    if (!disk.Valid()) GTEST_SKIP() << "a tmpfs needs root and mount";
+    SCOPED_TRACE("tmpfs full");
+    const QString path = disk.FilePath("pfull.json");
+    ASSERT_EQ(S(WriteProfile(path, FirstProfile())), "");
+    const QByteArray before = ReadBytes(path);
+    disk.Fill();
+    EXPECT_EQ(S(WriteProfile(path, next)), Refusal(path, ENOSPC));
+    EXPECT_EQ(ReadBytes(path).toStdString(), before.toStdString());
+    EXPECT_TRUE(ReadProfile(path).ok);
+    EXPECT_EQ(Entries(disk.Path()), (QStringList{"fill", "pfull.json"}));
 }
 
 TEST(ProfileFile, ProfilesFolderIsBesideTheSettingsFile) {

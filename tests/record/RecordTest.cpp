@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "CommissionRecord.h"
 #include "Detector.h"
 #include "FakeChannel.h"
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
@@ -354,34 +356,12 @@ TEST(CommissionRecord, TwoRecordsInOneSecondGetTwoFolders) {
     EXPECT_TRUE(QFileInfo(second.folder).permissions() & QFileDevice::ReadOther);
 }
 
-// Runs `write` in a child process (as "nobody" when asked and running as
-// root) and returns the error text it got, "ok" when it wrote.
-QString InChild(bool asNobody, const std::function<void()>& prepare,
-                const std::function<RecordResult()>& write) {
-    int fds[2];
-    if (::pipe(fds) != 0) return QStringLiteral("no pipe");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        if (asNobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(100);
-        prepare();
+// The error text of a write in a child process, "ok" when it wrote.
+QString InChild(const ChildLimits& limits, const std::function<RecordResult()>& write) {
+    return ::InChild(limits, [&] {
         const RecordResult r = write();
-        const QByteArray text = r.ok ? QByteArray("ok") : r.error.toUtf8();
-        if (::write(fds[1], text.constData(), size_t(text.size())) < 0) ::_exit(101);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    QByteArray text;
-    char buf[512];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
-        text.append(buf, int(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return QStringLiteral("child failed: %1").arg(status);
-    return QString::fromUtf8(text);
+        return r.ok ? QStringLiteral("ok") : r.error;
+    });
 }
 
 TEST(CommissionRecord, RefusedWritesLeaveNoPartialFolder) {
@@ -397,11 +377,15 @@ TEST(CommissionRecord, RefusedWritesLeaveNoPartialFolder) {
         ASSERT_TRUE(QFile::setPermissions(records, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                        QFileDevice::ReadOther |
                                                        QFileDevice::ExeOther));
-        const QString error = InChild(
-            true, [] {}, [&] { return RecordWriter::Write(records, name, SmallFiles("x")); });
+        ChildLimits nobody;
+        nobody.asNobody = true;
+        const QString error =
+            InChild(nobody, [&] { return RecordWriter::Write(records, name, SmallFiles("x")); });
         EXPECT_TRUE(error.startsWith(QStringLiteral("The record was not saved: cannot write in ")))
             << error.toStdString();
-        EXPECT_TRUE(error.contains(QStringLiteral("ermission denied"))) << error.toStdString();
+        // The system's reason, in the user's language as the settings file's box gives it.
+        EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EACCES))))
+            << error.toStdString();
         EXPECT_TRUE(Entries(records).isEmpty());
         QFile::setPermissions(records, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                            QFileDevice::ExeOwner);
@@ -412,16 +396,11 @@ TEST(CommissionRecord, RefusedWritesLeaveNoPartialFolder) {
         const QString records = dir.filePath(QLatin1String(RecordsFolder));
         ASSERT_TRUE(QDir().mkdir(records));
         ASSERT_TRUE(QDir(records).mkdir(QStringLiteral("2026-01-01_00-00-00_TRSD_id1")));
-        const QString error = InChild(
-            false,
-            [] {
-                ::signal(SIGXFSZ, SIG_IGN); // the write fails instead
-                const rlimit limit{16384, 16384};
-                ::setrlimit(RLIMIT_FSIZE, &limit);
-            },
-            [&] {
-                return RecordWriter::Write(records, name, SmallFiles(QByteArray(100000, 'x')));
-            });
+        ChildLimits limits;
+        limits.fileSizeLimit = 16384; // the write fails past it
+        const QString error = InChild(limits, [&] {
+            return RecordWriter::Write(records, name, SmallFiles(QByteArray(100000, 'x')));
+        });
         EXPECT_TRUE(error.startsWith(QStringLiteral("The record was not saved: cannot write ")))
             << error.toStdString();
         EXPECT_TRUE(error.contains(QLatin1String(RecordCsvName))) << error.toStdString();
@@ -440,6 +419,49 @@ TEST(CommissionRecord, RefusedWritesLeaveNoPartialFolder) {
             << r.error.toStdString();
         EXPECT_TRUE(Entries(records).isEmpty());
     }
+}
+
+// records/ that cannot be made: the box says why, after what failed.
+TEST(CommissionRecord, RecordsFolderThatCannotBeMadeSaysWhy) {
+    const QString name = QStringLiteral("2026-12-22_14-03-11_KVD-300_adr1");
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther);
+    const QString blocked = dir.filePath("blocked");
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString locked = dir.filePath("locked");
+    ASSERT_TRUE(QDir().mkdir(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+    ASSERT_EQ(::chown(QFile::encodeName(locked).constData(), kNobody, kNobody) == 0,
+              ::geteuid() == 0);
+    const struct {
+        const char* what;
+        QString records;
+        QString failed; // the folder the system refused
+        int err;
+    } cases[] = {
+        {"a file stands where records/ goes", blocked, blocked, ENOTDIR},
+        {"a file stands where a folder above it goes", blocked + "/records", blocked, ENOTDIR},
+        {"read-only folder above it", locked + "/records", locked + "/records", EACCES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChildLimits nobody;
+        nobody.asNobody = true;
+        const QString error =
+            InChild(nobody, [&] { return RecordWriter::Write(c.records, name, SmallFiles("x")); });
+        const QString native = QDir::toNativeSeparators(c.records);
+        EXPECT_EQ(error.toStdString(),
+                  ("The record was not saved: cannot create the folder " + native + ".\n" +
+                   QDir::toNativeSeparators(c.failed) + ": " + std::strerror(c.err))
+                      .toStdString());
+    }
+    EXPECT_TRUE(Entries(locked).isEmpty());
+    EXPECT_TRUE(QFileInfo(blocked).isFile());
 }
 
 // The writer's thread: one record at a time, the result back on the window

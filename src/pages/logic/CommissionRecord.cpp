@@ -4,18 +4,16 @@
 #include "FactoryTables.h"
 #include "NumberText.h"
 #include "OscillogramModel.h"
+#include "SafeFile.h"
 #include "StatusTexts.h"
 #include "Version.h"
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <cerrno>
 #include <cmath>
 #include <exception>
 #include <mutex>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -85,32 +83,6 @@ RecordResult Failed(const QString& reason) {
     RecordResult r;
     r.error = QStringLiteral("The record was not saved: ") + reason;
     return r;
-}
-
-// Writes one file and forces it to the disk, so the rename never publishes a
-// record whose contents are still only in memory.
-bool WriteFile(const QString& path, const QByteArray& bytes, QString& error) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        error = f.errorString();
-        return false;
-    }
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        error = f.errorString();
-        return false;
-    }
-#ifdef Q_OS_UNIX
-    if (::fsync(f.handle()) != 0) {
-        error = qt_error_string(errno);
-        return false;
-    }
-#endif
-    f.close();
-    if (f.error() != QFileDevice::NoError) {
-        error = f.errorString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -251,19 +223,15 @@ RecordResult RecordWriter::Write(const QString& recordsDir, const QString& folde
     static std::mutex naming;
     const std::lock_guard<std::mutex> lock(naming);
 
-    if (!QDir().mkpath(recordsDir))
+    const FileResult folder = MakeFolders(recordsDir);
+    if (!folder.Ok())
         return Failed(QStringLiteral("cannot create the folder ") + Native(recordsDir) +
-                      QLatin1Char('.'));
+                      QStringLiteral(".\n") + folder.Where());
     const QDir root(recordsDir);
-    QTemporaryDir tmp(root.filePath(QLatin1Char('.') + folderName + QStringLiteral("-XXXXXX")));
-    if (!tmp.isValid())
+    TempFolder tmp(recordsDir, folderName);
+    if (!tmp.Made().Ok())
         return Failed(QStringLiteral("cannot write in ") + Native(recordsDir) +
-                      QStringLiteral(": ") + tmp.errorString() + QLatin1Char('.'));
-    // A temporary folder is private; the record is not.
-    QFile::setPermissions(tmp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                          QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                          QFileDevice::ExeOther);
+                      QStringLiteral(": ") + tmp.Made().reason + QLatin1Char('.'));
 
     for (const RecordFile& f : files) {
         QByteArray bytes;
@@ -273,26 +241,40 @@ RecordResult RecordWriter::Write(const QString& recordsDir, const QString& folde
             return Failed(f.name + QStringLiteral(" could not be made: ") +
                           QString::fromLocal8Bit(e.what()) + QLatin1Char('.'));
         }
-        QString error;
-        if (!WriteFile(tmp.filePath(f.name), bytes, error))
-            return Failed(QStringLiteral("cannot write ") + Native(tmp.filePath(f.name)) +
-                          QStringLiteral(": ") + error + QLatin1Char('.'));
+        // Each file synced and read back, so the rename never publishes a
+        // record whose contents are not all on the disk.
+        const FileResult written = WriteNewFile(tmp.FilePath(f.name), bytes);
+        if (!written.Ok())
+            return Failed(QStringLiteral("cannot write ") + Native(written.path) +
+                          QStringLiteral(": ") + written.reason + QLatin1Char('.'));
     }
 
     const QString base = root.filePath(folderName);
     for (int n = 1; n < 1000; ++n) {
         const QString target = n == 1 ? base : base + QLatin1Char('_') + QString::number(n);
-        if (QFileInfo::exists(target)) continue;
-        if (QDir().rename(tmp.path(), target)) {
-            tmp.setAutoRemove(false);
+        const FileResult placed = tmp.PlaceAs(target);
+        if (placed.Ok()) {
             RecordResult r;
             r.ok = true;
             r.folder = target;
             return r;
         }
-        if (!QFileInfo::exists(target))
-            return Failed(QStringLiteral("cannot rename ") + Native(tmp.path()) +
-                          QStringLiteral(" to ") + Native(target) + QLatin1Char('.'));
+        if (placed.error == EEXIST || placed.error == ENOTEMPTY) continue;
+        return Failed(QStringLiteral("cannot rename ") + Native(tmp.Path()) +
+                      QStringLiteral(" to ") + Native(target) + QStringLiteral(": ") +
+                      placed.reason + QLatin1Char('.'));
     }
     return Failed(QStringLiteral("too many records named ") + folderName + QLatin1Char('.'));
+}
+
+int RemoveStaleRecordTemporaries(const QString& recordsDir, const QDateTime& now) {
+    StaleTemporaries which;
+    which.kind = StaleTemporaries::Kind::Folder;
+    // A record's folder name: its date and time first.
+    static const QRegularExpression recordName(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_"));
+    which.ours = [](const QString& target) { return recordName.match(target).hasMatch(); };
+    which.folderFiles = {QLatin1String(RecordPdfName), QLatin1String(RecordPngName),
+                         QLatin1String(RecordCsvName)};
+    return RemoveStaleTemporaries(recordsDir, which, now);
 }

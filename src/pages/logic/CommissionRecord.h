@@ -6,8 +6,9 @@
 //
 // A record is a folder records/<yyyy-MM-dd_HH-mm-ss>_<model>_<unit>/ holding
 // record.pdf, oscillogram.png and points.csv. It is written into a hidden
-// temporary folder beside it and renamed into place, so a crash, a full disk
-// or a refused write leaves either the whole record or nothing.
+// temporary folder beside it (TempFolder, SafeFile.h), each file checked,
+// synced and read back, and renamed into place, so a crash, a full disk or a
+// refused write leaves either the whole record or nothing.
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -118,5 +119,9 @@ private:
     std::thread thread_;
     bool busy_ = false;
 };
+
+// Removes from records/ the temporary folders of records whose writer died
+// (see RemoveStaleTemporaries); returns how many.
+int RemoveStaleRecordTemporaries(const QString& recordsDir, const QDateTime& now);
 
 Q_DECLARE_METATYPE(RecordResult)
