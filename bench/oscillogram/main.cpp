@@ -182,9 +182,9 @@ struct Result {
 class Recorder {
 public:
     Recorder(FakeShell& shell, RangePage& page, Result& r) : shell_(shell), page_(page), r_(r) {
-        QObject::connect(&writer_, &RecordWriter::Finished, [this](const RecordResult& res) {
+        QObject::connect(&writer_, &RecordWriter::Finished, [this](const FileResult& res) {
             r_.recordWriteMs.push_back(double(sinceStart_.nsecsElapsed()) / 1e6);
-            if (!res.ok) ++r_.recordsFailed;
+            if (!res.Ok()) ++r_.recordsFailed;
         });
         timer_.setInterval(1000);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Save(); });

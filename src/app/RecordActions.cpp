@@ -38,15 +38,15 @@ void RecordActions::Execute() {
     statusClear_.stop();
 }
 
-void RecordActions::OnFinished(const RecordResult& result) {
-    if (result.ok) {
-        const QString folder = QDir::toNativeSeparators(result.folder);
-        page_.SetRecordStatus(tr("Record saved: %1").arg(QFileInfo(result.folder).fileName()));
+void RecordActions::OnFinished(const FileResult& result) {
+    if (result.Ok()) {
+        const QString folder = QDir::toNativeSeparators(result.path);
+        page_.SetRecordStatus(tr("Record saved: %1").arg(QFileInfo(result.path).fileName()));
         page_.btnRecordRange->setToolTip(tr("Last record: %1").arg(folder));
         statusClear_.start();
     } else {
         page_.SetRecordStatus(QString());
-        if (reportError_) reportError_(result.error);
+        if (reportError_) reportError_(result.Message());
     }
     emit Finished(result);
 }

@@ -37,10 +37,10 @@ public:
 
 signals:
     // A record was written or refused (after the status or the error box).
-    void Finished(const RecordResult& result);
+    void Finished(const FileResult& result);
 
 private:
-    void OnFinished(const RecordResult& result);
+    void OnFinished(const FileResult& result);
 
     Shell& shell_;
     RangePage& page_;

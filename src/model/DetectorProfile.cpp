@@ -292,14 +292,14 @@ ProfileReadResult ReadProfile(const QString& path) {
     return Fail(path, {}, QStringLiteral("cannot be read (%1)").arg(r.reason));
 }
 
-QString WriteProfile(const QString& path, const DetectorProfile& p) {
+FileResult WriteProfile(const QString& path, const DetectorProfile& p) {
     WriteOptions options;
     // As the settings file: a profile in a folder that takes no new file is
     // still written, in place, once the room for it is reserved.
     options.inPlaceFallback = true;
-    const FileResult r = ReplaceFile(path, ProfileToJson(p), options);
-    if (r.Ok()) return {};
-    return QStringLiteral("Unable to write to %1\n%2").arg(path, r.Where());
+    FileResult r = ReplaceFile(path, ProfileToJson(p), options);
+    if (!r.Ok()) r.message = QStringLiteral("Unable to write to %1\n%2").arg(path, r.Where());
+    return r;
 }
 
 int RemoveStaleProfileTemporaries(const QString& folder, const QDateTime& now) {

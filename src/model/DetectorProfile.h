@@ -19,6 +19,7 @@
 //   }
 #include "CommandSlot.h"
 #include "DetectorValues.h"
+#include "SafeFile.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -103,10 +104,10 @@ ProfileReadResult ParseProfile(const QByteArray& text, const QString& file);
 ProfileReadResult ReadProfile(const QString& path);
 
 // Writes atomically through ReplaceFile (SafeFile.h): an earlier profile of
-// that name stays whole unless the new one is complete on the disk. Returns
-// an empty text on success, else "Unable to write to <path>" and, on the next
-// line, the file and the system's reason ("No space left on device").
-QString WriteProfile(const QString& path, const DetectorProfile& p);
+// that name stays whole unless the new one is complete on the disk. A failure's
+// Message() is "Unable to write to <path>" and, on the next line, the file and
+// the system's reason ("No space left on device").
+FileResult WriteProfile(const QString& path, const DetectorProfile& p);
 
 // The `profiles` folder beside the settings file.
 QString ProfilesFolder(const QString& settingsPath);

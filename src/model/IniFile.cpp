@@ -10,16 +10,16 @@
 #include <optional>
 #include <stdexcept>
 
-IniWriteError::IniWriteError(const QString& path, const QString& absolutePath,
-                             const QString& reason)
-    : std::runtime_error(("Unable to write to " + path + "\n" + absolutePath + ": " + reason)
-                             .toLocal8Bit()
-                             .toStdString()),
-      path_(path), absolutePath_(absolutePath), reason_(reason) {}
-
-QString IniWriteError::Message() const {
-    return "Unable to write to " + path_ + "\n" + absolutePath_ + ": " + reason_;
+namespace {
+FileResult Explained(const QString& path, FileResult r) {
+    r.message = "Unable to write to " + path + "\n" + r.path + ": " + r.reason;
+    return r;
 }
+} // namespace
+
+IniWriteError::IniWriteError(const QString& path, const FileResult& refused)
+    : std::runtime_error(Explained(path, refused).message.toLocal8Bit().toStdString()), path_(path),
+      result_(Explained(path, refused)) {}
 
 namespace {
 
@@ -483,7 +483,7 @@ void IniFile::Update(const std::function<void(IniDocument&)>& edit) {
     // The file as it is now, so keys another program added meanwhile stay; a
     // file that cannot be read would be replaced by this write's keys alone.
     const FileRead now = ReadSettings(path_);
-    if (Refused(now)) throw IniWriteError(path_, now.path, now.reason);
+    if (Refused(now)) throw IniWriteError(path_, now);
     IniDocument doc(now.bytes, locale_);
     edit(doc);
 
@@ -493,7 +493,7 @@ void IniFile::Update(const std::function<void(IniDocument&)>& edit) {
     options.inPlaceFallback = true;
     options.beforeReplace = beforeReplace_;
     const FileResult written = ReplaceFile(path_, doc.Bytes(), options);
-    if (!written.Ok()) throw IniWriteError(path_, written.path, written.reason);
+    if (!written.Ok()) throw IniWriteError(path_, written);
     contents_.emplace(std::move(doc));
 }
 

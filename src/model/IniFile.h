@@ -24,6 +24,7 @@
 // file as it was. Reals use the decimal separator of the locale given at
 // construction (the user's locale by default), so "14,33" under a decimal-comma
 // locale.
+#include "SafeFile.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -38,16 +39,18 @@
 // A write the system refused. Message() (and what()) is "Unable to write to "
 // followed by the settings file's path and, on the next line, the absolute
 // path of the file and the system's reason ("Permission denied").
+// The refusal itself is the file operation's result, as for every other file.
 class IniWriteError : public std::runtime_error {
 public:
-    IniWriteError(const QString& path, const QString& absolutePath, const QString& reason);
+    IniWriteError(const QString& path, const FileResult& refused);
     const QString& Path() const { return path_; }
-    const QString& AbsolutePath() const { return absolutePath_; }
-    const QString& Reason() const { return reason_; }
-    QString Message() const;
+    const QString& Reason() const { return result_.reason; }
+    const FileResult& Result() const { return result_; }
+    QString Message() const { return result_.Message(); }
 
 private:
-    QString path_, absolutePath_, reason_;
+    QString path_;
+    FileResult result_;
 };
 
 // The content of a settings file, parsed. Lines the program does not write

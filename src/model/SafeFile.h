@@ -22,6 +22,7 @@
 // extended attributes), or SafeFileQt.cpp (Qt alone) elsewhere.
 #include <QByteArray>
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -33,9 +34,15 @@ struct FileResult {
     QString reason; // empty when it worked, else the system's reason
     int error = 0;  // the errno behind the reason; 0 when none
 
+    // The whole text for the error box, in the words of the operation that
+    // failed ("Unable to write to ..."); empty: Where() alone.
+    QString message;
+
     bool Ok() const { return reason.isEmpty(); }
     // "<path>: <reason>", the line an error box puts under what failed.
     QString Where() const;
+    // What the operator is told: empty when it worked.
+    QString Message() const { return Ok() ? QString() : message.isEmpty() ? Where() : message; }
 
     static FileResult Done(const QString& path);
     // The system's text for the errno (strerror).
@@ -45,6 +52,8 @@ struct FileResult {
 
 // The system's text for an errno, in the user's language.
 QString SystemReason(int err);
+
+Q_DECLARE_METATYPE(FileResult)
 
 // --- Reading ---------------------------------------------------------------
 

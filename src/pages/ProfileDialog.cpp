@@ -200,10 +200,10 @@ QString SaveProfileAction(QWidget* parent, const PollCycle& cycle, const QString
         Message(ask, parent, false, title, QObject::tr("No detector answers: nothing saved."));
         return {};
     }
-    const QString error =
+    const FileResult written =
         WriteProfile(path, ProfileFromValues(cycle.Values, now, FileVersionText(), comment));
-    if (!error.isEmpty()) {
-        Message(ask, parent, true, title, error);
+    if (!written.Ok()) {
+        Message(ask, parent, true, title, written.Message());
         return {};
     }
     return path;

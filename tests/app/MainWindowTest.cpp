@@ -553,7 +553,7 @@ TEST_F(MainWindowTest, ProfileWaitEndsOnLeavingThePageAnotherApplyOrALostLink) {
             ProfileFromValues(w->Cycle.Values, QDateTime::currentDateTime(), "test", "longer zone");
         p[ProfileField::dist] = 20;
         const QString path = dir.filePath("zone.json");
-        ASSERT_EQ(WriteProfile(path, p), QString());
+        ASSERT_EQ(WriteProfile(path, p).Message(), QString());
         w->profiles->ask.openFile = [&](QWidget*, const QString&, const QString&) { return path; };
         w->profiles->ask.confirm = [](ProfileDialog& d) { return d.btnOk->isEnabled(); };
         Key(Qt::Key_O, Qt::ControlModifier);

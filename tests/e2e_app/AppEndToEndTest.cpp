@@ -688,9 +688,9 @@ TEST_F(AppE2e, CtrlEWritesARecordWhoseTableIsTheChartsWindow) {
     const OscillogramModel& osc = app_test::FindControl<RangePage>(*w, "tsRange")->Oscillogram();
     ASSERT_TRUE(
         WaitUntil([&] { return osc.Data(OscillogramModel::SerSignal).size() > 100; }, 20000));
-    std::vector<RecordResult> results;
+    std::vector<FileResult> results;
     QObject::connect(w->records, &RecordActions::Finished,
-                     [&](const RecordResult& r) { results.push_back(r); });
+                     [&](const FileResult& r) { results.push_back(r); });
     const QString note = Note();
 
     // The chart as it stands when the key is pressed; nothing runs between.
@@ -699,10 +699,10 @@ TEST_F(AppE2e, CtrlEWritesARecordWhoseTableIsTheChartsWindow) {
         if (p.x >= osc.XMin && p.x <= osc.XMax) shown.push_back(p);
     QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier);
     ASSERT_TRUE(WaitUntil([&] { return !results.empty(); }, 60000));
-    ASSERT_TRUE(results[0].ok) << results[0].error.toStdString();
+    ASSERT_TRUE(results[0].Ok()) << results[0].Message().toStdString();
     const QString records = dir.filePath(QStringLiteral("records"));
-    EXPECT_EQ(QFileInfo(results[0].folder).absolutePath(), records);
-    const QString name = QFileInfo(results[0].folder).fileName();
+    EXPECT_EQ(QFileInfo(results[0].path).absolutePath(), records);
+    const QString name = QFileInfo(results[0].path).fileName();
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_KVD_"))
             .match(name)
@@ -714,10 +714,10 @@ TEST_F(AppE2e, CtrlEWritesARecordWhoseTableIsTheChartsWindow) {
               QStringLiteral("Record saved: ") + name);
     EXPECT_TRUE(app_test::FindControl<RangePage>(*w, "tsRange")
                     ->btnRecordRange->toolTip()
-                    .contains(results[0].folder));
+                    .contains(results[0].path));
     EXPECT_EQ(Note(), note);
 
-    const QList<QByteArray> rows = CsvRows(QDir(results[0].folder).filePath("points.csv"));
+    const QList<QByteArray> rows = CsvRows(QDir(results[0].path).filePath("points.csv"));
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows[0], "seconds,signal_pct,pl_pct,ll_pct,hl_pct,alarm");
     std::vector<double> signal;
@@ -743,15 +743,15 @@ TEST_F(AppE2e, CtrlEIntoAReadOnlyRecordsFolderGivesTheBoxAndLeavesNothing) {
     StartSim({});
     StartWindow();
     ASSERT_TRUE(WaitRecognised());
-    std::vector<RecordResult> results;
+    std::vector<FileResult> results;
     QObject::connect(w->records, &RecordActions::Finished,
-                     [&](const RecordResult& r) { results.push_back(r); });
+                     [&](const FileResult& r) { results.push_back(r); });
     {
         const FilesAsNobody nobody;
         QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier);
     }
     ASSERT_TRUE(WaitUntil([&] { return !results.empty(); }, 60000));
-    EXPECT_FALSE(results[0].ok);
+    EXPECT_FALSE(results[0].Ok());
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("The record was not saved: cannot write in ")))
         << errors[0].toStdString();

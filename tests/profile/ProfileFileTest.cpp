@@ -67,7 +67,7 @@ TEST(ProfileFile, WrittenProfileReadsBackEqualAndIsReadableText) {
     const QString path = dir.filePath("north.json");
     DetectorProfile p = FirstProfile();
     p.comment = QStringLiteral("Nordzaun, 80 m \"Zonen\"\nzweite Zeile");
-    ASSERT_EQ(S(WriteProfile(path, p)), "");
+    ASSERT_EQ(S(WriteProfile(path, p).Message()), "");
 
     const ProfileReadResult r = ReadProfile(path);
     ASSERT_TRUE(r.ok) << S(r.Message());
@@ -118,7 +118,7 @@ TEST(ProfileFile, RewriteReplacesTheFileAndLeavesNoTemporaryFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("p.json");
     WriteBytes(path, QByteArray(5000, 'x')); // longer than a profile: no tail may remain
-    ASSERT_EQ(S(WriteProfile(path, FirstProfile())), "");
+    ASSERT_EQ(S(WriteProfile(path, FirstProfile()).Message()), "");
     EXPECT_TRUE(ReadProfile(path).ok);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.json"});
 }
@@ -128,18 +128,18 @@ TEST(ProfileFile, RefusedWriteNamesThePathAndTheReasonAndKeepsWhatWasThere) {
     // A folder that does not exist, a target that is a folder, a folder that
     // is a file, and a profile without write permission.
     const QString missing = dir.filePath("nowhere/p.json");
-    EXPECT_EQ(S(WriteProfile(missing, FirstProfile())), Refusal(missing, ENOENT));
+    EXPECT_EQ(S(WriteProfile(missing, FirstProfile()).Message()), Refusal(missing, ENOENT));
     const QString folder = dir.filePath("taken");
     ASSERT_TRUE(QDir().mkpath(folder + "/inner"));
-    EXPECT_EQ(S(WriteProfile(folder, FirstProfile())), Refusal(folder, EISDIR));
+    EXPECT_EQ(S(WriteProfile(folder, FirstProfile()).Message()), Refusal(folder, EISDIR));
     EXPECT_TRUE(QFileInfo(folder + "/inner").isDir());
     WriteBytes(dir.filePath("profiles"), "not a folder");
     const QString underFile = dir.filePath("profiles/p.json");
-    EXPECT_EQ(S(WriteProfile(underFile, FirstProfile())), Refusal(underFile, ENOTDIR));
+    EXPECT_EQ(S(WriteProfile(underFile, FirstProfile()).Message()), Refusal(underFile, ENOTDIR));
     const QString readOnly = dir.filePath("kept.json");
     WriteBytes(readOnly, "{}");
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadOther));
-    EXPECT_EQ(S(WriteProfile(readOnly, FirstProfile())), Refusal(readOnly, EACCES));
+    EXPECT_EQ(S(WriteProfile(readOnly, FirstProfile()).Message()), Refusal(readOnly, EACCES));
     EXPECT_EQ(ReadBytes(readOnly).toStdString(), "{}");
     EXPECT_EQ(Entries(dir.path()), (QStringList{"kept.json", "profiles", "taken"}));
 }
@@ -155,11 +155,11 @@ TEST(ProfileFile, FullDiskKeepsTheEarlierProfileAndSaysWhy) {
         SCOPED_TRACE("file size limit");
         QTemporaryDir dir;
         const QString path = dir.filePath("pfull.json");
-        ASSERT_EQ(S(WriteProfile(path, FirstProfile())), "");
+        ASSERT_EQ(S(WriteProfile(path, FirstProfile()).Message()), "");
         const QByteArray before = ReadBytes(path);
         ChildLimits limits;
         limits.fileSizeLimit = 100; // a profile is larger
-        const QString error = InChild(limits, [&] { return WriteProfile(path, next); });
+        const QString error = InChild(limits, [&] { return WriteProfile(path, next).Message(); });
         EXPECT_EQ(S(error), Refusal(path, EFBIG));
         EXPECT_EQ(ReadBytes(path).toStdString(), before.toStdString());
         EXPECT_EQ(Entries(dir.path()), QStringList{"pfull.json"});
@@ -168,10 +168,10 @@ TEST(ProfileFile, FullDiskKeepsTheEarlierProfileAndSaysWhy) {
     if (!disk.Valid()) GTEST_SKIP() << "a tmpfs needs root and mount";
     SCOPED_TRACE("tmpfs full");
     const QString path = disk.FilePath("pfull.json");
-    ASSERT_EQ(S(WriteProfile(path, FirstProfile())), "");
+    ASSERT_EQ(S(WriteProfile(path, FirstProfile()).Message()), "");
     const QByteArray before = ReadBytes(path);
     disk.Fill();
-    EXPECT_EQ(S(WriteProfile(path, next)), Refusal(path, ENOSPC));
+    EXPECT_EQ(S(WriteProfile(path, next).Message()), Refusal(path, ENOSPC));
     EXPECT_EQ(ReadBytes(path).toStdString(), before.toStdString());
     EXPECT_TRUE(ReadProfile(path).ok);
     EXPECT_EQ(Entries(disk.Path()), (QStringList{"fill", "pfull.json"}));

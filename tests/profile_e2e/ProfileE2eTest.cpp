@@ -36,7 +36,8 @@ QString SaveFirstUnit(const QString& folder) {
     const QString path = folder + QStringLiteral("/first.json");
     EXPECT_EQ(
         WriteProfile(path, ProfileFromValues(first.rig.cycle.Values, QDateTime::currentDateTime(),
-                                             "e2e", "first unit")),
+                                             "e2e", "first unit"))
+            .Message(),
         QString());
     return path;
 }

@@ -179,15 +179,15 @@ TEST(CommissionRecord, WalkTestOnTheSimulatorIsSavedWhole) {
     QTemporaryDir dir;
     const QString records = dir.filePath(QLatin1String(RecordsFolder));
     RecordWriter writer;
-    std::vector<RecordResult> results;
+    std::vector<FileResult> results;
     QObject::connect(&writer, &RecordWriter::Finished,
-                     [&](const RecordResult& r) { results.push_back(r); });
+                     [&](const FileResult& r) { results.push_back(r); });
     ASSERT_TRUE(RecordReport::Save(writer, records, in, *rig.page->chRange, osc));
     ASSERT_TRUE(WaitFor([&] { return !results.empty(); }, 60000));
-    ASSERT_TRUE(results[0].ok) << results[0].error.toStdString();
+    ASSERT_TRUE(results[0].Ok()) << results[0].Message().toStdString();
     const QString folder =
         QDir(records).filePath(QStringLiteral("2026-12-22_14-03-11_KVD-300_adr4"));
-    EXPECT_EQ(results[0].folder, folder);
+    EXPECT_EQ(results[0].path, folder);
     EXPECT_EQ(Entries(records), QStringList{QFileInfo(folder).fileName()}) << "a temporary left";
     QStringList files = Entries(folder);
     files.sort();
@@ -342,25 +342,25 @@ TEST(CommissionRecord, TwoRecordsInOneSecondGetTwoFolders) {
     QTemporaryDir dir;
     const QString records = dir.filePath(QLatin1String(RecordsFolder));
     const QString name = QStringLiteral("2026-12-22_14-03-11_KVD-300_adr1");
-    const RecordResult first = RecordWriter::Write(records, name, SmallFiles("first\r\n"));
-    const RecordResult second = RecordWriter::Write(records, name, SmallFiles("second\r\n"));
-    ASSERT_TRUE(first.ok) << first.error.toStdString();
-    ASSERT_TRUE(second.ok) << second.error.toStdString();
-    EXPECT_EQ(first.folder, QDir(records).filePath(name));
-    EXPECT_EQ(second.folder, QDir(records).filePath(name + "_2"));
+    const FileResult first = RecordWriter::Write(records, name, SmallFiles("first\r\n"));
+    const FileResult second = RecordWriter::Write(records, name, SmallFiles("second\r\n"));
+    ASSERT_TRUE(first.Ok()) << first.Message().toStdString();
+    ASSERT_TRUE(second.Ok()) << second.Message().toStdString();
+    EXPECT_EQ(first.path, QDir(records).filePath(name));
+    EXPECT_EQ(second.path, QDir(records).filePath(name + "_2"));
     EXPECT_EQ(Entries(records), (QStringList{name, name + "_2"}));
-    EXPECT_EQ(ReadAll(QDir(first.folder).filePath("points.csv")), "first\r\n");
-    EXPECT_EQ(ReadAll(QDir(second.folder).filePath("points.csv")), "second\r\n");
-    EXPECT_EQ(Entries(second.folder).size(), 3);
+    EXPECT_EQ(ReadAll(QDir(first.path).filePath("points.csv")), "first\r\n");
+    EXPECT_EQ(ReadAll(QDir(second.path).filePath("points.csv")), "second\r\n");
+    EXPECT_EQ(Entries(second.path).size(), 3);
     // Readable by others, unlike the private temporary folder it was.
-    EXPECT_TRUE(QFileInfo(second.folder).permissions() & QFileDevice::ReadOther);
+    EXPECT_TRUE(QFileInfo(second.path).permissions() & QFileDevice::ReadOther);
 }
 
 // The error text of a write in a child process, "ok" when it wrote.
-QString InChild(const ChildLimits& limits, const std::function<RecordResult()>& write) {
+QString InChild(const ChildLimits& limits, const std::function<FileResult()>& write) {
     return ::InChild(limits, [&] {
-        const RecordResult r = write();
-        return r.ok ? QStringLiteral("ok") : r.error;
+        const FileResult r = write();
+        return r.Ok() ? QStringLiteral("ok") : r.Message();
     });
 }
 
@@ -413,10 +413,10 @@ TEST(CommissionRecord, RefusedWritesLeaveNoPartialFolder) {
         const QString records = dir.filePath(QLatin1String(RecordsFolder));
         std::vector<RecordFile> files = SmallFiles("x");
         files.back().make = []() -> QByteArray { throw std::bad_alloc(); };
-        const RecordResult r = RecordWriter::Write(records, name, files);
-        EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.error.startsWith(QStringLiteral("The record was not saved: points.csv")))
-            << r.error.toStdString();
+        const FileResult r = RecordWriter::Write(records, name, files);
+        EXPECT_FALSE(r.Ok());
+        EXPECT_TRUE(r.Message().startsWith(QStringLiteral("The record was not saved: points.csv")))
+            << r.Message().toStdString();
         EXPECT_TRUE(Entries(records).isEmpty());
     }
 }
@@ -470,8 +470,8 @@ TEST(CommissionRecord, WriterWorksOffTheCallingThreadOneRecordAtATime) {
     QTemporaryDir dir;
     const QString records = dir.filePath(QLatin1String(RecordsFolder));
     RecordWriter writer;
-    std::vector<std::pair<RecordResult, bool>> results; // result, on the calling thread
-    QObject::connect(&writer, &RecordWriter::Finished, [&](const RecordResult& r) {
+    std::vector<std::pair<FileResult, bool>> results; // result, on the calling thread
+    QObject::connect(&writer, &RecordWriter::Finished, [&](const FileResult& r) {
         results.emplace_back(r, QThread::currentThread() == writer.thread());
     });
     std::promise<void> release;
@@ -489,7 +489,7 @@ TEST(CommissionRecord, WriterWorksOffTheCallingThreadOneRecordAtATime) {
     EXPECT_FALSE(writer.Start(records, QStringLiteral("b"), SmallFiles("y")));
     release.set_value();
     ASSERT_TRUE(WaitFor([&] { return !results.empty(); }, 10000));
-    EXPECT_TRUE(results[0].first.ok);
+    EXPECT_TRUE(results[0].first.Ok());
     EXPECT_TRUE(results[0].second);
     EXPECT_FALSE(writer.Busy());
     EXPECT_EQ(Entries(records), QStringList{"a"});
@@ -500,10 +500,10 @@ TEST(CommissionRecord, WriterWorksOffTheCallingThreadOneRecordAtATime) {
     blocker.close();
     ASSERT_TRUE(writer.Start(blocker.fileName(), QStringLiteral("c"), SmallFiles("z")));
     ASSERT_TRUE(WaitFor([&] { return results.size() == 2; }, 10000));
-    EXPECT_FALSE(results[1].first.ok);
-    EXPECT_TRUE(results[1].first.error.startsWith(
+    EXPECT_FALSE(results[1].first.Ok());
+    EXPECT_TRUE(results[1].first.Message().startsWith(
         QStringLiteral("The record was not saved: cannot create the folder ")))
-        << results[1].first.error.toStdString();
+        << results[1].first.Message().toStdString();
 }
 
 } // namespace

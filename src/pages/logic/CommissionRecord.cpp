@@ -79,9 +79,9 @@ QString Native(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-RecordResult Failed(const QString& reason) {
-    RecordResult r;
-    r.error = QStringLiteral("The record was not saved: ") + reason;
+FileResult Failed(const QString& path, const QString& reason) {
+    FileResult r = FileResult::Failed(path, reason);
+    r.message = QStringLiteral("The record was not saved: ") + reason;
     return r;
 }
 
@@ -190,7 +190,7 @@ QByteArray PointsCsv(const std::vector<RecordPoint>& points) {
 }
 
 RecordWriter::RecordWriter(QObject* parent) : QObject(parent) {
-    qRegisterMetaType<RecordResult>();
+    qRegisterMetaType<FileResult>();
 }
 
 RecordWriter::~RecordWriter() {
@@ -203,7 +203,7 @@ bool RecordWriter::Start(const QString& recordsDir, const QString& folderName,
     if (thread_.joinable()) thread_.join();
     busy_ = true;
     thread_ = std::thread([this, recordsDir, folderName, files = std::move(files)] {
-        const RecordResult r = Write(recordsDir, folderName, files);
+        const FileResult r = Write(recordsDir, folderName, files);
         // Queued: runs on this object's thread after the writer has let go.
         QMetaObject::invokeMethod(
             this,
@@ -217,36 +217,36 @@ bool RecordWriter::Start(const QString& recordsDir, const QString& folderName,
     return true;
 }
 
-RecordResult RecordWriter::Write(const QString& recordsDir, const QString& folderName,
-                                 const std::vector<RecordFile>& files) {
+FileResult RecordWriter::Write(const QString& recordsDir, const QString& folderName,
+                               const std::vector<RecordFile>& files) {
     // Two writers of this process never pick the same free name at once.
     static std::mutex naming;
     const std::lock_guard<std::mutex> lock(naming);
 
     const FileResult folder = MakeFolders(recordsDir);
     if (!folder.Ok())
-        return Failed(QStringLiteral("cannot create the folder ") + Native(recordsDir) +
-                      QStringLiteral(".\n") + folder.Where());
+        return Failed(recordsDir, QStringLiteral("cannot create the folder ") + Native(recordsDir) +
+                                      QStringLiteral(".\n") + folder.Where());
     const QDir root(recordsDir);
     TempFolder tmp(recordsDir, folderName);
     if (!tmp.Made().Ok())
-        return Failed(QStringLiteral("cannot write in ") + Native(recordsDir) +
-                      QStringLiteral(": ") + tmp.Made().reason + QLatin1Char('.'));
+        return Failed(recordsDir, QStringLiteral("cannot write in ") + Native(recordsDir) +
+                                      QStringLiteral(": ") + tmp.Made().reason + QLatin1Char('.'));
 
     for (const RecordFile& f : files) {
         QByteArray bytes;
         try {
             bytes = f.make();
         } catch (const std::exception& e) {
-            return Failed(f.name + QStringLiteral(" could not be made: ") +
-                          QString::fromLocal8Bit(e.what()) + QLatin1Char('.'));
+            return Failed(recordsDir, f.name + QStringLiteral(" could not be made: ") +
+                                          QString::fromLocal8Bit(e.what()) + QLatin1Char('.'));
         }
         // Each file synced and read back, so the rename never publishes a
         // record whose contents are not all on the disk.
         const FileResult written = WriteNewFile(tmp.FilePath(f.name), bytes);
         if (!written.Ok())
-            return Failed(QStringLiteral("cannot write ") + Native(written.path) +
-                          QStringLiteral(": ") + written.reason + QLatin1Char('.'));
+            return Failed(recordsDir, QStringLiteral("cannot write ") + Native(written.path) +
+                                          QStringLiteral(": ") + written.reason + QLatin1Char('.'));
     }
 
     const QString base = root.filePath(folderName);
@@ -254,17 +254,15 @@ RecordResult RecordWriter::Write(const QString& recordsDir, const QString& folde
         const QString target = n == 1 ? base : base + QLatin1Char('_') + QString::number(n);
         const FileResult placed = tmp.PlaceAs(target);
         if (placed.Ok()) {
-            RecordResult r;
-            r.ok = true;
-            r.folder = target;
-            return r;
+            return FileResult::Done(target);
         }
         if (placed.error == EEXIST || placed.error == ENOTEMPTY) continue;
-        return Failed(QStringLiteral("cannot rename ") + Native(tmp.Path()) +
-                      QStringLiteral(" to ") + Native(target) + QStringLiteral(": ") +
-                      placed.reason + QLatin1Char('.'));
+        return Failed(recordsDir, QStringLiteral("cannot rename ") + Native(tmp.Path()) +
+                                      QStringLiteral(" to ") + Native(target) +
+                                      QStringLiteral(": ") + placed.reason + QLatin1Char('.'));
     }
-    return Failed(QStringLiteral("too many records named ") + folderName + QLatin1Char('.'));
+    return Failed(recordsDir,
+                  QStringLiteral("too many records named ") + folderName + QLatin1Char('.'));
 }
 
 int RemoveStaleRecordTemporaries(const QString& recordsDir, const QDateTime& now) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "SafeFile.h"
 // The commissioning record without its pictures: what it says about the
 // detector, the walk test's points as a table, the folder it goes into, and
 // the writer that puts a record's files into place whole or not at all.
@@ -86,12 +87,6 @@ struct RecordFile {
     std::function<QByteArray()> make;
 };
 
-struct RecordResult {
-    bool ok = false;
-    QString folder; // the record's folder, when ok
-    QString error;  // for the error box, when not
-};
-
 // Writes records off the window thread, one at a time.
 class RecordWriter : public QObject {
     Q_OBJECT
@@ -108,12 +103,12 @@ public:
 
     // The whole write, on the calling thread: records/ is created if missing,
     // the files go into a temporary folder there that is renamed into place
-    // or removed.
-    static RecordResult Write(const QString& recordsDir, const QString& folderName,
-                              const std::vector<RecordFile>& files);
+    // or removed. The result's path is the record's folder when it worked.
+    static FileResult Write(const QString& recordsDir, const QString& folderName,
+                            const std::vector<RecordFile>& files);
 
 signals:
-    void Finished(const RecordResult& result);
+    void Finished(const FileResult& result);
 
 private:
     std::thread thread_;
@@ -123,5 +118,3 @@ private:
 // Removes from records/ the temporary folders of records whose writer died
 // (see RemoveStaleTemporaries); returns how many.
 int RemoveStaleRecordTemporaries(const QString& recordsDir, const QDateTime& now);
-
-Q_DECLARE_METATYPE(RecordResult)
