@@ -2,6 +2,7 @@
 #include "AppPaths.h"
 #include "FactoryTables.h"
 #include "IniFile.h"
+#include "Logging.h"
 #include "PollCycle.h"
 #include "PortList.h"
 #include "SerialChannel.h"
@@ -66,6 +67,10 @@ void PortController::cbComPortDropDown() {
     OpenedPort_ = cb->currentIndex() >= 0 ? cb->currentText() : QString();
 
     PortOpened_ = cycle_.OpenPort(OpenedPort_, kBaud);
+    if (PortOpened_)
+        qCInfo(lcSerial) << "opened" << OpenedPort_;
+    else
+        qCWarning(lcSerial) << "cannot open" << OpenedPort_ << channel_.LastErrorText();
     if (!PortOpened_) showNote_(MsgCannotOpen);
     // Why a port did not open, where the operator can see it without a terminal.
     cb->setToolTip(PortOpened_ ? QString() : channel_.LastErrorText());

@@ -1,4 +1,5 @@
 #include "ProfileActions.h"
+#include "Logging.h"
 #include "OscillogramControls.h"
 #include "PageControl.h"
 #include "RangePage.h"
@@ -33,6 +34,7 @@ bool ProfileActions::Applies() const {
 void ProfileActions::Save() {
     if (!Applies()) return;
     const QString path = SaveProfileAction(shell_.Window(), shell_.Poll(), settingsPath_, ask);
+    if (!path.isEmpty()) qCInfo(lcProfiles) << "saved" << path;
     if (!path.isEmpty())
         page_.SetProfileStatus(tr("Profile saved: %1").arg(QDir::toNativeSeparators(path)));
 }
@@ -44,6 +46,7 @@ void ProfileActions::Load() {
 
 void ProfileActions::OnTrackerChange() {
     page_.SetProfileStatus(tracker_.Text());
+    qCInfo(lcProfiles) << tracker_.Text();
     using S = ProfileConfirmation::Status;
     // A cancelled wait leaves the editor alone: the page is gone, the link is
     // gone, or the operator's own Apply is what the editor now shows.

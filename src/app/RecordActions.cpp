@@ -1,4 +1,5 @@
 #include "RecordActions.h"
+#include "Logging.h"
 #include "OscillogramControls.h"
 #include "PollCycle.h"
 #include "RangePage.h"
@@ -39,6 +40,10 @@ void RecordActions::Execute() {
 }
 
 void RecordActions::OnFinished(const FileResult& result) {
+    if (result.Ok())
+        qCInfo(lcRecords) << "record written:" << result.path;
+    else
+        qCWarning(lcRecords) << "record refused:" << result.Message();
     if (result.Ok()) {
         const QString folder = QDir::toNativeSeparators(result.path);
         page_.SetRecordStatus(tr("Record saved: %1").arg(QFileInfo(result.path).fileName()));

@@ -1,4 +1,5 @@
 #include "IniFile.h"
+#include "Logging.h"
 
 #include "NumberText.h"
 #include "SafeFile.h"
@@ -19,7 +20,9 @@ FileResult Explained(const QString& path, FileResult r) {
 
 IniWriteError::IniWriteError(const QString& path, const FileResult& refused)
     : std::runtime_error(Explained(path, refused).message.toLocal8Bit().toStdString()), path_(path),
-      result_(Explained(path, refused)) {}
+      result_(Explained(path, refused)) {
+    qCWarning(lcSettings) << "write refused:" << result_.Where();
+}
 
 namespace {
 

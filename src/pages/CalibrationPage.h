@@ -3,18 +3,11 @@
 // aligns transmitter and receiver it shows the received level, its maximum
 // and a bar that is lime within 10 % of the maximum and red below.
 //
-// Entry points, and when the window runs them (all on the window thread):
-//   tsTuneUpShow()        the page became the active page (tab, F2, or
-//                         OnDetectorFound with the detector in Calibration)
-//   tsTuneUpHide()        the page stopped being the active page
-//   OnSignal()            ShowSignal after a type-1 packet while this page is
-//                         active: OscPointTime = now, then RefreshCalibration
-//                         if eDeviceState is EDevWork and state is 2
-//   AlarmReaction()       ShowState after a type-2 packet while this page is
-//                         active (before the alarm count and UpdateNote)
-//   btnTuneUpClearClick() the button "Reset maximum <F8>", and F8 on this page
-// RefreshCalibration() may also be called directly; it reads the latest
-// stored words and ends with UpdateNote.
+// Each handler is named after the design's event: the page shown or hidden, a
+// signal sample (taken only in normal work and while the detector reports
+// calibration), the detector's state changing (the alarm reaction), and the
+// "Reset maximum <F8>" button. RefreshCalibration reads the latest stored
+// words, redraws and ends with the note for the moment.
 #include "CalibrationMeter.h"
 #include <QTimer>
 #include <QWidget>

@@ -3,21 +3,13 @@
 // factory tables, the supply factors, the oscillogram's point rate and how
 // threshold excess is shown. Nothing here is sent to the detector.
 //
-// Entry points, and when the window runs them:
-//   LoadStartupSettings(s)  start-up, after ReadStartupSettings: list and
-//                           radio positions, the factors in their boxes and
-//                           CountsPerSec from cbSelectFilter (the Settings
-//                           lists s.Lists are the window's to load)
-//   tsParamsShow()          the page became the active page
-//   btnApplayParamsClick()  the button "Apply <F5>", and F5 on this page; a
-//                           refused settings-file write ends in the error box
-//   SetApplyEnabled(b)      UpdatePageTabs: enabled while a detector is present
-// Signals the window connects to the Settings page:
-//   ThresholdListsChanged(l)  the apply rebuilt the lists cbRangeSens/PP/MP/BP
-//   SelectFilterChanged(t)    the text of cbSelectFilter ("10" at start)
-//   ThresholdsModeChanged(m)  the position of rgThresholds (-1 for none)
-//   TablesChanged()         the grids re-read the table cells after the
-//                           tables were changed elsewhere (start-up filling)
+// LoadStartupSettings puts what the settings file held into the lists, radio
+// buttons and factor boxes and sets CountsPerSec (the Settings page's lists
+// are loaded from the same reading, not from here). btnApplayParamsClick
+// writes the settings file; a refused write ends in the error box, the file
+// unchanged. What another page needs of this one travels as signals: the
+// rebuilt threshold lists, the point rate's text ("10" at start) and the
+// threshold mode (-1 for none).
 #include "FactoryTables.h"
 #include <QAbstractTableModel>
 #include <QWidget>

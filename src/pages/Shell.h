@@ -28,78 +28,70 @@ public:
 
     // --- Core objects, owned by the window for its whole life -------------
 
-    // Values, eDeviceState, the command slots (StateCmd/SensCmd awaiting) and
-    // Queue*/Request*. All pages.
+    // Values, eDeviceState, the command slots and their Queue*/Request*.
     virtual PollCycle& Poll() = 0;
-    // The injected clock: OscPointTime = now (Calibration tsTuneUpShow, Settings
-    // tsRangeShow and the oscillogram's point clock). Now() is steady time,
-    // for durations only.
+    // The injected clock. Now() is steady time, for durations only.
     virtual const Clock& clock() const = 0;
     double Now() const { return clock().Now(); }
-    // The traffic log: the oscillogram's WriteLog lines (Settings).
+    // The traffic log.
     virtual TrafficLog& Log() = 0;
-    // The settings file: start-up reading and the apply (Properties).
+    // The settings file.
     virtual IniFile& Ini() = 0;
     // The factory tables SenseTable/ZoneTable as cell texts and the factors
-    // Kdc/Urd: the threshold marks (Settings), the grids sgSense/sgDist and the
-    // factor boxes (Properties), the status panel's power and sensitivity.
+    // Kdc/Urd of the supply measurement.
     virtual FactoryTables& Tables() = 0;
-    // A detector is present: eDeviceState is not EDevNone. Calibration
-    // (tsTuneUpHide, alarm reaction), Settings.
+    // A detector is present: eDeviceState is not EDevNone.
     virtual bool DetectorPresent() const = 0;
 
     // --- Note bar --------------------------------------------------------
 
-    // Text and colour of one message together. Calibration (MsgAdjust).
+    // Text and colour of one message together.
     virtual void ShowNote(MessageId message) = 0;
-    // Chooses and shows the note for the moment. Calibration
-    // (RefreshCalibration), Settings (UpdateOscillogram).
+    // Chooses and shows the note the detector's state and the page call for.
     virtual void UpdateNote() = 0;
 
     // --- Pages and tabs --------------------------------------------------
 
-    // The visible page of pcMain. All pages.
+    // The visible page of pcMain.
     virtual PageId ActivePage() const = 0;
     // Shows a page, even while its tab is withdrawn (no tab then looks
     // selected); the hide handler of the old page and the show handler of the
-    // new one run. Access dialog, Calibration.
+    // new one run.
     virtual void ActivatePage(PageId page) = 0;
-    // Offers or withdraws one tab. Calibration's alarm reaction withdraws the
-    // Settings tab and offers it again. Withdrawing the active page's tab makes
-    // the page now at the same tab position active.
+    // Offers or withdraws one tab. Withdrawing the active page's tab makes the
+    // page now at the same tab position active.
     virtual void SetPageTabVisible(PageId page, bool visible) = 0;
     virtual bool PageTabVisible(PageId page) const = 0;
     // The tab rule by AccessMode and link state; activates the mode's page.
-    // Access dialog, after it closes.
     virtual void UpdatePageTabs() = 0;
 
     // --- Access mode and caption ------------------------------------------
 
-    // 1 normal, 2 developer. Access dialog.
+    // 1 normal, 2 developer.
     virtual unsigned AccessMode() const = 0;
     virtual void SetAccessMode(unsigned mode) = 0;
-    // Design caption + " " + version. Access dialog (caption suffix).
+    // Design caption + " " + version, to which developer access adds a suffix.
     virtual QString AppTitle() const = 0;
     virtual void SetWindowCaption(const QString& caption) = 0;
-    // The main window, as the parent of dialogs and message boxes. Access dialog.
+    // The main window, as the parent of dialogs and message boxes.
     virtual QWidget* Window() = 0;
-    // The standard error box, with the window's caption. Properties (a refused
-    // apply).
+    // The standard error box, with the window's caption.
     virtual void ShowError(const QString& message) = 0;
 
     // --- Status panel ----------------------------------------------------
 
-    // lAver shows "---". Calibration (tsTuneUpShow).
+    // The status panel's signal level shows "---" (the Calibration page shows
+    // its own).
     virtual void BlankAver() = 0;
 
     // --- Oscillogram clock and rate ----------------------------------------
 
-    // Date-time in days of the last signal point. Calibration (ShowSignal and
-    // tsTuneUpShow set it to now), Settings (point clock).
+    // Date-time in days of the last signal point: the oscillogram's point
+    // clock, restarted when a page that draws the signal is shown.
     virtual double OscPointTime() const = 0;
     virtual void SetOscPointTime(double days) = 0;
-    // Points per second. Properties (start-up, apply), Settings
-    // (RecalcMaxPointsPerPage).
+    // The oscillogram's points per second, set by the Properties page and
+    // raised to fit the chart's width.
     virtual int CountsPerSec() const = 0;
     virtual void SetCountsPerSec(int perSecond) = 0;
 };

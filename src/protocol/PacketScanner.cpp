@@ -1,5 +1,6 @@
 #include "PacketScanner.h"
 #include "LogText.h"
+#include "Logging.h"
 #include "TrafficLog.h"
 #include <algorithm>
 #include <cstring>
@@ -56,6 +57,9 @@ bool PacketScanner::ScanChunk(const uint8_t* in, int n, DetectorValues& values, 
             if (onPacket) onPacket(type);
             p += 4;
         } else {
+            ++rejected_;
+            qCDebug(lcProtocol, "rejected candidate 00 %02X %02X %02X (%s)", h, l, c,
+                    c == 0 ? "check byte 0" : "check sum");
             ++p; // resynchronise byte by byte
         }
     }

@@ -30,6 +30,8 @@ public:
     // Bytes kept for the next read (0 to 3), starting with a lead byte.
     int TailLength() const { return tailLen_; }
     const uint8_t* Tail() const { return tail_; }
+    // Candidates turned away (a wrong check sum or a check byte of 0) so far.
+    uint64_t Rejected() const { return rejected_; }
 
 private:
     bool ScanChunk(const uint8_t* in, int n, DetectorValues& values, TrafficLog* log,
@@ -37,5 +39,6 @@ private:
 
     uint8_t tail_[3] = {};
     int tailLen_ = 0;
+    uint64_t rejected_ = 0;
     char text_[kCandidateTextMax]; // a candidate's log text, in fixed storage
 };

@@ -1,6 +1,7 @@
 #include "PollCycle.h"
 #include "Guard.h"
 #include "LogText.h"
+#include "Logging.h"
 #include "SerialChannel.h"
 #include "TrafficLog.h"
 #include <algorithm>
@@ -68,6 +69,8 @@ bool PollCycle::Recv() {
 }
 
 void PollCycle::Hung(bool inDetect, double limit, double now, double period) {
+    qCInfo(lcProtocol, "detector lost: %.3f s without a valid packet (limit %.0f s)",
+           period * 86400.0, limit * 86400.0);
     log_.WriteLog(HungText(inDetect));
     // The line shows times of day: the wall clock now, and the last packet as
     // long before it as the steady clock measured.
@@ -120,6 +123,10 @@ void PollCycle::OnPacket(unsigned type) {
                 eDeviceState_ = EDevDetect;
                 identity_ = DetectorIdentity::Of(Values);
                 need6_ = need7_ = false;
+                qCInfo(lcProtocol,
+                       "detector recognised: dev=%u prog=%u letter=%u adr=%u cs=%u out=%u",
+                       identity_.dev, identity_.prog, identity_.letter, identity_.adr, identity_.cs,
+                       identity_.out);
                 Notify(&LinkHooks::OnDetectorFound);
                 Notify(&LinkHooks::StoreDetectedPort);
             } else if (eDeviceState_ == EDevWork) {
@@ -275,6 +282,7 @@ bool PollCycle::SameDetector(unsigned type, double silence) {
         return true;
     }
     log_.WriteLog(IdentityChangedText(identity_, seen));
+    qCInfo(lcProtocol) << "another detector at the port:" << IdentityChangedText(identity_, seen);
     DropDetector();
     return false;
 }
