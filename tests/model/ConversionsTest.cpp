@@ -28,15 +28,15 @@ TEST(Conversions, AdcToMillivoltsAtTellingLevels) {
         double mv;
     } cases[] = {
         {0, 1023, 3, 500.0},
-        {0, 1023, 0, 5000.0 / 2287.5}, // 2.1857923...
+        {0, 1023, 0, 2.1857923},
         {1, 1023, 3, 250.0},
         {0, 0, 2, 0.0},
-        {1, 512, 1, 2.5 * 1000 * 512 / 1023 / 375.0},
+        {1, 512, 1, 3.3365917},  // half the 2.5-V reference over gain 375
+        {0, 1023, 1, 13.3333333}, // 5 V over gain 375
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(AdcToMillivolts(c.ref, c.level, c.amplif), c.mv)
+        EXPECT_NEAR(AdcToMillivolts(c.ref, c.level, c.amplif), c.mv, 1e-7)
             << c.ref << "/" << c.level << "/" << c.amplif;
-    EXPECT_NEAR(AdcToMillivolts(0, 1023, 0), 2.1857923, 1e-7);
     // Indices outside the tables read nothing beyond them.
     EXPECT_EQ(AdcToMillivolts(2, 1023, 0), 0.0);
     EXPECT_EQ(AdcToMillivolts(0, 1023, 4), 0.0);

@@ -18,9 +18,20 @@
 
 namespace {
 
-// How the writer shows (n + k) x 100 / 64, the default of code n.
+// The default of code n, (n + k) x 100 / 64, as "#.####" shows it: every such
+// value has at most four decimals, so they are written out whole, trailing
+// zeros and a trailing separator dropped, with the locale's separator.
 QString FloatToTextDef(int n, int k, const QLocale& l) {
-    return FloatToText((n + k) * 100.0 / 64, l);
+    QString t = QString::number((n + k) * 100.0 / 64, 'f', 4);
+    while (t.endsWith(u'0'))
+        t.chop(1);
+    if (t.endsWith(u'.')) t.chop(1);
+    return t.replace(u'.', l.decimalPoint());
+}
+
+// The zone table's defaults: the proposed sensitivity code by distance code.
+int SpecifiedZoneSens(int d) {
+    return d <= 6 ? 15 : d <= 10 ? 10 : d <= 16 ? 7 : d <= 20 ? 6 : d <= 25 ? 5 : 3;
 }
 
 // The Properties apply as the page runs it, with the factors left as they are.
@@ -273,7 +284,7 @@ TEST_P(FactoryTablesTest, FileAfterOneDetectorAndOneApply) {
     }
     EXPECT_EQ(lines[i++], "[Dist]");
     for (int d = 2; d <= 31; ++d)
-        EXPECT_EQ(lines[i++], QStringLiteral("Dist%1=%2").arg(d).arg(DefaultZoneSens(d)));
+        EXPECT_EQ(lines[i++], QStringLiteral("Dist%1=%2").arg(d).arg(SpecifiedZoneSens(d)));
     EXPECT_EQ(lines.mid(i), (QStringList{"[Threshold]", "Excess=0"}));
     EXPECT_EQ(lines[i - 30], "Dist2=15");
     EXPECT_EQ(lines[i - 1], "Dist31=3");
