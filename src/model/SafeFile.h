@@ -163,4 +163,7 @@ namespace SafeFileSeam {
 // its own to fill the disk or cut a write short, and nullptr for the system's.
 using WriteCall = long (*)(int fd, const void* data, std::size_t size, long long offset);
 void SetWriteCall(WriteCall call);
+// The call every sync of a file or folder goes through (fsync): 0 or an errno.
+using SyncCall = int (*)(int fd);
+void SetSyncCall(SyncCall call);
 } // namespace SafeFileSeam

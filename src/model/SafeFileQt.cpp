@@ -33,6 +33,7 @@ QString SystemReason(int err) {
 }
 
 void SafeFileSeam::SetWriteCall(WriteCall) {}
+void SafeFileSeam::SetSyncCall(SyncCall) {}
 
 FileRead ReadBoundedFile(const QString& path, qint64 maxBytes) {
     FileRead r;

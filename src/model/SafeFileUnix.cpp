@@ -19,6 +19,18 @@
 namespace {
 
 std::atomic<SafeFileSeam::WriteCall> g_writeCall{nullptr};
+std::atomic<SafeFileSeam::SyncCall> g_syncCall{nullptr};
+
+// Every sync of a file or a folder goes through here.
+int Sync(int fd) {
+    const SafeFileSeam::SyncCall call = g_syncCall.load(std::memory_order_relaxed);
+    if (!call) return ::fsync(fd);
+    if (const int err = call(fd)) {
+        errno = err;
+        return -1;
+    }
+    return 0;
+}
 
 const char kAccessAcl[] = "system.posix_acl_access";
 const QString kNotRegular = QStringLiteral("Not a regular file");
@@ -96,7 +108,7 @@ int Verify(int fd, const QByteArray& bytes, bool readable) {
 int SyncFolder(const QString& folder) {
     const Fd d(::open(Encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (d.fd < 0) return errno;
-    return ::fsync(d.fd) == 0 ? 0 : errno;
+    return Sync(d.fd) == 0 ? 0 : errno;
 }
 
 bool Unsupported(int err) {
@@ -215,7 +227,7 @@ int WriteInPlace(int fd, bool readable, const QByteArray& bytes, bool sync) {
     }
     if (const int err = WriteAll(fd, bytes)) return err;
     if (::ftruncate(fd, off_t(bytes.size())) != 0) return errno;
-    if (sync && ::fsync(fd) != 0) return errno;
+    if (sync && Sync(fd) != 0) return errno;
     return Verify(fd, bytes, readable);
 }
 
@@ -239,6 +251,10 @@ QString SystemReason(int err) {
 
 void SafeFileSeam::SetWriteCall(WriteCall call) {
     g_writeCall.store(call);
+}
+
+void SafeFileSeam::SetSyncCall(SyncCall call) {
+    g_syncCall.store(call);
 }
 
 FileRead ReadBoundedFile(const QString& path, qint64 maxBytes) {
@@ -327,7 +343,7 @@ FileResult ReplaceFile(const QString& path, const QByteArray& bytes, const Write
     }
 
     if (const int err = WriteAll(temp.fd.fd, bytes)) return fail(err);
-    if (options.sync && ::fsync(temp.fd.fd) != 0) return fail(errno);
+    if (options.sync && Sync(temp.fd.fd) != 0) return fail(errno);
     if (const int err = Verify(temp.fd.fd, bytes, true)) return fail(err);
     if (options.beforeReplace) options.beforeReplace(QFile::decodeName(temp.name));
     if (::rename(temp.name.constData(), targetName.constData()) != 0) return fail(errno);
@@ -345,7 +361,7 @@ FileResult WriteNewFile(const QString& path, const QByteArray& bytes) {
                 0666));
     if (f.fd < 0) return FileResult::Failed(target, errno);
     int err = WriteAll(f.fd, bytes);
-    if (err == 0 && ::fsync(f.fd) != 0) err = errno;
+    if (err == 0 && Sync(f.fd) != 0) err = errno;
     if (err == 0) err = Verify(f.fd, bytes, true);
     if (err == 0) {
         const int fd = f.fd;
@@ -420,7 +436,7 @@ QString TempFolder::FilePath(const QString& name) const {
 FileResult TempFolder::PlaceAs(const QString& target) {
     if (!made_.Ok()) return made_;
     // The entries of the files in it, before it appears under its name.
-    if (fd_ >= 0 && ::fsync(fd_) != 0) return FileResult::Failed(made_.path, errno);
+    if (fd_ >= 0 && Sync(fd_) != 0) return FileResult::Failed(made_.path, errno);
     const QString to = Absolute(target);
     if (const int err = RenameNew(Encoded(made_.path), Encoded(to)))
         return FileResult::Failed(to, err);

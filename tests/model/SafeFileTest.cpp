@@ -18,6 +18,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 QByteArray Get(const QString& path) {
@@ -141,6 +144,48 @@ TEST(SafeFile, WriteFaultsKeepTheOldFileAndLeaveNothingBehind) {
     EXPECT_EQ(Get(dir.filePath("kept.ini")), fresh);
     EXPECT_EQ(Get(dir.filePath("new.csv")), fresh);
     EXPECT_EQ(Entries(dir.path()), (QStringList{"kept.ini", "new.csv"}));
+}
+
+// What was synced, in order, by the path behind each descriptor; "rename"
+// marks the moment the temporary file is put in place.
+std::vector<std::string> g_synced;
+int RecordSync(int fd) {
+    char link[64], target[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(link, target, sizeof target - 1);
+    g_synced.push_back(n > 0 ? std::string(target, size_t(n)) : std::string("?"));
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// The new content reaches the disk before its name does: the temporary file
+// is synced before the rename, the folder after it. Only a power cut would
+// show the difference otherwise.
+TEST(SafeFile, TemporaryIsSyncedBeforeTheRenameAndTheFolderAfter) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.ini");
+    Put(path, "old");
+    g_synced.clear();
+    SafeFileSeam::SetSyncCall(RecordSync);
+    WriteOptions options;
+    options.beforeReplace = [](const QString&) { g_synced.push_back("rename"); };
+    const FileResult r = ReplaceFile(path, "new", options);
+    SafeFileSeam::SetSyncCall(nullptr);
+    ASSERT_TRUE(r.Ok()) << r.Message().toStdString();
+    const std::string folder = QFileInfo(dir.path()).canonicalFilePath().toStdString();
+    ASSERT_EQ(g_synced.size(), 3u);
+    EXPECT_EQ(g_synced[0].rfind(folder + "/.settings.ini.", 0), 0u) << g_synced[0];
+    EXPECT_EQ(g_synced[1], "rename");
+    EXPECT_EQ(g_synced[2], folder);
+
+    // A file nobody needs after a crash is not synced at all.
+    g_synced.clear();
+    SafeFileSeam::SetSyncCall(RecordSync);
+    WriteOptions quick;
+    quick.sync = false;
+    EXPECT_TRUE(ReplaceFile(path, "newer", quick).Ok());
+    SafeFileSeam::SetSyncCall(nullptr);
+    EXPECT_TRUE(g_synced.empty());
+    EXPECT_EQ(Get(path), "newer");
 }
 
 TEST(SafeFile, NewFileIsNeverWrittenOverAnExistingOne) {
