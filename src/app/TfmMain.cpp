@@ -18,6 +18,7 @@
 #include "SerialGate.h"
 #include "StatusPanel.h"
 #include "TfrmPassword.h"
+#include "TickPlan.h"
 #include "Version.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -128,7 +129,7 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
 
     stats_ = RunStats::FromEnvironment();
 
-    // Last: the 1-ms tick.
+    // Last: the tick, first after a millisecond, then as the work needs.
     Timer.setTimerType(Qt::PreciseTimer);
     Timer.setInterval(1);
     Timer.setSingleShot(false);
@@ -490,7 +491,9 @@ void TfmMain::TimerTimer() {
     Timer.stop();
     if (stats_ && stats_->Tick()) WriteStats();
     Cycle.TimerTimer();
-    if (!closed_) Timer.start();
+    if (!closed_)
+        Timer.start(TickPlan::NextMs(Cycle.TickReadCount, int(sizeof Cycle.RecvBuf),
+                                     DaysToSeconds(Cycle.NextDeadline() - clock_->Now())));
 }
 
 void TfmMain::WriteStats() {

@@ -12,6 +12,9 @@ constexpr double kSecondsPerDay = 86400.0;
 constexpr double SecondsToDays(double s) {
     return s / kSecondsPerDay;
 }
+constexpr double DaysToSeconds(double d) {
+    return d * kSecondsPerDay;
+}
 
 class Clock {
 public:

@@ -36,6 +36,7 @@ void PollCycle::TimerTimer() {
         explicit Guard(bool& f) : flag(f) { flag = true; }
         ~Guard() { flag = false; }
     } guard(inTick_);
+    TickReadCount = 0;
     RunGuarded(
         [this] {
             if (Recv()) Send();
@@ -64,6 +65,7 @@ bool PollCycle::Recv() {
     if (n < 0) n = 0;
     if (n > int(sizeof RecvBuf)) n = int(sizeof RecvBuf);
     RecvCount = n;
+    TickReadCount = n;
     if (n > 0 && log_.LogEnabled) log_.WriteLog(RecvText(n)); // no text for a log that is off
     return scanner_.Scan(RecvBuf, n, Values, &log_, [this](unsigned type) { OnPacket(type); });
 }
@@ -233,6 +235,13 @@ bool PollCycle::OpenPort(const QString& port, int baud) {
 void PollCycle::ClosePort() {
     channel_.ClosePort();
     scanner_.Reset();
+}
+
+double PollCycle::NextDeadline() const {
+    const double limit = eDeviceState_ == EDevDetect ? kDetectSilenceLimit
+                         : eDeviceState_ == EDevWork ? kWorkSilenceLimit
+                                                     : kReopenSilenceLimit;
+    return PacketTime + limit;
 }
 
 bool PollCycle::FrameToGoOut() const {

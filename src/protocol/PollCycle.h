@@ -87,6 +87,10 @@ public:
     // display hook ResetDetectorDisplay.
     void DropDetector();
     EDeviceState DeviceState() const { return eDeviceState_; }
+    // When the limit of the present link state runs out, as a time of the
+    // cycle's clock (days): the reopen while no detector answers, else the
+    // loss of a silent one.
+    double NextDeadline() const;
     // The identity recognised with the detector (valid while one is present).
     const DetectorIdentity& Identity() const { return identity_; }
     // Sends wait after a silence until the identity is seen again.
@@ -113,6 +117,8 @@ public:
     int CycleSum = 0;
     uint8_t RecvBuf[100] = {};
     int RecvCount = 0;
+    // Bytes the last tick read; 0 when it handled a silence instead.
+    int TickReadCount = 0;
     // Valid packets decoded so far, per type (for measurements).
     uint64_t Decoded[8] = {};
 

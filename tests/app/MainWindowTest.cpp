@@ -1141,6 +1141,33 @@ TEST_F(MainWindowTest, CommandLinePortIsOpenedAndRememberedOnRecognition) {
     EXPECT_TRUE(ini.readAll().contains(("ComPort=" + path).toUtf8()));
 }
 
+// The timer sleeps as the work needs: 15 ms while a detector streams, at once
+// while a backlog waits, longer while nothing arrives, never past a limit.
+TEST_F(MainWindowTest, TickSleepsAsTheWorkNeeds) {
+    Make();
+    Show();
+    Fields f;
+    Detect(f);
+    EXPECT_EQ(w->Timer.interval(), 15);
+    Bytes backlog;
+    for (int i = 0; i < 5; ++i) {
+        const Bytes c = Cycle(f);
+        backlog.insert(backlog.end(), c.begin(), c.end());
+    }
+    chan.QueueRead(backlog);
+    w->TimerTimer();
+    EXPECT_EQ(w->Timer.interval(), 0) << "100 bytes read, more waiting";
+    while (chan.PendingReads() > 0)
+        w->TimerTimer();
+    clock.AdvanceSeconds(0.05);
+    w->TimerTimer();
+    EXPECT_EQ(w->Timer.interval(), 100) << "nothing arrived";
+    clock.AdvanceSeconds(3.93);
+    w->TimerTimer();
+    EXPECT_EQ(w->Timer.interval(), 21) << "a millisecond past the 4-s limit";
+    EXPECT_TRUE(w->Timer.isActive());
+}
+
 // Closing while the detector reports Calibration: state 0 is queued and the
 // window waits for it to be sent, but never longer than 10 s.
 TEST_F(MainWindowTest, CloseInCalibrationSendsStateZero) {
@@ -1155,8 +1182,9 @@ TEST_F(MainWindowTest, CloseInCalibrationSendsStateZero) {
     const size_t before = chan.writes.size();
     const double start = clock.Now();
     closeWaitStep = [&] {
-        // The detector keeps talking; ticks run inside the wait.
-        clock.AdvanceSeconds(0.02);
+        // The detector keeps talking; ticks run inside the wait, the clock at
+        // the pace of the real one, as the ticks' timer is.
+        clock.AdvanceSeconds(0.002);
         chan.QueueRead(Packet(2, f));
         QThread::msleep(2);
     };
