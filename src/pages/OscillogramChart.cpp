@@ -6,6 +6,7 @@
 #include <QStaticText>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -186,6 +187,67 @@ private:
     QPointF topLeft_;
 };
 
+// The left axis: its line, ticks and grid as the plot draws them, its tick
+// labels drawn here as text on whole pixels, the same on the screen and in
+// an export. The plot's own labels are pictures placed on whole pixels on
+// the screen but text at the tick's exact position in an export, and on most
+// fonts the two differ by a pixel row or in their blending. Each label's
+// layout is kept while its text and font stay; their room in the margin is
+// the plot's own measure, the box each label is placed in.
+class LabelAxis : public QCPAxis {
+public:
+    explicit LabelAxis(QCPAxisRect* rect) : QCPAxis(rect, atLeft) {}
+
+protected:
+    void draw(QCPPainter* painter) override {
+        const bool labels = mTickLabels;
+        mTickLabels = false;
+        QCPAxis::draw(painter);
+        mTickLabels = labels;
+        if (labels && tickLabelSide() == lsOutside) DrawLabels(painter);
+    }
+
+private:
+    struct Label {
+        QStaticText text;
+        QSize box;
+    };
+
+    void DrawLabels(QCPPainter* painter) {
+        if (mTickLabelFont != font_ || labels_.size() > 64) {
+            labels_.clear();
+            font_ = mTickLabelFont;
+        }
+        const QRect viewport = parentPlot()->viewport();
+        const int right = axisRect()->left() - offset() - tickLabelPadding() -
+                          std::max({0, tickLengthOut(), subTickLengthOut()});
+        painter->save();
+        painter->setFont(font_);
+        painter->setPen(QPen(mTickLabelColor));
+        const int n = int(std::min(mTickVector.size(), mTickVectorLabels.size()));
+        for (int i = 0; i < n; ++i) {
+            const QString& s = mTickVectorLabels.at(i);
+            auto it = labels_.find(s);
+            if (it == labels_.end()) {
+                Label l{QStaticText(s),
+                        QFontMetrics(font_).boundingRect(QRect(), Qt::TextDontClip, s).size()};
+                l.text.setTextFormat(Qt::PlainText);
+                l.text.prepare(QTransform(), font_);
+                it = labels_.insert(s, l);
+            }
+            const QSize box = it->box;
+            const int top = qRound(coordToPixel(mTickVector.at(i)) - box.height() / 2.0);
+            // As the plot does: no label cut by the chart's border.
+            if (top < viewport.top() || top + box.height() > viewport.bottom()) continue;
+            painter->drawStaticText(QPoint(right - box.width(), top), it->text);
+        }
+        painter->restore();
+    }
+
+    QFont font_;
+    QHash<QString, Label> labels_;
+};
+
 // QCPLayer::draw is for the plot's own use; a frame paints the layers
 // straight onto the window with it (see paintEvent).
 struct LayerDraw : QCPLayer {
@@ -201,7 +263,8 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     setBackground(Qt::white);
     setNotAntialiasedElements(QCP::aeAll);
     setPlottingHint(QCP::phFastPolylines, true);
-    setPlottingHint(QCP::phCacheLabels, true);
+    // No label pictures: the Y labels are text (LabelAxis), the X axis has none.
+    setPlottingHint(QCP::phCacheLabels, false);
     // Everything in one paint buffer (the overlay layer would get its own).
     if (QCPLayer* overlay = layer(QStringLiteral("overlay"))) overlay->setMode(QCPLayer::lmLogical);
     QLocale numbers = QLocale::system();
@@ -210,6 +273,13 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
 
     // The one axis rect, kept: looking it up walks the whole layout.
     plotRect_ = axisRect();
+    // The left axis draws its own labels; removing the plot's sets yAxis to
+    // none, and the first left axis added becomes yAxis.
+    plotRect_->removeAxis(yAxis);
+    plotRect_->addAxis(QCPAxis::atLeft, new LabelAxis(plotRect_));
+    yAxis->setLayer(QStringLiteral("axes"));
+    yAxis->grid()->setLayer(QStringLiteral("grid"));
+    yAxis->grid()->setVisible(true);
     // No legend: a hidden one is still laid out in every frame.
     if (legend) plotRect_->insetLayout()->remove(legend);
     plotRect_->setAutoMargins(QCP::msLeft);
@@ -224,7 +294,7 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     yAxis->grid()->setZeroLinePen(Qt::NoPen);
     // Every attribute fixed: painted on the window, the label font would
     // otherwise take what it leaves open (the stretch, say) from the window's
-    // font, and measured that way no longer fit its cached picture.
+    // font, and no longer fit the box the margin was measured for.
     QFont labels(QStringLiteral("Arial"));
     labels.setPointSize(8);
     labels = labels.resolve(QFont());
@@ -400,10 +470,7 @@ void OscillogramChart::paintEvent(QPaintEvent* event) {
     t.start();
     // No paint buffer: drawing one and copying it to the window cost a full
     // pass over the chart's pixels each frame. The layout is the last frame's
-    // (or the last resize's). The Y labels are cached for the screen's pixel
-    // ratio, which the plot's own paintEvent (not run) kept up to date.
-    if (!qFuzzyCompare(bufferDevicePixelRatio(), devicePixelRatioF()))
-        setBufferDevicePixelRatio(devicePixelRatioF());
+    // (or the last resize's).
     QCPPainter painter(this);
     if (painter.isActive()) {
         painter.fillRect(event->rect(), Qt::white);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <algorithm>
 
 void DropList::showPopup() {
@@ -113,17 +114,21 @@ void KeepPlace(QWidget* w) {
     w->setSizePolicy(p);
 }
 
-// The width a drop-down list needs to show each of `texts` whole, on its font.
+// The width a drop-down list needs to show each of `texts` whole, on its font
+// and style, measured as the list measures its own items: by the drawn
+// extent of the text, which passes its advance by a pixel on some fonts and
+// scales (the glyphs' ink rounded out at fractional positions) and falls
+// short of it on others.
 int ListWidthFor(const QComboBox* cb, const QStringList& texts) {
     const QFontMetrics fm = cb->fontMetrics();
     int w = 0;
     for (const QString& t : texts)
-        w = std::max(w, fm.horizontalAdvance(t));
+        w = std::max(w, fm.boundingRect(t).width());
     QStyleOptionComboBox opt;
     opt.initFrom(cb);
     opt.editable = cb->isEditable();
     opt.frame = cb->hasFrame();
-    const QSize contents(w, std::max(fm.height(), 14) + 2);
+    const QSize contents(w, std::max(qCeil(QFontMetricsF(cb->font()).height()), 14) + 2);
     return cb->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, cb).width();
 }
 } // namespace
