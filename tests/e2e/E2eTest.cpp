@@ -5,6 +5,7 @@
 #include "E2eRig.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -263,20 +264,29 @@ TEST_F(E2e, APortInUseCannotBeOpenedByASecondProgram) {
 }
 
 TEST_F(E2e, PermissionDeniedNamesTheGroupToJoin) {
-    // A user without rights on the device: root can play one.
-    const QString setpriv = QStringLiteral("/usr/bin/setpriv");
-    if (::geteuid() != 0 || !QFile::exists(setpriv))
-        GTEST_SKIP() << "needs root and setpriv to act as another user";
-    QFile::setPermissions(rig.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                              QFileDevice::ExeOther);
     auto sim = StartSim({});
     QString out;
-    const int rc = Probe({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                          QStringLiteral("--clear-groups"), QStringLiteral(BT_PORT_PROBE), Link()},
-                         &out, setpriv);
-    if (rc == -1 || out.isEmpty()) GTEST_SKIP() << "cannot run as another user here";
+    int rc = -1;
+    if (::geteuid() != 0) {
+        // The simulator's terminal is this user's own: its rights taken away,
+        // the user is one without rights on it.
+        const QString device = QFileInfo(Link()).canonicalFilePath();
+        ASSERT_TRUE(QFile::setPermissions(device, {})) << device.toStdString();
+        rc = Probe({Link()}, &out);
+    } else {
+        // Root opens any device: another user without rights on it plays one.
+        const QString setpriv = QStringLiteral("/usr/bin/setpriv");
+        if (!QFile::exists(setpriv))
+            GTEST_SKIP() << "as root, needs setpriv to act as another user";
+        QFile::setPermissions(rig.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther);
+        rc = Probe({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                    QStringLiteral("--clear-groups"), QStringLiteral(BT_PORT_PROBE), Link()},
+                   &out, setpriv);
+        if (rc == -1 || out.isEmpty()) GTEST_SKIP() << "setpriv cannot run as another user here";
+    }
     EXPECT_EQ(rc, 1);
     EXPECT_TRUE(out.contains(QStringLiteral("No permission to open"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("usermod -aG"))) << out.toStdString();

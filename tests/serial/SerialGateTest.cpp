@@ -12,6 +12,7 @@
 #include <memory>
 
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -263,14 +264,49 @@ TEST_F(SerialGateOnPty, APortHeldByAnotherProgramIsBusyUntilReleased) {
     }
 }
 
-// The other way round: what this program holds, other programs see taken.
+namespace {
+
+// What another program meets on `device`: exclusive mode, which refuses its
+// open unless it runs as root (root sees the flag), and the flock, tried on
+// `earlierFd`, a descriptor opened before the port was taken.
+struct Taken {
+    bool exclusive = false;
+    bool flocked = false;
+};
+Taken TakenFor(const QString& device, int earlierFd) {
+    Taken t;
+    const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        t.exclusive = errno == EBUSY;
+    } else {
+        int on = 0;
+        t.exclusive = ::ioctl(fd, TIOCGEXCL, &on) == 0 && on;
+        ::close(fd);
+    }
+    if (::flock(earlierFd, LOCK_EX | LOCK_NB) == 0)
+        ::flock(earlierFd, LOCK_UN);
+    else
+        t.flocked = errno == EWOULDBLOCK;
+    return t;
+}
+
+} // namespace
+
+// The other way round: what this program holds, other programs see taken, and
+// once it is closed, free again.
 TEST_F(SerialGateOnPty, OtherProgramsSeeTheOpenPortTaken) {
     const QString lockFile = kLockDir + QLatin1Char('/') + PortLockFileName(pty.slaveName());
     const QStringList tryFlock = {"-n", pty.slaveName(), "true"};
     ASSERT_EQ(RunToEnd(QStringLiteral("flock"), tryFlock), 0);
+    Taken t = TakenFor(pty.slaveName(), pty.slaveFd());
+    ASSERT_FALSE(t.exclusive || t.flocked);
 
     ASSERT_TRUE(gate.OpenPort(pty.link(), 57600)) << gate.LastErrorText().toStdString();
-    EXPECT_EQ(RunToEnd(QStringLiteral("flock"), tryFlock), 1) << "flock(1) gets the lock";
+    // flock(1) cannot open it (exclusive mode, exit 66) or gets no lock (as root, 1).
+    EXPECT_NE(RunToEnd(QStringLiteral("flock"), tryFlock), 0);
+    t = TakenFor(pty.slaveName(), pty.slaveFd());
+    EXPECT_TRUE(t.exclusive);
+    EXPECT_TRUE(t.flocked);
     // Named after the device, not the link it was picked by.
     QFile f(lockFile);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << lockFile.toStdString();
@@ -279,6 +315,9 @@ TEST_F(SerialGateOnPty, OtherProgramsSeeTheOpenPortTaken) {
 
     gate.ClosePort();
     EXPECT_EQ(RunToEnd(QStringLiteral("flock"), tryFlock), 0);
+    t = TakenFor(pty.slaveName(), pty.slaveFd());
+    EXPECT_FALSE(t.exclusive) << "exclusive mode left on";
+    EXPECT_FALSE(t.flocked);
     EXPECT_FALSE(QFile::exists(lockFile));
 }
 
