@@ -67,12 +67,20 @@ SignalClose::SignalClose(QWidget* window) : window_(window) {
     sa.sa_flags = SA_RESTART; // the calls it interrupts go on
     for (size_t i = 0; i < std::size(kSignals); ++i)
         ::sigaction(kSignals[i], &sa, &old_[i]);
+    // What is said about a signal goes to a standard error that may have ended
+    // with it (Ctrl+C in a pipeline ends the reader too): that write must not
+    // end the program before the window has closed.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &oldPipe_);
 }
 
 SignalClose::~SignalClose() {
     if (!notifier_) return;
     for (size_t i = 0; i < std::size(kSignals); ++i)
         ::sigaction(kSignals[i], &old_[i], nullptr);
+    ::sigaction(SIGPIPE, &oldPipe_, nullptr);
     gWriteEnd = -1;
     notifier_.reset();
     ::close(fds_[0]);

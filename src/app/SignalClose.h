@@ -42,6 +42,7 @@ private:
     int fds_[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> notifier_;
     struct sigaction old_[3] = {};
+    struct sigaction oldPipe_ = {};
     int taken_ = 0;
     int pending_ = 0; // the last signal taken, while no window took it
 };

@@ -5,27 +5,98 @@
 // BT_STATS file (written once a second).
 #include "E2eRig.h"
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kRecognise = 15000; // ms to recognise a detector, however loaded the machine
 
-class ProgramOnSim : public ::testing::Test {
-protected:
-    void TearDown() override {
-        for (auto& p : programs)
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
+// BelanorTunerEU in `folder` (its settings file there), offscreen, on `port`,
+// its figures in `stats`; its standard output and error go into a pipe of the
+// test's own.
+class Program {
+public:
+    Program(const QString& folder, const QString& port, const QString& stats) {
+        int out[2];
+        if (::pipe2(out, O_CLOEXEC) != 0) return;
+        QByteArrayList env;
+        for (char** e = environ; *e; ++e)
+            if (!QByteArray(*e).startsWith("QT_QPA_PLATFORM=") &&
+                !QByteArray(*e).startsWith("BT_STATS="))
+                env.append(*e);
+        env << "QT_QPA_PLATFORM=offscreen"
+            << "BT_STATS=" + QFile::encodeName(stats);
+        std::vector<char*> envp;
+        for (QByteArray& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        QByteArray portArg = QFile::encodeName(port), portOpt = "--port";
+        char* argv[] = {const_cast<char*>(BT_PROGRAM), portOpt.data(), portArg.data(), nullptr};
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addchdir_np(&fa, QFile::encodeName(folder).constData());
+        posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&fa, out[1], STDERR_FILENO);
+        if (posix_spawn(&pid_, BT_PROGRAM, &fa, nullptr, argv, envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&fa);
+        ::close(out[1]);
+        out_ = out[0];
+        ::fcntl(out_, F_SETFL, O_NONBLOCK);
+    }
+    ~Program() {
+        if (pid_ > 0 && !ended_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        CloseOutput();
+    }
+    bool started() const { return pid_ > 0; }
+    bool Signal(int signal) const { return ::kill(pid_, signal) == 0; }
+
+    // Waits up to `ms` for the end, the event loop running.
+    bool Ended(int ms) {
+        return WaitUntil(
+            [&] { return ended_ || (ended_ = ::waitpid(pid_, &status_, WNOHANG) == pid_); }, ms);
+    }
+    bool ExitedWith(int code) const {
+        return ended_ && WIFEXITED(status_) && WEXITSTATUS(status_) == code;
+    }
+    std::string How() const {
+        if (!ended_) return "still running";
+        if (WIFSIGNALED(status_)) return "ended by signal " + std::to_string(WTERMSIG(status_));
+        return "status " + std::to_string(WEXITSTATUS(status_));
     }
 
+    // What it wrote so far; then nobody reads its output any more, as when
+    // the reader of a pipeline ended.
+    QByteArray CloseOutput() {
+        if (out_ >= 0) {
+            char buf[4096];
+            for (ssize_t n; (n = ::read(out_, buf, sizeof buf)) > 0;)
+                said_.append(buf, int(n));
+            ::close(out_);
+        }
+        out_ = -1;
+        return said_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    bool ended_ = false;
+    int status_ = 0;
+    QByteArray said_;
+};
+
+class ProgramOnSim : public ::testing::Test {
+protected:
     QString Link() const { return dir.filePath(QStringLiteral("ttyDET")); }
 
     void StartSim(const QStringList& args) {
@@ -33,20 +104,10 @@ protected:
         ASSERT_TRUE(sim->Start()) << "detector-sim did not start";
     }
 
-    // The program in the test's folder (its settings file there), offscreen,
-    // on the simulator's port; its figures go to `stats`.
-    QProcess& StartProgram(const QString& stats) {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("BT_STATS"), dir.filePath(stats));
-        p->setProcessEnvironment(env);
-        p->setWorkingDirectory(dir.path());
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QStringLiteral(BT_PROGRAM), {QStringLiteral("--port"), Link()});
-        EXPECT_TRUE(p->waitForStarted(10000));
-        programs.push_back(std::move(p));
-        return *programs.back();
+    std::unique_ptr<Program> StartProgram(const QString& stats) {
+        auto p = std::make_unique<Program>(dir.path(), Link(), dir.filePath(stats));
+        EXPECT_TRUE(p->started());
+        return p;
     }
 
     // The line "NAME value" of a BT_STATS file, empty while there is none.
@@ -59,40 +120,41 @@ protected:
         return {};
     }
 
-    bool Ended(QProcess& p, int ms) {
-        return WaitUntil([&] { return p.state() == QProcess::NotRunning; }, ms);
-    }
-
     QTemporaryDir dir;
     std::unique_ptr<Simulator> sim;
-    std::vector<std::unique_ptr<QProcess>> programs;
 };
 
 } // namespace
 
 // A laptop shut down (SIGTERM), its terminal closed (SIGHUP) or Ctrl+C
 // (SIGINT) while the Calibration page has the detector calibrating: the
-// program closes as its window does: the detector gets its state-0 frame
+// program closes as its window does. The detector gets its state-0 frame
 // (back to normal work) before the port closes, the port is free for any
-// user, the settings file whole, and the status 0.
+// user, the settings file whole, and the status 0, also when nobody reads
+// what the program says any more (Ctrl+C in a pipeline ends its reader too).
 TEST_F(ProgramOnSim, ASignalWhileCalibratingClosesAsTheWindowDoes) {
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
-        SCOPED_TRACE(signal);
+    const struct {
+        int signal;
+        bool outputRead;
+    } cases[] = {{SIGTERM, true}, {SIGHUP, true}, {SIGINT, true}, {SIGINT, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.signal) + (c.outputRead ? "" : ", output unread"));
         // A detector that reports calibration is shown on the Calibration
         // page, which keeps it calibrating.
         StartSim({QStringLiteral("--set"), QStringLiteral("state=2")});
-        const QString stats = QStringLiteral("stats%1").arg(signal);
-        QProcess& program = StartProgram(stats);
+        const QString stats = QStringLiteral("stats%1%2").arg(c.signal).arg(c.outputRead);
+        auto program = StartProgram(stats);
         ASSERT_TRUE(WaitUntil(
             [&] { return Stat(stats, "link") == "work" && Stat(stats, "page") == "tuneup"; },
             kRecognise))
             << sim->lines.join(QLatin1Char('\n')).toStdString();
         const int from = int(sim->lines.size());
+        if (!c.outputRead) program->CloseOutput();
 
-        ASSERT_EQ(::kill(pid_t(program.processId()), signal), 0);
-        ASSERT_TRUE(Ended(program, 15000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAll().toStdString();
-        EXPECT_EQ(program.exitCode(), 0);
+        ASSERT_TRUE(program->Signal(c.signal));
+        ASSERT_TRUE(program->Ended(15000));
+        EXPECT_TRUE(program->ExitedWith(0)) << program->How() << "\n"
+                                            << program->CloseOutput().toStdString();
         // Sent before the port closed.
         EXPECT_GE(sim->WaitLine(QStringLiteral("^rx .* StateCmd .* state=0 cycle=\\d+: applied"),
                                 5000, from),
@@ -113,18 +175,18 @@ TEST_F(ProgramOnSim, ASignalWhileCalibratingClosesAsTheWindowDoes) {
 // next start opens the same link within a few seconds all the same.
 TEST_F(ProgramOnSim, TheNextStartAfterAKilledOneOpensThePort) {
     StartSim({});
-    QProcess& first = StartProgram(QStringLiteral("first"));
+    auto first = StartProgram(QStringLiteral("first"));
     ASSERT_TRUE(WaitUntil([&] { return Stat("first", "link") == "work"; }, kRecognise));
     int from = int(sim->lines.size());
-    ASSERT_EQ(::kill(pid_t(first.processId()), SIGKILL), 0);
-    ASSERT_TRUE(Ended(first, 5000));
+    ASSERT_TRUE(first->Signal(SIGKILL));
+    ASSERT_TRUE(first->Ended(5000));
     ASSERT_GE(sim->WaitLine(QStringLiteral("^client closed$"), 5000, from), 0);
     EXPECT_TRUE(WaitUntil([&] { return OpensForAnyUser(Link()); }, 3000));
 
     from = int(sim->lines.size());
     QElapsedTimer started;
     started.start();
-    StartProgram(QStringLiteral("next"));
+    auto next = StartProgram(QStringLiteral("next"));
     EXPECT_GE(sim->WaitLine(QStringLiteral("^client open$"), 5000, from), 0)
         << sim->lines.mid(from).join(QLatin1Char('\n')).toStdString();
     const bool recognised = WaitUntil([&] { return Stat("next", "link") == "work"; }, kRecognise);
