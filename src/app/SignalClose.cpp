@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -65,8 +65,11 @@ SignalClose::SignalClose(QWidget* window) : window_(window) {
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART; // the calls it interrupts go on
-    for (size_t i = 0; i < std::size(kSignals); ++i)
-        ::sigaction(kSignals[i], &sa, &old_[i]);
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        // One ignored from the start stays so (nohup ignores SIGHUP).
+        if (::sigaction(kSignals[i], nullptr, &old_[i]) == 0 && old_[i].sa_handler != SIG_IGN)
+            ::sigaction(kSignals[i], &sa, nullptr);
+    }
     // What is said about a signal goes to a standard error that may have ended
     // with it (Ctrl+C in a pipeline ends the reader too): that write must not
     // end the program before the window has closed.

@@ -1179,6 +1179,9 @@ TEST_F(MainWindowTest, ASignalClosesTheWindowAsItsCloseDoes) {
         Fields f;
         f.state = 2;
         Detect(f);
+        // The system's own handling first, as at a program's start (a test run
+        // as a background job ignores SIGINT, which is then kept).
+        const auto inherited = ::signal(c.signal, SIG_DFL);
         SignalClose closer(w.get());
         ASSERT_TRUE(closer.Installed());
         const size_t before = chan.writes.size();
@@ -1222,7 +1225,23 @@ TEST_F(MainWindowTest, ASignalClosesTheWindowAsItsCloseDoes) {
         chan.ClearReads();
         chan.refuseWrites = 0;
         closeWaitStep = nullptr;
+        ::signal(c.signal, inherited);
     }
+}
+
+// A signal ignored from the start stays ignored: nohup's SIGHUP leaves the
+// window open when the terminal closes.
+TEST_F(MainWindowTest, ASignalIgnoredFromTheStartStaysIgnored) {
+    const auto inherited = ::signal(SIGHUP, SIG_IGN);
+    Make();
+    {
+        SignalClose closer(w.get());
+        ::raise(SIGHUP);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(closer.Taken(), 0);
+        EXPECT_FALSE(w->Closed());
+    }
+    EXPECT_EQ(::signal(SIGHUP, inherited), SIG_IGN) << "given back as it was";
 }
 
 TEST_F(MainWindowTest, TrafficLogOnlyWhenItsFileExists) {

@@ -44,7 +44,18 @@ public:
         posix_spawn_file_actions_addchdir_np(&fa, QFile::encodeName(folder).constData());
         posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&fa, out[1], STDERR_FILENO);
-        if (posix_spawn(&pid_, BT_PROGRAM, &fa, nullptr, argv, envp.data()) != 0) pid_ = -1;
+        // As a desktop or a terminal starts it: whatever this test was started
+        // with (a background job ignores SIGINT), the signals are the system's.
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (int s : {SIGTERM, SIGHUP, SIGINT, SIGPIPE})
+            sigaddset(&defaults, s);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+        if (posix_spawn(&pid_, BT_PROGRAM, &fa, &attr, argv, envp.data()) != 0) pid_ = -1;
+        posix_spawnattr_destroy(&attr);
         posix_spawn_file_actions_destroy(&fa);
         ::close(out[1]);
         out_ = out[0];
