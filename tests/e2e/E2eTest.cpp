@@ -279,7 +279,8 @@ TEST_F(E2e, AProgramKilledHoldingThePortLeavesTheLinkUsable) {
     auto sim = StartSim({});
     const QString first = QFileInfo(Link()).canonicalFilePath();
     QString out;
-    ASSERT_EQ(Probe({Link()}, &out), 0) << out.toStdString();
+    // Held long enough for the simulator to see it.
+    ASSERT_EQ(Probe({Link(), QStringLiteral("300")}, &out), 0) << out.toStdString();
     ASSERT_GE(sim->WaitLine(QStringLiteral("^client closed$"), 5000), 0);
     EXPECT_TRUE(OpensForAnyUser(Link()));
     EXPECT_EQ(QFileInfo(Link()).canonicalFilePath(), first);

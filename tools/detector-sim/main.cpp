@@ -195,8 +195,8 @@ private:
     bool PointLink(const QByteArray& device);
     bool MasterHungUp() const;
     // When no program holds the port and the last one left exclusive mode on:
-    // a new terminal behind the link.
-    void RenewIfLeftExclusive();
+    // a new terminal behind the link. False when that could not be told yet.
+    bool RenewIfLeftExclusive();
     std::string Counts() const;
     bool Garbage(double pct) {
         return pct > 0 && std::uniform_real_distribution<>(0, 100)(rng_) < pct;
@@ -208,6 +208,7 @@ private:
     QByteArray link_;
     QByteArray device_;
     bool client_ = false;
+    bool exclusiveCheck_ = false; // the last program has gone: mode left on?
     bool stdinOpen_ = true;
     std::string stdinBuf_;
 
@@ -299,7 +300,7 @@ bool Simulator::MasterHungUp() const {
     return ::poll(&p, 1, 0) >= 0 && (p.revents & POLLHUP);
 }
 
-void Simulator::RenewIfLeftExclusive() {
+bool Simulator::RenewIfLeftExclusive() {
     // A real adapter's terminal ends with its last user, and exclusive mode
     // (TIOCEXCL) with it. A pseudo-terminal lives on with its master: a
     // program killed while it held the port leaves the mode on, and every
@@ -316,20 +317,24 @@ void Simulator::RenewIfLeftExclusive() {
 #endif
         ::close(fd);
     }
-    // Still nobody on it: the mode is no live program's.
-    if (!exclusive || !MasterHungUp()) return;
+    if (!exclusive) return true;
+    // Someone has it open this moment, too briefly to be seen as a program
+    // that opened the port: ask again once it has gone.
+    if (!MasterHungUp()) return false;
+    // Nobody on it: the mode is no live program's.
     QByteArray device;
     const int master = NewTerminal(&device);
-    if (master < 0) return;
+    if (master < 0) return true;
     if (!PointLink(device)) {
         ::close(master);
-        return;
+        return true;
     }
     ::close(master_);
     master_ = master;
     device_ = device;
     Say("renewed " + link_.toStdString() + " -> " + device_.toStdString() +
         " (the last program left exclusive mode on)");
+    return true;
 }
 
 void Simulator::Stop() {
@@ -540,10 +545,12 @@ void Simulator::CheckClient() {
     // A program that writes and closes at once (a frame sent just before the
     // port closes) leaves its bytes readable after the hang-up: take them first.
     if (hup && (p.revents & POLLIN)) ReadFrames(Mono());
-    if (hup == !client_) return;
-    client_ = !hup;
-    Say(client_ ? "client open" : "client closed");
-    if (!client_) RenewIfLeftExclusive();
+    if (hup == client_) {
+        client_ = !hup;
+        Say(client_ ? "client open" : "client closed");
+        exclusiveCheck_ = !client_;
+    }
+    if (exclusiveCheck_) exclusiveCheck_ = !RenewIfLeftExclusive();
 }
 
 void Simulator::HandleFrameEvents(const std::vector<sim::FrameEvent>& ev, double now) {
