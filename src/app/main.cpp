@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Guard.h"
+#include "SignalClose.h"
 #include "TfmMain.h"
 #include "Version.h"
 #include <QApplication>
@@ -54,12 +55,16 @@ int main(int argc, char** argv) {
     const CommandLine cl = ParseCommandLine(QApplication::arguments(), ParseStage::Final);
     if (Report(cl)) return cl.exitCode;
 
+    // From here on a shutdown, a closed terminal or Ctrl+C closes the window
+    // as its close button does, even one that comes while it is being built.
+    SignalClose closeOnSignal;
     TfmMainOptions options;
     options.startPort = cl.port;
     auto* fmMain = new TfmMain(options);
     // The window is freed when it has closed, which ends the event loop.
     fmMain->setAttribute(Qt::WA_DeleteOnClose);
     fmMain->show();
+    closeOnSignal.SetWindow(fmMain);
     app.exec();
     return 0;
 }

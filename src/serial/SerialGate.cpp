@@ -1,15 +1,7 @@
 #include "SerialGate.h"
 #include "PortList.h"
-#include "TtyAccess.h"
 
-#include <QTimer>
-
-SerialGate::SerialGate() {
-    // Direct: the flag is set while Qt is still inside its own notification;
-    // the close itself waits for the event loop (or the next read).
-    QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
-                     [this](QSerialPort::SerialPortError e) { OnPortError(e); });
-}
+SerialGate::SerialGate(QStringList lockFolders) : lockFolders_(std::move(lockFolders)) {}
 
 SerialGate::~SerialGate() {
     ClosePort();
@@ -22,7 +14,6 @@ void SerialGate::Fail(PortFailure failure, const QString& detail) {
 
 bool SerialGate::OpenPort(const QString& port, int baud) {
     ClosePort();
-    lost_ = false;
     group_.clear();
     device_ = PortDevicePath(port.trimmed());
     if (device_.isEmpty()) {
@@ -36,76 +27,41 @@ bool SerialGate::OpenPort(const QString& port, int baud) {
         Fail(PortFailure::BadName);
         return false;
     }
-
-    TtyAccess tty;
-    const TtyAccess::Check probed = tty.Probe(device_);
-    group_ = tty.Group();
-    if (probed.failure != PortFailure::None) {
-        Fail(probed.failure, probed.detail);
+    auto tty = std::make_unique<TtyAccess>(lockFolders_);
+    const TtyAccess::Check opened = tty->Open(device_, baud);
+    group_ = tty->Group();
+    if (opened.failure != PortFailure::None) {
+        Fail(opened.failure, opened.detail);
         return false;
     }
-    port_.setPortName(tty.OpenPath());
-    port_.setBaudRate(baud);
-    port_.setDataBits(QSerialPort::Data8);
-    port_.setParity(QSerialPort::NoParity);
-    port_.setStopBits(QSerialPort::OneStop);
-    port_.setFlowControl(tty.Flow());
-    if (!port_.open(QIODevice::ReadWrite)) {
-        const QSerialPort::SerialPortError e = port_.error();
-        // The probe opened the device, so a permission error here is Qt's lock
-        // of a port that another program holds; on Windows it is the same.
-        if (e == QSerialPort::PermissionError)
-            Fail(PortFailure::Busy);
-        else if (e == QSerialPort::DeviceNotFoundError)
-            Fail(PortFailure::NotFound, port_.errorString());
-        else
-            Fail(PortFailure::Other, port_.errorString());
-        return false;
-    }
-    const TtyAccess::Check claimed = tty.Claim(port_);
-    if (claimed.failure != PortFailure::None) {
-        port_.close();
-        Fail(claimed.failure, claimed.detail);
-        return false;
-    }
-    isOpen = true;
+    tty_ = std::move(tty);
     lastFailure_ = PortFailure::None;
     lastErrorText_.clear();
     return true;
 }
 
 void SerialGate::ClosePort() {
-    isOpen = false;
-    lost_ = false;
-    if (port_.isOpen()) port_.close();
+    tty_.reset();
 }
 
-void SerialGate::OnPortError(QSerialPort::SerialPortError error) {
-    // Where Qt itself reads (not on Unix), a device that went away shows here.
-    if (!isOpen || lost_ || error != QSerialPort::ResourceError) return;
-    lost_ = true;
-    QTimer::singleShot(0, &port_, [this] { CheckLost(); });
-}
-
-bool SerialGate::CheckLost() {
-    if (!lost_ || !isOpen) return false;
+void SerialGate::CheckGone(bool gone) {
+    if (!gone) return;
     ClosePort();
     Fail(PortFailure::Lost);
-    return true;
 }
 
 int SerialGate::ReadPort(uint8_t* buf, int capacity) {
-    if (!isOpen || !buf || capacity < 1) return 0;
-    if (CheckLost()) return 0;
-    const int n = TtyAccess::Read(port_, buf, capacity, &lost_);
-    CheckLost();
+    if (!tty_ || !buf || capacity < 1) return 0;
+    bool gone = false;
+    const int n = tty_->Read(buf, capacity, &gone);
+    CheckGone(gone);
     return n;
 }
 
 int SerialGate::WritePort(const uint8_t* bytes, int length) {
-    if (!isOpen || !bytes || length < 1) return 0;
-    if (CheckLost()) return 0;
-    const int n = TtyAccess::Write(port_, bytes, length, &lost_);
-    CheckLost();
+    if (!tty_ || !bytes || length < 1) return 0;
+    bool gone = false;
+    const int n = tty_->Write(bytes, length, &gone);
+    CheckGone(gone);
     return n;
 }

@@ -1,22 +1,25 @@
 #pragma once
 #include "PortFailure.h"
 #include "SerialChannel.h"
+#include "TtyAccess.h"
 
-#include <QSerialPort>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
-// The serial channel on Qt SerialPort. Exclusive open, 57600 8N1 (the baud
-// given), flow control as the port reports it, no modem lines of its own.
-// Reads never wait: they take what has arrived from the system (on Unix
-// straight from the descriptor, so no notifier wakes the event loop per byte).
-// A write goes to the system at once and is never retried; what the system
-// would not take is reported as not written. A port that goes away while open
-// (an adapter unplugged, a pseudo-terminal whose other side ended) is closed
-// by the read or write that finds it gone, so it reads as silence and the poll
-// cycle reopens it.
+// The serial channel. Exclusive open, 57600 8N1 (the baud given), flow control
+// as the port reports it, no modem lines of its own. Reads never wait: they
+// take what has arrived from the system (on Unix straight from the descriptor,
+// so nothing wakes the event loop per byte). A write goes to the system at
+// once and is never retried; what the system would not take is reported as not
+// written. A port that goes away while open (an adapter unplugged, a
+// pseudo-terminal whose other side ended) is closed by the read or write that
+// finds it gone, so it reads as silence and the poll cycle reopens it.
 class SerialGate final : public SerialChannel {
 public:
-    SerialGate();
+    // `lockFolders`: where lock files of serial programs are looked for and
+    // this program's own is written.
+    explicit SerialGate(QStringList lockFolders = TtyAccess::SystemLockFolders());
     ~SerialGate() override;
     SerialGate(const SerialGate&) = delete;
     SerialGate& operator=(const SerialGate&) = delete;
@@ -24,12 +27,12 @@ public:
     // `port` is a port-list item: "COMn" on Windows, else a name (ttyUSB0) or a
     // device path (also a symlink to one). Only a terminal device is opened,
     // and by its resolved path, so that every name of one device takes the
-    // same lock (and a long link name still fits a lock file name).
+    // same locks (and a long link name still fits a lock file name).
     bool OpenPort(const QString& port, int baud) override;
     void ClosePort() override;
     int ReadPort(uint8_t* buf, int capacity) override;
     int WritePort(const uint8_t* bytes, int length) override;
-    bool IsOpen() const override { return isOpen; }
+    bool IsOpen() const override { return tty_ != nullptr; }
 
     // Empty after a successful open; otherwise the reason and the fix.
     QString LastErrorText() const override { return lastErrorText_; }
@@ -37,12 +40,11 @@ public:
 
 private:
     void Fail(PortFailure failure, const QString& detail = QString());
-    void OnPortError(QSerialPort::SerialPortError error);
-    bool CheckLost();
+    // After a read or write: closes a port that went away.
+    void CheckGone(bool gone);
 
-    QSerialPort port_;
-    bool isOpen = false;
-    bool lost_ = false;
+    QStringList lockFolders_;
+    std::unique_ptr<TtyAccess> tty_; // the open port
     QString device_;
     QString group_;
     PortFailure lastFailure_ = PortFailure::None;

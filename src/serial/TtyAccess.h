@@ -1,21 +1,29 @@
 #pragma once
 #include "PortFailure.h"
 
-#include <QSerialPort>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <memory>
 
-// The operating system's side of a port that Qt opens and sets up: the checks
-// before Qt touches a device, the lock Qt does not take, and reads and writes
-// that go straight to the system, so that nothing waits in a buffer and no
-// notifier wakes the event loop for arriving bytes. UnixTty.cpp holds it on
-// Unix; elsewhere Qt does all of it (QtTty.cpp).
+// The operating system's side of one open port: the checks before a device is
+// touched, the marks every other opener sees, the line's set-up, and reads and
+// writes that go straight to the system, so that nothing waits in a buffer and
+// nothing wakes the event loop for arriving bytes. UnixTty.cpp holds it on
+// Unix, where this program opens the terminal itself; elsewhere Qt's port does
+// all of it (QtTty.cpp).
 //
-// One object per open attempt: Probe, Qt's open, Claim; the object ends with
-// the attempt. Read and Write then serve the open port.
+// One object per open port: Open, then Read and Write; the port closes with
+// the object.
 class TtyAccess {
 public:
-    TtyAccess() = default;
+    // The folders where serial programs keep lock files ("LCK..ttyUSB0"), in
+    // the order Qt looks in them; empty where there are none.
+    static QStringList SystemLockFolders();
+
+    // `lockFolders`: where lock files of other programs are looked for, and in
+    // the first that takes one, where this program writes its own.
+    explicit TtyAccess(QStringList lockFolders);
     ~TtyAccess();
     TtyAccess(const TtyAccess&) = delete;
     TtyAccess& operator=(const TtyAccess&) = delete;
@@ -25,33 +33,25 @@ public:
         QString detail; // for DescribePortFailure
     };
 
-    // Before Qt opens `device`: that it exists, is a terminal this user may
-    // open and no other program holds.
-    Check Probe(const QString& device);
-    // Known after Probe, even when it failed.
-    // The group that owns the device, for the fix of a permission failure.
-    const QString& Group() const { return group_; }
-    // The path to give Qt: the device's own, so that every name of one device
-    // takes the same lock file.
-    const QString& OpenPath() const { return openPath_; }
-    // The flow control the port reports, which is kept.
-    QSerialPort::FlowControl Flow() const { return flow_; }
+    // Opens `device` (its own path or a link to it) at `baud`, 8N1, keeping
+    // the flow control the port reports: only a terminal that this user may
+    // open and that no other program holds.
+    Check Open(const QString& device, int baud);
 
-    // After Qt opened `port`: takes the lock that every other opener sees
-    // (Busy when another holds it), and stops Qt watching for arriving bytes
-    // where Read takes them itself.
-    Check Claim(QSerialPort& port);
+    // Known after Open, even when it failed.
+    // The group that owns the device, for the fix of a permission failure.
+    const QString& Group() const;
+    // The device's own path: every name of one device takes the same locks.
+    const QString& OpenPath() const;
 
     // What has arrived, up to `capacity` bytes; never waits. Sets `*gone` when
     // the read shows the port went away (hung up, adapter unplugged).
-    static int Read(QSerialPort& port, uint8_t* buf, int capacity, bool* gone);
+    int Read(uint8_t* buf, int capacity, bool* gone);
     // To the system at once, never retried: the count it took. `*gone` as for
     // Read.
-    static int Write(QSerialPort& port, const uint8_t* bytes, int length, bool* gone);
+    int Write(const uint8_t* bytes, int length, bool* gone);
 
 private:
-    QString group_;
-    QString openPath_;
-    QSerialPort::FlowControl flow_ = QSerialPort::NoFlowControl;
-    int probe_ = -1; // a descriptor of our own, held from Probe to Claim
+    struct Port;
+    std::unique_ptr<Port> port_;
 };

@@ -3,7 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSocketNotifier>
+#include <QLockFile>
 
 #include <cerrno>
 #include <climits>
@@ -13,6 +13,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -55,15 +56,39 @@ bool HungUp(int fd) {
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
 }
 
+// The system's name of a line rate; B0 for one it does not offer.
+speed_t SpeedOf(int baud) {
+    switch (baud) {
+    case 1200:
+        return B1200;
+    case 2400:
+        return B2400;
+    case 4800:
+        return B4800;
+    case 9600:
+        return B9600;
+    case 19200:
+        return B19200;
+    case 38400:
+        return B38400;
+    case 57600:
+        return B57600;
+    case 115200:
+        return B115200;
+    case 230400:
+        return B230400;
+    default:
+        return B0;
+    }
+}
+
 // Serial programs mark a device in use with a lock file holding their process
 // id, as text ("      4711" or Qt's "4711\nname\nhost"). Qt reads only its own
 // form and takes any other for stale, deleting it: so look first. Empty when
 // no live process other than this one holds such a file.
-QString LockFileHolder(const QString& devicePath) {
-    const QString name = PortLockFileName(devicePath);
-    for (const char* dir :
-         {"/var/lock", "/run/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp"}) {
-        const QString path = QString::fromLatin1(dir) + QLatin1Char('/') + name;
+QString LockFileHolder(const QStringList& folders, const QString& name) {
+    for (const QString& folder : folders) {
+        const QString path = folder + QLatin1Char('/') + name;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) continue;
         bool ok = false;
@@ -75,60 +100,178 @@ QString LockFileHolder(const QString& devicePath) {
     return QString();
 }
 
+// Where Qt puts the lock file of a device, so that this program and Qt's see
+// each other's: in the first folder that is readable and holds one for the
+// device already or can take one. Empty when no folder can.
+QString LockFilePath(const QStringList& folders, const QString& name) {
+    for (const QString& folder : folders) {
+        const QFileInfo dir(folder);
+        const QString path = folder + QLatin1Char('/') + name;
+        if (dir.isReadable() && (QFileInfo::exists(path) || dir.isWritable())) return path;
+    }
+    return QString();
+}
+
 } // namespace
 
+struct TtyAccess::Port {
+    QStringList lockFolders;
+    QString group;
+    QString openPath;
+    int fd = -1;
+    bool exclusive = false; // exclusive mode set by this program
+    bool restore = false;   // `saved` holds the line as it was before the open
+    termios saved{};
+    std::unique_ptr<QLockFile> lockFile;
+
+    TtyAccess::Check Claim(const QString& lockName);
+    TtyAccess::Check TakeLockFile(const QString& name);
+    TtyAccess::Check SetUp(speed_t speed);
+    void Close();
+};
+
+QStringList TtyAccess::SystemLockFolders() {
+    return {QStringLiteral("/var/lock"),
+            QStringLiteral("/etc/locks"),
+            QStringLiteral("/var/spool/locks"),
+            QStringLiteral("/var/spool/uucp"),
+            QStringLiteral("/tmp"),
+            QStringLiteral("/var/tmp"),
+            QStringLiteral("/var/lock/lockdev"),
+            QStringLiteral("/run/lock")};
+}
+
+TtyAccess::TtyAccess(QStringList lockFolders) : port_(new Port) {
+    port_->lockFolders = std::move(lockFolders);
+}
+
 TtyAccess::~TtyAccess() {
-    if (probe_ >= 0) ::close(probe_);
+    port_->Close();
 }
 
-TtyAccess::Check TtyAccess::Probe(const QString& device) {
-    openPath_ = device;
-    const QByteArray path = QFile::encodeName(device);
+const QString& TtyAccess::Group() const {
+    return port_->group;
+}
+
+const QString& TtyAccess::OpenPath() const {
+    return port_->openPath;
+}
+
+TtyAccess::Check TtyAccess::Open(const QString& device, int baud) {
+    Port& p = *port_;
+    p.Close();
+    p.openPath = device;
     struct stat st {};
-    if (::stat(path.constData(), &st) != 0) return FromErrno(errno);
-    if (const struct group* g = ::getgrgid(st.st_gid)) group_ = QString::fromLocal8Bit(g->gr_name);
+    if (::stat(QFile::encodeName(device).constData(), &st) != 0) return FromErrno(errno);
+    if (const struct group* g = ::getgrgid(st.st_gid)) p.group = QString::fromLocal8Bit(g->gr_name);
     if (!IsTerminalDevice(device)) return {PortFailure::NotTerminal, {}};
-    // Qt names its lock file after the path it is given: the device's own
-    // path makes it LCK..ttyUSB0 whichever link was picked.
+    // Lock files are named after the device's own path: LCK..ttyUSB0 whichever
+    // link was picked.
     const QString resolved = QFileInfo(device).canonicalFilePath();
-    if (!resolved.isEmpty()) openPath_ = resolved;
-    if (QFile::encodeName(PortLockFileName(openPath_)).size() > kMaxLockFileNameBytes)
-        return {PortFailure::PathTooLong, openPath_};
-    const QString holder = LockFileHolder(openPath_);
+    if (!resolved.isEmpty()) p.openPath = resolved;
+    const QString lockName = PortLockFileName(p.openPath);
+    if (QFile::encodeName(lockName).size() > kMaxLockFileNameBytes)
+        return {PortFailure::PathTooLong, p.openPath};
+    const QString holder = LockFileHolder(p.lockFolders, lockName);
     if (!holder.isEmpty()) return {PortFailure::Busy, holder};
-    // A first descriptor of our own tells a refused permission from a held port
-    // (to Qt both are a permission error), proves it is a terminal before Qt
-    // touches its settings, and yields the flow control the port reports.
-    probe_ = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (probe_ < 0) return FromErrno(errno);
-    if (!::isatty(probe_)) return {PortFailure::NotTerminal, {}};
-    struct termios tio {};
-    if (::tcgetattr(probe_, &tio) == 0) {
-#ifdef CRTSCTS
-        if (tio.c_cflag & CRTSCTS) flow_ = QSerialPort::HardwareControl;
+    // Non-blocking, so that no open waits for a modem's carrier; the reads and
+    // writes never wait either.
+    p.fd = ::open(QFile::encodeName(p.openPath).constData(),
+                  O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (p.fd < 0) return FromErrno(errno);
+    Check c = p.Claim(lockName);
+    if (c.failure == PortFailure::None) c = p.SetUp(SpeedOf(baud));
+    if (c.failure != PortFailure::None) p.Close();
+    return c;
+}
+
+TtyAccess::Check TtyAccess::Port::Claim(const QString& lockName) {
+    if (!::isatty(fd)) return {PortFailure::NotTerminal, {}};
+#ifdef TIOCGEXCL
+    // Exclusive mode refuses every other opener but root; root sees the flag.
+    int on = 0;
+    if (::ioctl(fd, TIOCGEXCL, &on) == 0 && on)
+        return {PortFailure::Busy, QStringLiteral("it is open in exclusive mode")};
 #endif
-        if (flow_ == QSerialPort::NoFlowControl && (tio.c_iflag & (IXON | IXOFF)))
-            flow_ = QSerialPort::SoftwareControl;
+    // The lock file and exclusive mode do not stop a second opener running as
+    // root, nor one that reaches the device by another path; an advisory lock
+    // on the device itself does.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return {PortFailure::Busy, {}};
+    const Check locked = TakeLockFile(lockName);
+    if (locked.failure != PortFailure::None) return locked;
+    // From here on the system refuses any other opener not running as root.
+    exclusive = ::ioctl(fd, TIOCEXCL) == 0;
+    return {};
+}
+
+TtyAccess::Check TtyAccess::Port::TakeLockFile(const QString& name) {
+    const QString path = LockFilePath(lockFolders, name);
+    if (path.isEmpty()) return {};
+    auto lock = std::make_unique<QLockFile>(path);
+    if (lock->tryLock()) {
+        // Held for as long as the port is open, however long that is.
+        lock->setStaleLockTime(0);
+        lockFile = std::move(lock);
+        return {};
     }
+    if (lock->error() == QLockFile::LockFailedError) {
+        const QString holder = LockFileHolder({QFileInfo(path).path()}, name);
+        if (!holder.isEmpty()) return {PortFailure::Busy, holder};
+    }
+    // A lock file this user cannot replace (of a process that has ended,
+    // another user's left in the shared lock folder), or a folder that takes
+    // none from this user: nobody holds the port by it. The flock and
+    // exclusive mode still mark the port taken.
     return {};
 }
 
-TtyAccess::Check TtyAccess::Claim(QSerialPort& port) {
-    // Qt's lock file and TIOCEXCL do not stop a second opener running as root,
-    // nor one that reaches the device by another path; an advisory lock on the
-    // device itself does.
-    if (::flock(int(port.handle()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return {PortFailure::Busy, {}};
-    // The 1-ms tick reads what has arrived: Qt's read notifier would wake the
-    // event loop for every byte only to copy it into a buffer of its own. Qt
-    // turns it on again only from its own reads, which are never called.
-    for (QSocketNotifier* n : port.findChildren<QSocketNotifier*>())
-        n->setEnabled(false);
+TtyAccess::Check TtyAccess::Port::SetUp(speed_t speed) {
+    if (speed == B0) return {PortFailure::Other, QStringLiteral("a line rate the system lacks")};
+    termios tio{};
+    if (::tcgetattr(fd, &tio) != 0) return FromErrno(errno);
+    saved = tio;
+    restore = true;
+    // The flow control the port reports is kept.
+#ifdef CRTSCTS
+    const bool hardware = tio.c_cflag & CRTSCTS;
+#else
+    const bool hardware = false;
+#endif
+    const bool software = !hardware && (tio.c_iflag & (IXON | IXOFF));
+    ::cfmakeraw(&tio);
+    tio.c_cflag &= ~tcflag_t(CSIZE | PARENB | CSTOPB);
+    tio.c_cflag |= CS8 | CLOCAL | CREAD;
+    tio.c_iflag &= ~tcflag_t(IXON | IXOFF | IXANY);
+    if (software) tio.c_iflag |= IXON | IXOFF | IXANY;
+#ifdef CRTSCTS
+    tio.c_cflag &= ~tcflag_t(CRTSCTS);
+    if (hardware) tio.c_cflag |= CRTSCTS;
+#endif
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    ::cfsetispeed(&tio, speed);
+    ::cfsetospeed(&tio, speed);
+    if (::tcsetattr(fd, TCSANOW, &tio) != 0) return FromErrno(errno);
     return {};
 }
 
-int TtyAccess::Read(QSerialPort& port, uint8_t* buf, int capacity, bool* gone) {
-    const int fd = int(port.handle());
+void TtyAccess::Port::Close() {
+    if (fd >= 0) {
+        if (restore) ::tcsetattr(fd, TCSANOW, &saved);
+        // Off before the close: a terminal that outlives its last user (a
+        // pseudo-terminal) would keep the mode, and refuse every later open
+        // but root's.
+        if (exclusive) ::ioctl(fd, TIOCNXCL);
+        ::close(fd);
+    }
+    fd = -1;
+    exclusive = restore = false;
+    lockFile.reset(); // removes the lock file this program wrote
+}
+
+int TtyAccess::Read(uint8_t* buf, int capacity, bool* gone) {
+    const int fd = port_->fd;
+    if (fd < 0) return 0;
     ssize_t n;
     do {
         n = ::read(fd, buf, size_t(capacity));
@@ -139,12 +282,14 @@ int TtyAccess::Read(QSerialPort& port, uint8_t* buf, int capacity, bool* gone) {
     return 0;
 }
 
-int TtyAccess::Write(QSerialPort& port, const uint8_t* bytes, int length, bool* gone) {
+int TtyAccess::Write(const uint8_t* bytes, int length, bool* gone) {
+    const int fd = port_->fd;
+    if (fd < 0) return 0;
     // Straight to the non-blocking descriptor: the count is what the system
     // took, and nothing waits in a buffer of ours to go out later.
     ssize_t n;
     do {
-        n = ::write(int(port.handle()), bytes, size_t(length));
+        n = ::write(fd, bytes, size_t(length));
     } while (n < 0 && errno == EINTR);
     if (n >= 0) return int(n);
     *gone = GoneErrno(errno);

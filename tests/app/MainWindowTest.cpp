@@ -17,6 +17,7 @@
 #include "QtPrinters.h"
 #include "RangePage.h"
 #include "RecordActions.h"
+#include "SignalClose.h"
 #include "StatusPanel.h"
 #include "TfmMain.h"
 #include "TfrmPassword.h"
@@ -30,6 +31,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionViewItem>
@@ -40,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -1277,6 +1280,92 @@ TEST_F(MainWindowTest, CloseInAnyOtherStateIsImmediate) {
         w.reset();
         chan.ClearReads();
     }
+}
+
+// A signal closes the window as its close does, over a dialog too: the
+// state-0 frame goes out within the close wait (here the port refuses the
+// first three tries, so the wait spans several steps), and a second signal
+// during the wait neither skips nor shortens it.
+TEST_F(MainWindowTest, ASignalClosesTheWindowAsItsCloseDoes) {
+    const struct Case {
+        const char* name;
+        int signal;
+        bool dialog; // a message box open over the window
+        bool again;  // the signal once more during the wait
+    } cases[] = {
+        {"SIGTERM", SIGTERM, false, false},
+        {"SIGHUP over a message box", SIGHUP, true, false},
+        {"SIGINT, and again during the wait", SIGINT, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make();
+        Fields f;
+        f.state = 2;
+        Detect(f);
+        // The system's own handling first, as at a program's start (a test run
+        // as a background job ignores SIGINT, which is then kept).
+        const auto inherited = ::signal(c.signal, SIG_DFL);
+        SignalClose closer(w.get());
+        ASSERT_TRUE(closer.Installed());
+        const size_t before = chan.writes.size();
+        chan.refuseWrites = 3;
+        unsigned next = 0;
+        closeWaitStep = [&] {
+            clock.AdvanceSeconds(0.01);
+            chan.QueueRead(Packet(1 + next++ % 7, f));
+            if (c.again && next == 2) ::raise(c.signal);
+            w->TimerTimer();
+        };
+        bool boxTimedOut = false;
+        if (c.dialog) {
+            QMessageBox box(QMessageBox::Warning, "Test", "A box over the window", QMessageBox::Ok,
+                            w.get());
+            QTimer::singleShot(0, &box, [&] { ::raise(c.signal); });
+            QTimer::singleShot(5000, &box, [&] {
+                boxTimedOut = true;
+                box.done(0);
+            });
+            box.exec();
+        } else {
+            ::raise(c.signal);
+        }
+        QDeadlineTimer deadline(5000);
+        while (!w->Closed() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_FALSE(boxTimedOut) << "the box stayed open";
+        EXPECT_TRUE(w->Closed());
+        EXPECT_EQ(chan.writes.size() - before, 4u);
+        if (chan.writes.size() > before) {
+            CommandSlot sent;
+            std::copy_n(chan.writes.back().begin(), 3, sent.frame);
+            EXPECT_EQ(sent.code(), 0u);
+            EXPECT_EQ(sent.state(), 0u);
+        }
+        EXPECT_FALSE(chan.IsOpen());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(closer.Taken(), c.again ? 2 : 1);
+        w.reset();
+        chan.ClearReads();
+        chan.refuseWrites = 0;
+        closeWaitStep = nullptr;
+        ::signal(c.signal, inherited);
+    }
+}
+
+// A signal ignored from the start stays ignored: nohup's SIGHUP leaves the
+// window open when the terminal closes.
+TEST_F(MainWindowTest, ASignalIgnoredFromTheStartStaysIgnored) {
+    const auto inherited = ::signal(SIGHUP, SIG_IGN);
+    Make();
+    {
+        SignalClose closer(w.get());
+        ::raise(SIGHUP);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(closer.Taken(), 0);
+        EXPECT_FALSE(w->Closed());
+    }
+    EXPECT_EQ(::signal(SIGHUP, inherited), SIG_IGN) << "given back as it was";
 }
 
 TEST_F(MainWindowTest, TrafficLogOnlyWhenItsFileExists) {

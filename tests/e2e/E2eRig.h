@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -20,6 +22,10 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 // Runs the event loop until `done` holds; false after `ms`.
 inline bool WaitUntil(const std::function<bool()>& done, int ms) {
@@ -33,6 +39,19 @@ inline bool WaitUntil(const std::function<bool()>& done, int ms) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+// True when the device `link` leads to opens for this user and is not in
+// exclusive mode: free for any user's program. (Exclusive mode refuses the
+// open of any user but root; root sees the flag.)
+inline bool OpensForAnyUser(const QString& link) {
+    const QByteArray device = QFile::encodeName(QFileInfo(link).canonicalFilePath());
+    const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int exclusive = 0;
+    const bool asked = ::ioctl(fd, TIOCGEXCL, &exclusive) == 0;
+    ::close(fd);
+    return asked && !exclusive;
 }
 
 // The drop-down's list with no system port in it: the remembered port, when

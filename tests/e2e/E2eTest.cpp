@@ -5,6 +5,7 @@
 #include "E2eRig.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -240,7 +241,9 @@ TEST_F(E2e, APortInUseCannotBeOpenedByASecondProgram) {
     EXPECT_EQ(Probe({Link()}, &out), 0) << out.toStdString();
 
     // The other way round: another program holds it, ours is refused and says
-    // why; once that program has ended (even leaving its lock file), ours opens.
+    // why; once that program has ended (even leaving its lock file, or, killed,
+    // exclusive mode, which the simulator's link sheds), ours opens as it
+    // tries again.
     for (const QString& mode : modes) {
         SCOPED_TRACE(mode.isEmpty() ? "another copy" : mode.toStdString());
         QProcess holder;
@@ -256,27 +259,76 @@ TEST_F(E2e, APortInUseCannotBeOpenedByASecondProgram) {
             << rig.tooltip.toStdString();
         holder.kill();
         holder.waitForFinished(5000);
-        rig.DropDown();
-        EXPECT_TRUE(rig.portOpened) << rig.tooltip.toStdString();
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                rig.DropDown();
+                return rig.portOpened;
+            },
+            5000))
+            << rig.tooltip.toStdString();
         rig.gate.ClosePort();
     }
 }
 
+// A program killed while it holds the port leaves exclusive mode on the
+// terminal, and a pseudo-terminal outlives its last user while the simulator
+// holds the other side: the simulator then puts a new terminal behind the
+// link, as a real adapter's ends with its last user. A program that closed
+// the port keeps the terminal it had.
+TEST_F(E2e, AProgramKilledHoldingThePortLeavesTheLinkUsable) {
+    auto sim = StartSim({});
+    const QString first = QFileInfo(Link()).canonicalFilePath();
+    QString out;
+    // Held long enough for the simulator to see it.
+    ASSERT_EQ(Probe({Link(), QStringLiteral("300")}, &out), 0) << out.toStdString();
+    ASSERT_GE(sim->WaitLine(QStringLiteral("^client closed$"), 5000), 0);
+    EXPECT_TRUE(OpensForAnyUser(Link()));
+    EXPECT_EQ(QFileInfo(Link()).canonicalFilePath(), first);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const int from = int(sim->lines.size());
+        QProcess holder;
+        holder.start(QStringLiteral(BT_PORT_PROBE), {Link(), QStringLiteral("20000")});
+        ASSERT_TRUE(holder.waitForStarted(10000));
+        ASSERT_TRUE(WaitUntil([&] { return holder.canReadLine(); }, 10000));
+        ASSERT_EQ(holder.readLine().trimmed(), QByteArray("open"));
+        ASSERT_FALSE(OpensForAnyUser(Link()));
+        holder.kill();
+        holder.waitForFinished(5000);
+        ASSERT_GE(sim->WaitLine(QStringLiteral("^client closed$"), 5000, from), 0);
+        EXPECT_TRUE(WaitUntil([&] { return OpensForAnyUser(Link()); }, 3000));
+    }
+    // And the port is the detector's as before.
+    rig.Start(Link());
+    ASSERT_TRUE(rig.portOpened) << rig.tooltip.toStdString();
+    ASSERT_TRUE(rig.WaitState(EDevWork, kRecognise));
+}
+
 TEST_F(E2e, PermissionDeniedNamesTheGroupToJoin) {
-    // A user without rights on the device: root can play one.
-    const QString setpriv = QStringLiteral("/usr/bin/setpriv");
-    if (::geteuid() != 0 || !QFile::exists(setpriv))
-        GTEST_SKIP() << "needs root and setpriv to act as another user";
-    QFile::setPermissions(rig.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                              QFileDevice::ExeOther);
     auto sim = StartSim({});
     QString out;
-    const int rc = Probe({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                          QStringLiteral("--clear-groups"), QStringLiteral(BT_PORT_PROBE), Link()},
-                         &out, setpriv);
-    if (rc == -1 || out.isEmpty()) GTEST_SKIP() << "cannot run as another user here";
+    int rc = -1;
+    if (::geteuid() != 0) {
+        // The simulator's terminal is this user's own: its rights taken away,
+        // the user is one without rights on it.
+        const QString device = QFileInfo(Link()).canonicalFilePath();
+        ASSERT_TRUE(QFile::setPermissions(device, {})) << device.toStdString();
+        rc = Probe({Link()}, &out);
+    } else {
+        // Root opens any device: another user without rights on it plays one.
+        const QString setpriv = QStringLiteral("/usr/bin/setpriv");
+        if (!QFile::exists(setpriv))
+            GTEST_SKIP() << "as root, needs setpriv to act as another user";
+        QFile::setPermissions(rig.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther);
+        rc = Probe({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                    QStringLiteral("--clear-groups"), QStringLiteral(BT_PORT_PROBE), Link()},
+                   &out, setpriv);
+        if (rc == -1 || out.isEmpty()) GTEST_SKIP() << "setpriv cannot run as another user here";
+    }
     EXPECT_EQ(rc, 1);
     EXPECT_TRUE(out.contains(QStringLiteral("No permission to open"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("usermod -aG"))) << out.toStdString();

@@ -12,8 +12,11 @@
 #include <memory>
 
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 
 #include <cerrno>
 #include <cstring>
@@ -263,14 +266,49 @@ TEST_F(SerialGateOnPty, APortHeldByAnotherProgramIsBusyUntilReleased) {
     }
 }
 
-// The other way round: what this program holds, other programs see taken.
+namespace {
+
+// What another program meets on `device`: exclusive mode, which refuses its
+// open unless it runs as root (root sees the flag), and the flock, tried on
+// `earlierFd`, a descriptor opened before the port was taken.
+struct Taken {
+    bool exclusive = false;
+    bool flocked = false;
+};
+Taken TakenFor(const QString& device, int earlierFd) {
+    Taken t;
+    const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        t.exclusive = errno == EBUSY;
+    } else {
+        int on = 0;
+        t.exclusive = ::ioctl(fd, TIOCGEXCL, &on) == 0 && on;
+        ::close(fd);
+    }
+    if (::flock(earlierFd, LOCK_EX | LOCK_NB) == 0)
+        ::flock(earlierFd, LOCK_UN);
+    else
+        t.flocked = errno == EWOULDBLOCK;
+    return t;
+}
+
+} // namespace
+
+// The other way round: what this program holds, other programs see taken, and
+// once it is closed, free again.
 TEST_F(SerialGateOnPty, OtherProgramsSeeTheOpenPortTaken) {
     const QString lockFile = kLockDir + QLatin1Char('/') + PortLockFileName(pty.slaveName());
     const QStringList tryFlock = {"-n", pty.slaveName(), "true"};
     ASSERT_EQ(RunToEnd(QStringLiteral("flock"), tryFlock), 0);
+    Taken t = TakenFor(pty.slaveName(), pty.slaveFd());
+    ASSERT_FALSE(t.exclusive || t.flocked);
 
     ASSERT_TRUE(gate.OpenPort(pty.link(), 57600)) << gate.LastErrorText().toStdString();
-    EXPECT_EQ(RunToEnd(QStringLiteral("flock"), tryFlock), 1) << "flock(1) gets the lock";
+    // flock(1) cannot open it (exclusive mode, exit 66) or gets no lock (as root, 1).
+    EXPECT_NE(RunToEnd(QStringLiteral("flock"), tryFlock), 0);
+    t = TakenFor(pty.slaveName(), pty.slaveFd());
+    EXPECT_TRUE(t.exclusive);
+    EXPECT_TRUE(t.flocked);
     // Named after the device, not the link it was picked by.
     QFile f(lockFile);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << lockFile.toStdString();
@@ -279,7 +317,125 @@ TEST_F(SerialGateOnPty, OtherProgramsSeeTheOpenPortTaken) {
 
     gate.ClosePort();
     EXPECT_EQ(RunToEnd(QStringLiteral("flock"), tryFlock), 0);
+    t = TakenFor(pty.slaveName(), pty.slaveFd());
+    EXPECT_FALSE(t.exclusive) << "exclusive mode left on";
+    EXPECT_FALSE(t.flocked);
     EXPECT_FALSE(QFile::exists(lockFile));
+}
+
+namespace {
+
+// A lock folder of the test's own, with what a lock file holds, that this
+// user may be kept from writing in: as another user's file in the shared lock
+// folder is kept from it (its mode bits, or for root, who writes through
+// them, a read-only file system).
+class LockFolder {
+public:
+    LockFolder() = default;
+    ~LockFolder() {
+        if (mounted_)
+            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+        else
+            QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner);
+    }
+    QString path() const { return dir_.path(); }
+
+    // Empty when the folder holds `content` and, with `sealed`, this user can
+    // no longer change it; otherwise why not.
+    QString Prepare(const QString& name, const QByteArray& content, bool sealed) {
+        const QByteArray at = QFile::encodeName(dir_.path());
+        const bool root = ::geteuid() == 0;
+        if (sealed && root) {
+            if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k") != 0)
+                return QStringLiteral("cannot mount a tmpfs: ") + std::strerror(errno);
+            mounted_ = true;
+        }
+        if (!content.isEmpty()) {
+            QFile f(dir_.filePath(name));
+            if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+                return QStringLiteral("cannot write the lock file");
+        }
+        if (!sealed) return {};
+        if (root)
+            return ::mount(nullptr, at.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0
+                       ? QString()
+                       : QStringLiteral("cannot make the tmpfs read-only: ") + std::strerror(errno);
+        return QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner)
+                   ? QString()
+                   : QStringLiteral("cannot take the folder's write permission away");
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+// The id of a process that has ended.
+qint64 EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+} // namespace
+
+// A lock file naming a process that has ended is stale: it never keeps the
+// port closed, even where this user cannot remove it (another user's instance,
+// killed, left it in the shared lock folder). One of a live process does. Where
+// the port opens, other programs see it taken all the same, and it is free
+// again once closed.
+TEST_F(SerialGateOnPty, AStaleLockFileThatCannotBeRemovedDoesNotKeepThePortClosed) {
+    OtherProgram live(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(live.started());
+    const struct {
+        const char* what;
+        qint64 pid; // 0: no lock file
+        bool sealed;
+        bool opens;
+    } cases[] = {
+        {"stale, the folder writable", EndedProcess(), false, true},
+        {"stale, the folder not writable", EndedProcess(), true, true},
+        {"none, the folder not writable", 0, true, true},
+        {"of a live process, the folder not writable", live.pid(), true, false},
+        {"of a live process, the folder writable", live.pid(), false, false},
+    };
+    const QString name = PortLockFileName(pty.slaveName());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LockFolder folder;
+        const QByteArray content = c.pid ? QByteArray::number(c.pid) + "\nBelanorTunerEU\n" +
+                                               QSysInfo::machineHostName().toLocal8Bit() + '\n'
+                                         : QByteArray();
+        const QString why = folder.Prepare(name, content, c.sealed);
+        if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
+        const QString lockFile = folder.path() + QLatin1Char('/') + name;
+        SerialGate gate({folder.path()});
+
+        EXPECT_EQ(gate.OpenPort(pty.link(), 57600), c.opens) << gate.LastErrorText().toStdString();
+        if (!c.opens) {
+            EXPECT_EQ(gate.LastFailure(), PortFailure::Busy);
+            EXPECT_TRUE(gate.LastErrorText().contains(
+                QStringLiteral("process %1 holds the lock file %2").arg(c.pid).arg(lockFile)))
+                << gate.LastErrorText().toStdString();
+            continue;
+        }
+        // Where this user could, the lock file is now this program's.
+        QFile f(lockFile);
+        const bool exists = f.open(QIODevice::ReadOnly);
+        EXPECT_EQ(exists, c.pid || !c.sealed);
+        if (exists) {
+            EXPECT_EQ(f.readLine().trimmed().toLongLong(), c.sealed ? c.pid : qint64(::getpid()));
+        }
+        f.close();
+        SerialGate second({folder.path()});
+        EXPECT_FALSE(second.OpenPort(pty.slaveName(), 57600));
+        EXPECT_EQ(second.LastFailure(), PortFailure::Busy);
+        gate.ClosePort();
+        EXPECT_EQ(QFile::exists(lockFile), c.sealed && c.pid) << "this program's is removed";
+        EXPECT_TRUE(second.OpenPort(pty.link(), 57600)) << second.LastErrorText().toStdString();
+    }
 }
 
 TEST_F(SerialGateOnPty, ALongLinkOpensByItsDevice) {
@@ -386,7 +542,7 @@ TEST_F(SerialGateOnPty, ArrivingBytesWakeNoNotifier) {
     struct stat st {};
     ASSERT_EQ(::fstat(pty.slaveFd(), &st), 0);
     NotifierWakeCounter wakes(st.st_rdev);
-    // Reopened too: Qt sets its notifiers up afresh at each open.
+    // Reopened too: nothing set up at an open may watch the port.
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(gate.OpenPort(pty.link(), 57600));
         QByteArray got;

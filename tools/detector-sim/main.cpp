@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -138,6 +139,7 @@ help and quit are taken.
 Lines printed on standard output, one per event:
   ready LINK -> DEVICE             the line is up
   client open | client closed      a program opened or closed the port
+  renewed LINK -> DEVICE           a new terminal: the last program left exclusive mode on
   rx BYTES NAME FIELDS cycle=N: WHAT   a command frame and what was done with it
                                    (applied, ignored, first copy, bad check byte,
                                    incomplete frame, stray byte)
@@ -186,6 +188,15 @@ private:
     void HandleFrameEvents(const std::vector<sim::FrameEvent>& ev, double now);
     void ReadStdin();
     void CheckClient();
+    // A new pseudo-terminal, raw at 57600 baud, with no slave descriptor
+    // held; its master, or -1.
+    static int NewTerminal(QByteArray* device);
+    // The link to `device`.
+    bool PointLink(const QByteArray& device);
+    bool MasterHungUp() const;
+    // When no program holds the port and the last one left exclusive mode on:
+    // a new terminal behind the link. False when that could not be told yet.
+    bool RenewIfLeftExclusive();
     std::string Counts() const;
     bool Garbage(double pct) {
         return pct > 0 && std::uniform_real_distribution<>(0, 100)(rng_) < pct;
@@ -197,6 +208,7 @@ private:
     QByteArray link_;
     QByteArray device_;
     bool client_ = false;
+    bool exclusiveCheck_ = false; // the last program has gone: mode left on?
     bool stdinOpen_ = true;
     std::string stdinBuf_;
 
@@ -228,12 +240,12 @@ private:
     unsigned long long replayed_ = 0;
 };
 
-bool Simulator::Open(const QString& link) {
-    int slave = -1;
+int Simulator::NewTerminal(QByteArray* device) {
+    int master = -1, slave = -1;
     char name[256] = {};
-    if (::openpty(&master_, &slave, name, nullptr, nullptr) != 0) {
+    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
         std::fprintf(stderr, "detector-sim: openpty: %s\n", std::strerror(errno));
-        return false;
+        return -1;
     }
     // Raw, so that nothing is echoed or held back by the line discipline
     // while no program has the port open.
@@ -246,10 +258,30 @@ bool Simulator::Open(const QString& link) {
     // Not kept open: with no slave descriptor of ours, the master reports a
     // hang-up whenever no program holds the port, like a line with nobody on it.
     ::close(slave);
-    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
-    ::fcntl(master_, F_SETFD, FD_CLOEXEC);
-    device_ = name;
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    *device = name;
+    return master;
+}
 
+bool Simulator::PointLink(const QByteArray& device) {
+    // Atomic replacement: a program reopening the path sees the old link or
+    // the new one, never none.
+    const QByteArray tmp = link_ + ".new." + QByteArray::number(::getpid());
+    ::unlink(tmp.constData());
+    if (::symlink(device.constData(), tmp.constData()) != 0 ||
+        ::rename(tmp.constData(), link_.constData()) != 0) {
+        std::fprintf(stderr, "detector-sim: cannot make %s: %s\n", link_.constData(),
+                     std::strerror(errno));
+        ::unlink(tmp.constData());
+        return false;
+    }
+    return true;
+}
+
+bool Simulator::Open(const QString& link) {
+    master_ = NewTerminal(&device_);
+    if (master_ < 0) return false;
     link_ = QFile::encodeName(QFileInfo(link).absoluteFilePath());
     struct stat st {};
     if (::lstat(link_.constData(), &st) == 0 && !S_ISLNK(st.st_mode)) {
@@ -257,19 +289,51 @@ bool Simulator::Open(const QString& link) {
                      link_.constData());
         return false;
     }
-    // Atomic replacement: a program reopening the path sees the old link or
-    // the new one, never none.
-    const QByteArray tmp = link_ + ".new." + QByteArray::number(::getpid());
-    ::unlink(tmp.constData());
-    if (::symlink(name, tmp.constData()) != 0 ||
-        ::rename(tmp.constData(), link_.constData()) != 0) {
-        std::fprintf(stderr, "detector-sim: cannot make %s: %s\n", link_.constData(),
-                     std::strerror(errno));
-        ::unlink(tmp.constData());
-        return false;
-    }
+    if (!PointLink(device_)) return false;
     parser_.SetCs(det_.Get("cs"));
     Say("ready " + link_.toStdString() + " -> " + device_.toStdString());
+    return true;
+}
+
+bool Simulator::MasterHungUp() const {
+    pollfd p{master_, POLLIN, 0};
+    return ::poll(&p, 1, 0) >= 0 && (p.revents & POLLHUP);
+}
+
+bool Simulator::RenewIfLeftExclusive() {
+    // A real adapter's terminal ends with its last user, and exclusive mode
+    // (TIOCEXCL) with it. A pseudo-terminal lives on with its master: a
+    // program killed while it held the port leaves the mode on, and every
+    // later open by any user but root is refused. Exclusive mode refuses this
+    // open too (EBUSY), or, as root, the flag tells.
+    bool exclusive = false;
+    const int fd = ::open(device_.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        exclusive = errno == EBUSY;
+    } else {
+#ifdef TIOCGEXCL
+        int on = 0;
+        exclusive = ::ioctl(fd, TIOCGEXCL, &on) == 0 && on;
+#endif
+        ::close(fd);
+    }
+    if (!exclusive) return true;
+    // Someone has it open this moment, too briefly to be seen as a program
+    // that opened the port: ask again once it has gone.
+    if (!MasterHungUp()) return false;
+    // Nobody on it: the mode is no live program's.
+    QByteArray device;
+    const int master = NewTerminal(&device);
+    if (master < 0) return true;
+    if (!PointLink(device)) {
+        ::close(master);
+        return true;
+    }
+    ::close(master_);
+    master_ = master;
+    device_ = device;
+    Say("renewed " + link_.toStdString() + " -> " + device_.toStdString() +
+        " (the last program left exclusive mode on)");
     return true;
 }
 
@@ -481,9 +545,12 @@ void Simulator::CheckClient() {
     // A program that writes and closes at once (a frame sent just before the
     // port closes) leaves its bytes readable after the hang-up: take them first.
     if (hup && (p.revents & POLLIN)) ReadFrames(Mono());
-    if (hup == !client_) return;
-    client_ = !hup;
-    Say(client_ ? "client open" : "client closed");
+    if (hup == client_) {
+        client_ = !hup;
+        Say(client_ ? "client open" : "client closed");
+        exclusiveCheck_ = !client_;
+    }
+    if (exclusiveCheck_) exclusiveCheck_ = !RenewIfLeftExclusive();
 }
 
 void Simulator::HandleFrameEvents(const std::vector<sim::FrameEvent>& ev, double now) {

@@ -1,0 +1,116 @@
+#include "SignalClose.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+// The socket pair's end for the handler; -1 while no SignalClose lives.
+volatile std::sig_atomic_t gWriteEnd = -1;
+
+// Only what is safe in a handler: one write that never waits. A byte that
+// does not fit (a flood of signals) is the same request as those waiting.
+void OnSignal(int signal) {
+    const int saved = errno;
+    const unsigned char byte = static_cast<unsigned char>(signal);
+    const int fd = gWriteEnd;
+    if (fd >= 0) (void)!::write(fd, &byte, 1);
+    errno = saved;
+}
+
+// The dialogs over the window, innermost first: each one's end lets the
+// exec() that waits for it return. A window's own close is not held up by
+// them, but they would stay open after it.
+void CloseDialogs() {
+    for (QWidget* last = nullptr; QWidget* modal = QApplication::activeModalWidget();
+         last = modal) {
+        if (modal == last) break; // it would not close
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    for (QWidget* last = nullptr; QWidget* popup = QApplication::activePopupWidget();
+         last = popup) {
+        if (popup == last) break;
+        popup->close();
+    }
+}
+
+} // namespace
+
+SignalClose::SignalClose(QWidget* window) : window_(window) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds_) != 0) {
+        std::fprintf(stderr, "signals end the program at once: no socket pair (%s)\n",
+                     std::strerror(errno));
+        fds_[0] = fds_[1] = -1;
+        return;
+    }
+    gWriteEnd = fds_[1];
+    notifier_ = std::make_unique<QSocketNotifier>(fds_[0], QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                     [this] { Take(); });
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART; // the calls it interrupts go on
+    for (size_t i = 0; i < std::size(kSignals); ++i) {
+        // One ignored from the start stays so (nohup ignores SIGHUP).
+        if (::sigaction(kSignals[i], nullptr, &old_[i]) == 0 && old_[i].sa_handler != SIG_IGN)
+            ::sigaction(kSignals[i], &sa, nullptr);
+    }
+    // What is said about a signal goes to a standard error that may have ended
+    // with it (Ctrl+C in a pipeline ends the reader too): that write must not
+    // end the program before the window has closed.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &oldPipe_);
+}
+
+SignalClose::~SignalClose() {
+    if (!notifier_) return;
+    for (size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &old_[i], nullptr);
+    ::sigaction(SIGPIPE, &oldPipe_, nullptr);
+    gWriteEnd = -1;
+    notifier_.reset();
+    ::close(fds_[0]);
+    ::close(fds_[1]);
+}
+
+void SignalClose::SetWindow(QWidget* window) {
+    window_ = window;
+    // From the event loop, so that the window's close can end it.
+    if (pending_) QTimer::singleShot(0, notifier_.get(), [this] { CloseWindow(); });
+}
+
+void SignalClose::Take() {
+    unsigned char got[64];
+    ssize_t n;
+    while ((n = ::read(fds_[0], got, sizeof got)) > 0) {
+        for (ssize_t i = 0; i < n; ++i)
+            std::fprintf(stderr, taken_++ ? "%s again: still closing\n" : "%s: closing\n",
+                         strsignal(got[i]));
+        pending_ = got[n - 1];
+    }
+    if (pending_) CloseWindow();
+}
+
+void SignalClose::CloseWindow() {
+    if (!window_) return;
+    pending_ = 0;
+    CloseDialogs();
+    window_->close();
+}

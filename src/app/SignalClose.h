@@ -1,0 +1,48 @@
+#pragma once
+// SIGTERM (a shutdown), SIGHUP (the terminal it was started from closed) and
+// SIGINT (Ctrl+C there) end the program the way closing its window does: a
+// detector in calibration is returned to normal work within the close wait,
+// the port is released, and the program exits with status 0. The handler
+// itself only writes the signal's number to one end of a socket pair; a
+// notifier on the other end takes it up in the event loop, which closes the
+// dialogs over the window, then the window through its close handler.
+//
+// A signal that comes again while the window waits to close changes nothing:
+// the wait already ends as soon as the detector's frame is out, and at most
+// after its time limit; ending sooner would skip that frame. SIGKILL cannot
+// be caught.
+#include <QPointer>
+#include <QWidget>
+#include <csignal>
+#include <memory>
+
+class QSocketNotifier;
+
+class SignalClose {
+public:
+    // While this lives, the signals are taken up; one object at a time.
+    // Without a window, a signal waits for one.
+    explicit SignalClose(QWidget* window = nullptr);
+    ~SignalClose(); // the handlers there were before
+    SignalClose(const SignalClose&) = delete;
+    SignalClose& operator=(const SignalClose&) = delete;
+
+    void SetWindow(QWidget* window);
+    // False when the handlers could not be set up: the signals then end the
+    // program at once, as the system does by default.
+    bool Installed() const { return notifier_ != nullptr; }
+    // The signals taken up so far.
+    int Taken() const { return taken_; }
+
+private:
+    void Take();
+    void CloseWindow();
+
+    QPointer<QWidget> window_;
+    int fds_[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> notifier_;
+    struct sigaction old_[3] = {};
+    struct sigaction oldPipe_ = {};
+    int taken_ = 0;
+    int pending_ = 0; // the last signal taken, while no window took it
+};
