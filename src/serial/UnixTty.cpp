@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include "UnixLine.h"
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -225,12 +226,7 @@ TtyAccess::Check TtyAccess::Port::TakeLockFile(const QString& name) {
     return {};
 }
 
-TtyAccess::Check TtyAccess::Port::SetUp(speed_t speed) {
-    if (speed == B0) return {PortFailure::Other, QStringLiteral("a line rate the system lacks")};
-    termios tio{};
-    if (::tcgetattr(fd, &tio) != 0) return FromErrno(errno);
-    saved = tio;
-    restore = true;
+void MakeDetectorLine(termios& tio, speed_t speed) {
     // The flow control the port reports is kept.
 #ifdef CRTSCTS
     const bool hardware = tio.c_cflag & CRTSCTS;
@@ -241,7 +237,7 @@ TtyAccess::Check TtyAccess::Port::SetUp(speed_t speed) {
     ::cfmakeraw(&tio);
     tio.c_cflag &= ~tcflag_t(CSIZE | PARENB | CSTOPB);
     tio.c_cflag |= CS8 | CLOCAL | CREAD;
-    tio.c_iflag &= ~tcflag_t(IXON | IXOFF | IXANY);
+    tio.c_iflag &= ~tcflag_t(IXON | IXOFF | IXANY | INPCK); // no parity to check
     if (software) tio.c_iflag |= IXON | IXOFF | IXANY;
 #ifdef CRTSCTS
     tio.c_cflag &= ~tcflag_t(CRTSCTS);
@@ -251,6 +247,15 @@ TtyAccess::Check TtyAccess::Port::SetUp(speed_t speed) {
     tio.c_cc[VTIME] = 0;
     ::cfsetispeed(&tio, speed);
     ::cfsetospeed(&tio, speed);
+}
+
+TtyAccess::Check TtyAccess::Port::SetUp(speed_t speed) {
+    if (speed == B0) return {PortFailure::Other, QStringLiteral("a line rate the system lacks")};
+    termios tio{};
+    if (::tcgetattr(fd, &tio) != 0) return FromErrno(errno);
+    saved = tio;
+    restore = true;
+    MakeDetectorLine(tio, speed);
     if (::tcsetattr(fd, TCSANOW, &tio) != 0) return FromErrno(errno);
     return {};
 }

@@ -1,5 +1,6 @@
 #include "SerialGate.h"
 #include "PtyPair.h"
+#include "UnixLine.h"
 
 #include "PortList.h"
 
@@ -117,6 +118,37 @@ protected:
 };
 
 } // namespace
+
+// What the program asks of the line, checked on the settings it makes rather
+// than on a pseudo-terminal, which keeps 8 bits and no parity whatever it is
+// asked. From a line set up in every other way: 7 bits, even parity, two stop
+// bits, canonical input with echo, another rate.
+TEST(DetectorLine, EightDataBitsNoParityOneStopBitRaw) {
+    for (bool hardwareFlow : {false, true}) {
+        termios tio{};
+        tio.c_cflag = CS7 | PARENB | CSTOPB | (hardwareFlow ? CRTSCTS : 0);
+        tio.c_lflag = ICANON | ECHO | ISIG;
+        tio.c_iflag = ICRNL | INPCK | ISTRIP;
+        tio.c_oflag = OPOST;
+        tio.c_cc[VMIN] = 5;
+        tio.c_cc[VTIME] = 3;
+        ::cfsetispeed(&tio, B9600);
+        ::cfsetospeed(&tio, B9600);
+        MakeDetectorLine(tio, B57600);
+        EXPECT_EQ(tio.c_cflag & CSIZE, tcflag_t(CS8));
+        EXPECT_EQ(tio.c_cflag & PARENB, tcflag_t(0)) << "parity";
+        EXPECT_EQ(tio.c_cflag & CSTOPB, tcflag_t(0)) << "two stop bits";
+        EXPECT_EQ(tio.c_cflag & (CREAD | CLOCAL), tcflag_t(CREAD | CLOCAL));
+        EXPECT_EQ(tio.c_cflag & CRTSCTS, hardwareFlow ? tcflag_t(CRTSCTS) : tcflag_t(0));
+        EXPECT_EQ(tio.c_lflag & (ICANON | ECHO | ISIG), tcflag_t(0));
+        EXPECT_EQ(tio.c_iflag & (ICRNL | INPCK | ISTRIP), tcflag_t(0));
+        EXPECT_EQ(tio.c_oflag & OPOST, tcflag_t(0));
+        EXPECT_EQ(tio.c_cc[VMIN], 0);
+        EXPECT_EQ(tio.c_cc[VTIME], 0);
+        EXPECT_EQ(::cfgetispeed(&tio), speed_t(B57600));
+        EXPECT_EQ(::cfgetospeed(&tio), speed_t(B57600));
+    }
+}
 
 TEST_F(SerialGateOnPty, OpensThroughASymlinkAndSetsTheLine) {
     ASSERT_TRUE(gate.OpenPort(pty.link(), 57600)) << gate.LastErrorText().toStdString();
