@@ -2,10 +2,16 @@
 #include "SafeFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 QString FileResult::Where() const {
     return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+}
+
+QString ReplacedTarget(const QString& path) {
+    const QFileInfo link(path);
+    return QDir::cleanPath(link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath());
 }
 
 FileResult FileResult::Done(const QString& path) {

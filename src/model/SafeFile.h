@@ -50,6 +50,10 @@ struct FileResult {
     static FileResult Failed(const QString& path, const QString& reason);
 };
 
+// The file a replacement of `path` writes: through a symbolic link to its
+// target, rather than replacing the link; absolute and clean.
+QString ReplacedTarget(const QString& path);
+
 // The system's text for an errno, in the user's language.
 QString SystemReason(int err);
 

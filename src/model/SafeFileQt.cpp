@@ -83,9 +83,7 @@ FileRead ReadBoundedFile(const QString& path, qint64 maxBytes) {
 }
 
 FileResult ReplaceFile(const QString& path, const QByteArray& bytes, const WriteOptions& options) {
-    const QFileInfo link(path);
-    const QString target =
-        QDir::cleanPath(link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath());
+    const QString target = ReplacedTarget(path);
     const QFileInfo info(target);
     if (info.exists()) {
         if (info.isDir()) return FileResult::Failed(target, EISDIR);

@@ -300,10 +300,7 @@ FileRead ReadBoundedFile(const QString& path, qint64 maxBytes) {
 }
 
 FileResult ReplaceFile(const QString& path, const QByteArray& bytes, const WriteOptions& options) {
-    // Through a symbolic link to its target, rather than replacing the link.
-    const QFileInfo link(path);
-    const QString target =
-        QDir::cleanPath(link.isSymLink() ? link.symLinkTarget() : link.absoluteFilePath());
+    const QString target = ReplacedTarget(path);
     const QFileInfo info(target);
     const QByteArray targetName = Encoded(target);
     const auto fail = [&target](int err) { return FileResult::Failed(target, err); };
