@@ -107,6 +107,13 @@ QString WriteProfile(const QString& path, const DetectorProfile& p);
 // The `profiles` folder beside the settings file.
 QString ProfilesFolder(const QString& settingsPath);
 
+// The file names the load dialog lists: "*.json".
+QString ProfileNamePattern();
+// The file a save writes, so that the load dialog lists it: ".json" added
+// unless the file name ends in it already (in any case): "unitA" and
+// "site.north" become "unitA.json" and "site.north.json".
+QString WithProfileSuffix(const QString& path);
+
 // --- What loading a profile would change -----------------------------------
 
 // The commands the Settings page's Apply would queue for the same change;
