@@ -90,7 +90,8 @@ if [[ ${1:-} == --in-namespace ]]; then
     echo "$USER_NAME ALL=(ALL) NOPASSWD:ALL" >"$R/etc/sudoers.d/$USER_NAME"
     chmod 0440 "$R/etc/sudoers.d/$USER_NAME"
     uid=$(in_root id -u "$USER_NAME")
-    mkdir -m 700 -p "$R/run/user/$uid"
+    mkdir -p "$R/run/user"
+    mkdir -m 700 "$R/run/user/$uid"
     in_root chown -R "$USER_NAME:" "/run/user/$uid" "$REPO_IN_ROOT"
     echo "   $((SECONDS - t)) s"
 
@@ -263,7 +264,7 @@ tar --numeric-owner -C "$R" -xpzf "$BASE"
 
 # The machine's name resolution and apt sources, with the keyrings they name.
 rm -f "$R/etc/resolv.conf" "$R/etc/apt/sources.list" "$R"/etc/apt/sources.list.d/*
-cat /etc/resolv.conf >"$R/etc/resolv.conf"
+[[ -e /etc/resolv.conf ]] && cat /etc/resolv.conf >"$R/etc/resolv.conf"
 printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$(hostname)" >"$R/etc/hosts"
 copied=()
 [[ -f /etc/apt/sources.list ]] && cp /etc/apt/sources.list "$R/etc/apt/" && copied+=("$R/etc/apt/sources.list")
@@ -277,13 +278,15 @@ while read -r k; do
 done < <(source_keyrings "${copied[@]}")
 
 # What is tested is what is committed: HEAD, pushed into a bare repository
-# inside the root, which the user clones.
-[[ -z $(git -C "$ROOT" status --porcelain --untracked-files=no) ]] ||
+# inside the root, which the user clones. (Run through sudo, root reads a
+# checkout that another user owns.)
+checkout() { git -c safe.directory='*' -C "$ROOT" "$@"; }
+[[ -z $(checkout status --porcelain --untracked-files=no) ]] ||
     say "note: uncommitted changes in $ROOT are not part of this test"
 git init -q --bare "$R$REPO_IN_ROOT"
-git -C "$ROOT" -c core.hooksPath=/dev/null push -q "$R$REPO_IN_ROOT" HEAD:refs/heads/under-test
+checkout -c core.hooksPath=/dev/null push -q "$R$REPO_IN_ROOT" HEAD:refs/heads/under-test
 git -C "$R$REPO_IN_ROOT" symbolic-ref HEAD refs/heads/under-test
-echo "   $((SECONDS - t)) s, $(git -C "$ROOT" log -1 --format='%h %s')"
+echo "   $((SECONDS - t)) s, $(checkout log -1 --format='%h %s')"
 
 export R DEBS LOGDIR TIMEOUT
 unshare --mount --propagation private -- "$SELF" --in-namespace "$R" &
