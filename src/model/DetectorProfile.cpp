@@ -368,16 +368,16 @@ QString ProfilesFolder(const QString& settingsPath) {
 }
 
 namespace {
-const char kProfileSuffix[] = ".json";
+const char kJsonSuffix[] = ".json";
 }
 
 QString ProfileNamePattern() {
-    return QLatin1Char('*') + QLatin1String(kProfileSuffix);
+    return QLatin1Char('*') + QLatin1String(kJsonSuffix);
 }
 
 QString WithProfileSuffix(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    const QLatin1String suffix(kProfileSuffix);
+    const QLatin1String suffix(kJsonSuffix);
     if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive)) return path;
     // "unitA." is "unitA" with the dot typed already.
     return (path.endsWith(QLatin1Char('.')) ? path.chopped(1) : path) + suffix;
