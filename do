@@ -14,18 +14,39 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # bench_app presses the program's keys on its Xvfb.
 BENCH_PACKAGES=(xdotool)
 PACKAGE_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils man-db)
+# ./do run without a display suggests xvfb-run; on Wayland alone Qt needs its plugin.
+HEADLESS_PACKAGES=(xvfb xauth)
+WAYLAND_PACKAGES=(qt6-wayland)
 
 need_install() {
     local missing=()
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
-    if ((${#missing[@]})); then
-        echo "Installing: ${missing[*]}"
-        local sudo=""
-        [[ $(id -u) -ne 0 ]] && sudo=sudo
-        $sudo apt-get update
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo >/dev/null; then
+            cat >&2 <<MSG
+./do: these Debian packages are missing: ${missing[*]}
+Install them as root:  apt-get install ${missing[*]}
+(or install sudo and let this user use it), then run ./do $cmd again.
+MSG
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    # sudo keeps no environment: the front end goes through env.
+    if ! "${sudo[@]}" apt-get update ||
+        ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y --no-install-recommends "${missing[@]}"; then
+        cat >&2 <<MSG
+./do: could not install ${missing[*]}.
+Install them as root:  apt-get install ${missing[*]}
+then run ./do $cmd again.
+MSG
+        exit 1
     fi
 }
 
@@ -90,9 +111,17 @@ case "$cmd" in
         done ;;
     run)
         if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
-            echo "./do run: no display (DISPLAY/WAYLAND_DISPLAY unset); try: xvfb-run -a ./do run" >&2
+            # What the suggested command needs, so that it works at once.
+            need_install "${HEADLESS_PACKAGES[@]}"
+            cat >&2 <<'MSG'
+./do run: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Run it in a desktop session or over "ssh -X", or on a virtual screen (xvfb-run is installed):
+    xvfb-run -a ./do run
+MSG
             exit 1
         fi
+        # Qt's Wayland platform is a package of its own.
+        [[ -z ${DISPLAY:-} ]] && need_install "${WAYLAND_PACKAGES[@]}"
         # Only what running needs: the program and the simulator, without
         # the test frameworks unless they are there anyway.
         need_install "${BUILD_PACKAGES[@]}"

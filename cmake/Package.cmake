@@ -31,6 +31,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/BelanorTunerEU.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.Debian.gz ${bt_packaging}/copyright
         DESTINATION ${bt_docdir})
+# The lintian tags that do not apply to this package, each with its reason.
+install(FILES ${bt_packaging}/lintian/overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME ${bt_package})
 
 # An operator's edit of the access codes survives upgrades; purge removes it.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/packaging/conffiles
@@ -53,11 +56,15 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_OUTPUT_FILE_PREFIX ${BT_PACKAGE_DIR})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
+set(CPACK_BT_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageStrip.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${bt_package_revision})
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's platform for a Wayland session without X; X needs nothing more.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_BINARY_DIR}/packaging/conffiles)
 include(CPack)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # package-check.sh [DEB]: the package as a user meets it. Installs it with
-# apt-get, starts the installed program on the installed simulator (offscreen,
-# on a pseudo-terminal) until it recognises the detector, removes it (only the
-# access codes, a conffile, may stay) and purges it (nothing may stay).
-# Needs root or sudo; changes the machine's installed packages while it runs.
+# apt-get (its recommended packages too), starts the installed program without
+# a display and on the installed simulator (offscreen, on a pseudo-terminal)
+# until it recognises the detector, removes it (only the access codes, a
+# conffile, may stay) and purges it (nothing may stay), then purges what the
+# install brought along. Needs root or sudo; changes the machine's installed
+# packages while it runs.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 PKG=belanor-tuner-eu
@@ -23,17 +25,25 @@ sudo=""
 [[ $(id -u) -ne 0 ]] && sudo=sudo
 apt() { DEBIAN_FRONTEND=noninteractive $sudo apt-get -q -y "$@" </dev/null; }
 status() { dpkg-query -W -f='${db:Status-Abbrev}' "$PKG" 2>/dev/null || true; }
+installed() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort; }
 fail() { echo "package-check: FAILED: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 
 WORK=$(mktemp -d)
 APP="" SIMPID=""
+# The packages the install brought along (recommended ones, missing
+# dependencies): purged again at the end.
+brought() { comm -13 "$WORK/before" <(installed) | grep -vx "$PKG" || true; }
 cleanup() {
     [[ -n $APP ]] && kill "$APP" 2>/dev/null || true
     [[ -n $SIMPID ]] && kill "$SIMPID" 2>/dev/null || true
     wait 2>/dev/null || true
     # A failed run leaves no package behind.
     [[ -n $(status | tr -d ' ') && $(status) != un* ]] && apt purge "$PKG" >/dev/null 2>&1 || true
+    if [[ -f $WORK/before ]]; then
+        mapfile -t extra < <(brought)
+        ((${#extra[@]} == 0)) || apt purge "${extra[@]}" >/dev/null 2>&1 || true
+    fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -45,6 +55,7 @@ if [[ $(status) == ii* || $(status) == rc* ]]; then
 fi
 
 step "apt-get install $(basename "$DEB")"
+installed >"$WORK/before"
 apt install "$DEB" >"$WORK/install.log" 2>&1 || { cat "$WORK/install.log"; fail "install"; }
 [[ $(status) == ii* ]] || fail "not installed after apt-get install: $(status)"
 [[ $(command -v BelanorTunerEU) == "$PROGRAM" ]] || fail "BelanorTunerEU is not $PROGRAM on the PATH"
@@ -57,6 +68,21 @@ mapfile -t FILES < <(dpkg-query -L "$PKG")
 step "the installed program without a display"
 set +e
 out=$(cd "$WORK" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PROGRAM" 2>&1)
+rc=$?
+set -e
+echo "   status $rc: $out"
+[[ $rc -eq 1 && $out == "no display: "* && $(wc -l <<<"$out") -eq 1 ]] ||
+    fail "expected status 1 and one line \"no display: ...\""
+
+# Recommended, and installed with the package by default: Qt's Wayland
+# platform, which there finds no compositor.
+step "the installed program on Wayland without a compositor"
+dpkg-query -W -f='${Recommends}' "$PKG" | grep -qw qt6-wayland || fail "qt6-wayland is not recommended"
+echo "   qt6-wayland: $(dpkg-query -W -f='${db:Status-Abbrev}' qt6-wayland 2>/dev/null || echo not known)"
+mkdir -m 700 "$WORK/xdg"
+set +e
+out=$(cd "$WORK" && env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=bt-no-compositor \
+    XDG_RUNTIME_DIR="$WORK/xdg" "$PROGRAM" 2>&1)
 rc=$?
 set -e
 echo "   status $rc: $out"
@@ -115,4 +141,9 @@ for f in "${FILES[@]}"; do
     [[ -e $f && ! -d $f ]] && fail "left behind by purge: $f"
 done
 
+mapfile -t extra < <(brought)
+if ((${#extra[@]})); then
+    step "apt-get purge what the install brought: ${extra[*]}"
+    apt purge "${extra[@]}" >/dev/null
+fi
 echo "package-check: all good ($((SECONDS - start)) s)"

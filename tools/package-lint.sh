@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # package-lint.sh DEB: the package's static checks. lintian must find no
-# error (its warnings are printed); the menu entry and the AppStream data
-# inside the package must validate without a warning.
+# error, warning or pedantic tag (the ones that do not apply are overridden
+# in the package, each with its reason; info tags are printed); the menu entry
+# and the AppStream data inside the package must validate without a warning,
+# pedantic hints included.
 set -euo pipefail
 DEB=${1:?usage: package-lint.sh DEB}
 [[ -f $DEB ]] || { echo "package-lint.sh: no package $DEB" >&2; exit 1; }
 
 echo "== lintian $(basename "$DEB")"
-# Exit status 2 on errors; every tag is shown, with its explanation.
-lintian --info --display-info --fail-on error "$DEB"
+# Exit status 2 on such a tag; every tag is shown, with its explanation.
+lintian --info --display-info --pedantic --fail-on error,warning,pedantic "$DEB"
 
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
@@ -23,6 +25,12 @@ done
 
 echo "== appstreamcli validate"
 for f in "$tree"/usr/share/metainfo/*.metainfo.xml; do
-    # --no-net: the screenshot's address is not fetched.
-    appstreamcli validate --no-net --explain "$f"
+    # Any address in it is fetched, so one that cannot load fails here.
+    out=$(appstreamcli validate --pedantic --explain "$f" 2>&1) || { echo "$out"; exit 1; }
+    echo "$out"
+    # Pedantic hints alone leave the status at 0.
+    if grep -q "^P: " <<<"$out"; then
+        echo "$(basename "$f"): pedantic hints"
+        exit 1
+    fi
 done

@@ -15,3 +15,23 @@ QString NoDisplayReason(const QStringList& arguments,
 
 // Prints the reason on stderr and returns false when there is no display.
 bool DisplayAvailable(int argc, char** argv);
+
+// The line for a platform Qt could not start, from what Qt said about it.
+QString PlatformFailureReason(const QStringList& qtMessages);
+
+// Held while the application object is built. Qt ends the process with abort
+// when no platform plugin starts (the plugin is missing, as wayland without
+// qt6-wayland, or finds no server): this prints PlatformFailureReason as one
+// line on stderr and ends with status 1 instead. Qt's other messages meanwhile
+// are held back and go out when the guard is released.
+class PlatformStartGuard {
+public:
+    PlatformStartGuard();
+    ~PlatformStartGuard() { Release(); }
+    PlatformStartGuard(const PlatformStartGuard&) = delete;
+    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+    void Release();
+
+private:
+    bool active_ = true;
+};

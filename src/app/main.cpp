@@ -47,8 +47,10 @@ int main(int argc, char** argv) {
     }
     if (!DisplayAvailable(argc, argv)) return 1;
     // Qt takes its own options (-platform, -style, -reverse, ...) here; what
-    // it leaves must all be ours.
+    // it leaves must all be ours. A platform that does not start ends here.
+    PlatformStartGuard platformGuard;
     Application app(argc, argv);
+    platformGuard.Release();
     QApplication::setApplicationName(QString::fromLatin1(BaseName));
     QApplication::setApplicationVersion(FileVersionText());
     QApplication::setDesktopFileName(QStringLiteral("belanor-tuner-eu"));

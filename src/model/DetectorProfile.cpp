@@ -316,6 +316,22 @@ QString ProfilesFolder(const QString& settingsPath) {
     return QFileInfo(settingsPath).absoluteDir().filePath(QStringLiteral("profiles"));
 }
 
+namespace {
+const char kJsonSuffix[] = ".json";
+}
+
+QString ProfileNamePattern() {
+    return QLatin1Char('*') + QLatin1String(kJsonSuffix);
+}
+
+QString WithProfileSuffix(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const QLatin1String suffix(kJsonSuffix);
+    if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive)) return path;
+    // "unitA." is "unitA" with the dot typed already.
+    return (path.endsWith(QLatin1Char('.')) ? path.chopped(1) : path) + suffix;
+}
+
 ProfileDiff DiffProfile(const DetectorProfile& p, const DetectorValues& current, bool withUnit) {
     ProfileDiff d;
     auto now = [&](F f) { return ReportedValue(current, f); };

@@ -99,6 +99,14 @@ struct ProfileReadResult {
 
 // `file` only names the source in messages.
 ProfileReadResult ParseProfile(const QByteArray& text, const QString& file);
+
+// The file names the load dialog lists: "*.json".
+QString ProfileNamePattern();
+// The file a save writes, so that the load dialog lists it: ".json" added
+// unless the file name ends in it already (in any case): "unitA" and
+// "site.north" become "unitA.json" and "site.north.json".
+QString WithProfileSuffix(const QString& path);
+
 // Opens without blocking (a FIFO or a device never stalls the window), refuses
 // anything but a regular file of at most kMaxProfileBytes, then parses.
 ProfileReadResult ReadProfile(const QString& path);

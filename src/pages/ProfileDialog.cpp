@@ -21,7 +21,9 @@
 
 namespace {
 
-const char kFilter[] = "Detector profiles (*.json);;All files (*)";
+QString FileFilter() {
+    return QObject::tr("Detector profiles (%1);;All files (*)").arg(ProfileNamePattern());
+}
 
 QString FieldText(ProfileField f) {
     const ProfileFieldInfo& i = InfoOf(f);
@@ -181,10 +183,23 @@ QString SaveProfileAction(QWidget* parent, const PollCycle& cycle, const QString
     QDir().mkpath(folder);
     const QDateTime now = QDateTime::currentDateTime();
     const QString proposed = QDir(folder).filePath(SuggestedProfileName(cycle.Values, now));
-    const QString path =
+    const QString chosen =
         ask.saveFile ? ask.saveFile(parent, title, proposed)
-                     : QFileDialog::getSaveFileName(parent, title, proposed, QObject::tr(kFilter));
-    if (path.isEmpty()) return {};
+                     : QFileDialog::getSaveFileName(parent, title, proposed, FileFilter());
+    if (chosen.isEmpty()) return {};
+    // The dialog asked before replacing what was picked; a name that gets
+    // its suffix only now is asked about here.
+    const QString path = WithProfileSuffix(chosen);
+    if (path != chosen && QFileInfo::exists(path)) {
+        const QString text = QObject::tr("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QDir::toNativeSeparators(path));
+        const bool replace =
+            ask.replace
+                ? ask.replace(parent, title, text)
+                : QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::No) == QMessageBox::Yes;
+        if (!replace) return {};
+    }
     QString comment;
     bool ok = false;
     if (ask.comment) {
@@ -215,9 +230,9 @@ bool LoadProfileAction(QWidget* parent, PollCycle& cycle, ProfileConfirmation& t
     const QString folder = ProfilesFolder(settingsPath);
     const QString start =
         QFileInfo(folder).isDir() ? folder : QFileInfo(settingsPath).absolutePath();
-    const QString path =
-        ask.openFile ? ask.openFile(parent, title, start)
-                     : QFileDialog::getOpenFileName(parent, title, start, QObject::tr(kFilter));
+    const QString path = ask.openFile
+                             ? ask.openFile(parent, title, start)
+                             : QFileDialog::getOpenFileName(parent, title, start, FileFilter());
     if (path.isEmpty()) return false;
     const ProfileReadResult r = ReadProfile(path);
     if (!r.ok) {

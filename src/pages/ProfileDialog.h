@@ -58,6 +58,9 @@ QString SuggestedProfileName(const DetectorValues& v, const QDateTime& when);
 struct ProfileAsk {
     // The file to save to, from the proposed path; empty: not saved.
     std::function<QString(QWidget* parent, const QString& title, const QString& proposed)> saveFile;
+    // Replace the existing file that the typed name with ".json" added
+    // names? true: replace.
+    std::function<bool(QWidget* parent, const QString& title, const QString& text)> replace;
     // The comment; false: not saved.
     std::function<bool(QWidget* parent, const QString& title, QString* comment)> comment;
     // The file to load, starting in `folder`; empty: nothing loaded.
@@ -71,9 +74,9 @@ struct ProfileAsk {
 };
 
 // Save: asks for a file (starting in the `profiles` folder beside the settings
-// file, created if missing) and a comment, then writes what the detector
-// reports. Messages for no detector and a refused write. Returns the file
-// written, else empty.
+// file, created if missing; ".json" added to a name without it) and a
+// comment, then writes what the detector reports. Messages for no detector and a refused write.
+// Returns the file written, else empty.
 QString SaveProfileAction(QWidget* parent, const PollCycle& cycle, const QString& settingsPath,
                           const ProfileAsk& ask = {});
 

@@ -80,13 +80,17 @@ struct ProgramRun {
     QString out, err;
 };
 
-ProgramRun RunProgram(const QStringList& args, bool display, int runForMs = 0) {
+// `extraEnv`: NAME=VALUE entries set on top of the display-free environment.
+ProgramRun RunProgram(const QStringList& args, bool display, int runForMs = 0,
+                      const QStringList& extraEnv = {}) {
     QTemporaryDir cwd; // the program's settings file stays out of the tree
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     if (display) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& e : extraEnv)
+        env.insert(e.section(u'=', 0, 0), e.section(u'=', 1));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(cwd.path());
     p.start(QStringLiteral(BT_PROGRAM), args);
@@ -139,6 +143,31 @@ TEST(CommandLine, QtTakesItsOwnOptionsFirst) {
     r = RunProgram(qtOptions + QStringList{"--port", dir.filePath("ttyNONE")}, true, 1500);
     EXPECT_EQ(r.exitCode, -1) << "ended early: " << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("Unknown option")) << r.err.toStdString();
+}
+
+// A platform that Qt cannot start (its plugin missing, or no server to talk
+// to) ends as a missing display does: one line and status 1, not Qt's abort.
+TEST(CommandLine, NoUsablePlatformIsNoDisplay) {
+    QTemporaryDir runtime; // a compositor socket would be looked for here
+    const QString xdg = QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path();
+    const struct {
+        const char* what;
+        QStringList args;
+        QStringList env;
+    } cases[] = {
+        {"Wayland named, no compositor", {}, {"WAYLAND_DISPLAY=bt-no-compositor", xdg}},
+        {"wayland chosen, no compositor", {}, {"QT_QPA_PLATFORM=wayland", xdg}},
+        {"a platform that does not exist", {}, {"QT_QPA_PLATFORM=bt-no-such-platform"}},
+        {"-platform that does not exist", {"-platform", "bt-no-such-platform"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun r = RunProgram(c.args, false, 0, c.env);
+        EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith("no display: ")) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    }
 }
 
 } // namespace

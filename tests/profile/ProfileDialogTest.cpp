@@ -4,10 +4,15 @@
 #include "CycleRig.h"
 #include "ProfileSamples.h"
 
+#include "ProfileConfirmation.h"
+
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -112,4 +117,64 @@ TEST(ProfileDialog, SuggestedNameHasNoFolderSeparator) {
     SetField(v, F::dev, 3); // "KVD/50"
     EXPECT_EQ(SuggestedProfileName(v, QDateTime(QDate(2025, 3, 14), QTime(9, 26))).toStdString(),
               "KVD-50_adr5_2025-03-14_0926.json");
+}
+
+// A name typed without the extension is saved with it, so the load dialog,
+// which lists profiles only, offers the file; a file of that name already
+// there is replaced only when the operator says so.
+TEST(ProfileDialog, SavedUnderATypedNameTheLoadDialogOffersIt) {
+    DialogRig d;
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("BelanorTunerEU.ini");
+    int replaceAsked = 0;
+    bool replaceAnswer = false;
+    ProfileAsk ask;
+    ask.saveFile = [](QWidget*, const QString&, const QString& proposed) {
+        return QFileInfo(proposed).dir().filePath("unitA");
+    };
+    ask.comment = [](QWidget*, const QString&, QString* comment) {
+        *comment = "first";
+        return true;
+    };
+    ask.replace = [&](QWidget*, const QString&, const QString&) {
+        ++replaceAsked;
+        return replaceAnswer;
+    };
+    ask.message = [](QWidget*, bool, const QString&, const QString& text) {
+        ADD_FAILURE() << text.toStdString();
+    };
+    const QString written = SaveProfileAction(nullptr, d.rig.cycle, ini, ask);
+    const QString folder = ProfilesFolder(ini);
+    EXPECT_EQ(written.toStdString(), QDir(folder).filePath("unitA.json").toStdString());
+    EXPECT_EQ(replaceAsked, 0);
+
+    // The load dialog's start folder, listed with its pattern, holds it.
+    QString offered;
+    ask.openFile = [&](QWidget*, const QString&, const QString& start) {
+        const QStringList listed = QDir(start).entryList({ProfileNamePattern()}, QDir::Files);
+        EXPECT_EQ(listed.join(',').toStdString(), "unitA.json");
+        return listed.isEmpty() ? QString() : QDir(start).filePath(listed.first());
+    };
+    ask.confirm = [&](ProfileDialog& dialog) {
+        offered = dialog.lSource->text().section('\n', 0, 0);
+        return false;
+    };
+    ProfileConfirmation tracker;
+    EXPECT_FALSE(LoadProfileAction(nullptr, d.rig.cycle, tracker, ini, ask));
+    EXPECT_EQ(offered.toStdString(), QDir::toNativeSeparators(written).toStdString());
+
+    // "unitA" again: unitA.json is there, so the operator is asked.
+    ask.comment = [](QWidget*, const QString&, QString* comment) {
+        *comment = "second";
+        return true;
+    };
+    EXPECT_TRUE(SaveProfileAction(nullptr, d.rig.cycle, ini, ask).isEmpty());
+    EXPECT_EQ(replaceAsked, 1);
+    EXPECT_EQ(ReadProfile(written).profile.comment.toStdString(), "first");
+    replaceAnswer = true;
+    EXPECT_EQ(SaveProfileAction(nullptr, d.rig.cycle, ini, ask).toStdString(),
+              written.toStdString());
+    EXPECT_EQ(replaceAsked, 2);
+    EXPECT_EQ(ReadProfile(written).profile.comment.toStdString(), "second");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).join(',').toStdString(), "unitA.json");
 }

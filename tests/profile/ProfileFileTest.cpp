@@ -182,6 +182,40 @@ TEST(ProfileFile, ProfilesFolderIsBesideTheSettingsFile) {
     EXPECT_EQ(S(ProfilesFolder("./BelanorTunerEU.ini")), S(QDir::current().filePath("profiles")));
 }
 
+// What the save writes is what the load dialog lists.
+TEST(ProfileFile, SavedNameGetsTheSuffixTheLoadDialogLists) {
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"/site/profiles/unitA", "/site/profiles/unitA.json"},
+        {"/site/profiles/unitA.json", "/site/profiles/unitA.json"},
+        {"/site/profiles/unitA.JSON", "/site/profiles/unitA.JSON"},
+        {"/site/profiles/north.fence", "/site/profiles/north.fence.json"},
+        {"/site/profiles/unitA.", "/site/profiles/unitA.json"},
+        {"/site/profiles/unitA.json.bak", "/site/profiles/unitA.json.bak.json"},
+        {"/site/v1.json/unitA", "/site/v1.json/unitA.json"},
+        {"/site/profiles/.json", "/site/profiles/.json.json"},
+        {"unitA", "unitA.json"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString written = WithProfileSuffix(c.typed);
+        EXPECT_EQ(S(written), c.written);
+        EXPECT_EQ(S(WithProfileSuffix(written)), c.written);
+        // The load dialog's pattern lists it.
+        const QString name = QFileInfo(written).fileName();
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << S(name);
+        f.close();
+        EXPECT_TRUE(QDir(dir.path())
+                        .entryList({ProfileNamePattern()}, QDir::Files | QDir::Hidden)
+                        .contains(name))
+            << S(name);
+    }
+}
+
 // Every field, each with a value one past its width and a negative one: the
 // message names the file and exactly that field.
 TEST(ProfileFile, EveryOutOfRangeFieldIsRefusedWithItsName) {
