@@ -69,7 +69,8 @@ void OscillogramModel::UpdateOscillogram() {
     const std::array<double, 3> reported = ReportedThresholds();
     const bool thresholdsChanged = seenThresholds_ && *seenThresholds_ != reported;
     seenThresholds_ = reported;
-    if (v.prev_state() != 0) {
+    const bool recovering = v.prev_state() != 0;
+    if (recovering) {
         v.word[1] = uint16_t((v.word[1] & ~0x3FFu) | v.aver());
         AutoYScaleClick();
         env_.SetOscPointTime(now);
@@ -100,6 +101,9 @@ void OscillogramModel::UpdateOscillogram() {
         if (env_.LogOn())
             env_.WriteLog(LogLine(s, env_.PL(int(v.senspp())), v.pp(), env_.LL(int(v.sensmp())),
                                   v.mp(), env_.HL(int(v.sensbp())), v.bp()));
+        if (PointDrawn)
+            PointDrawn({now, double(OscPointCount), s, reported[0], reported[1], reported[2],
+                        v.ctrl_pp_mp() == 0, v.pp() != 0, v.mp() != 0, v.bp() != 0, recovering});
         ++OscPointCount;
         Touch(grown);
     }
