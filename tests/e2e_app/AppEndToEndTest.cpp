@@ -719,11 +719,11 @@ TEST_F(AppE2e, CtrlEWritesARecordWhoseTableIsTheChartsWindow) {
 
     const QList<QByteArray> rows = CsvRows(QDir(results[0].folder).filePath("points.csv"));
     ASSERT_FALSE(rows.isEmpty());
-    EXPECT_EQ(rows[0], "seconds,signal_pct,pl_pct,ll_pct,hl_pct,alarm");
+    EXPECT_EQ(rows[0], "seconds,signal_pct,pl_pct,ll_pct,hl_pct,alarm,walk");
     std::vector<double> signal;
     for (int i = 1; i < rows.size(); ++i) {
         const QList<QByteArray> cells = rows[i].split(',');
-        ASSERT_EQ(cells.size(), 6) << rows[i].toStdString();
+        ASSERT_EQ(cells.size(), 7) << rows[i].toStdString();
         if (!cells[1].isEmpty()) signal.push_back(cells[1].toDouble());
     }
     ASSERT_EQ(signal.size(), shown.size());

@@ -114,6 +114,28 @@ TEST_F(WalkRig, DetectedCrossingNumbersAreTheChartsOwn) {
     EXPECT_EQ(walk.NextToWalk(0), 1);
 }
 
+// The chart stops the trace at the alarm: the deeper signal the detector
+// reports during it is the peak, at the X of the alarm's bar.
+TEST_F(WalkRig, PeakDuringTheAlarmStandsAtItsBar) {
+    ASSERT_TRUE(Start(0));
+    det.mp = 1;
+    Cycle(380); // -25.8 %: LL passed, the last point drawn
+    Cycle(300, 1);
+    Cycle(260, 1); // -49.2 %: no point, a bar
+    Cycle(330, 1);
+    det.mp = 0;
+    Cycle(512, 0);
+    Cycle(512, 0);
+    const WalkCrossing& c = C(0);
+    EXPECT_EQ(c.verdict, WalkVerdict::Detected);
+    EXPECT_EQ(c.threshold, WalkLevel::LL);
+    EXPECT_DOUBLE_EQ(c.peak, 260.0 / 512 * 100 - 100);
+    ASSERT_FALSE(osc.Data(OscillogramModel::SerAlarm).empty());
+    EXPECT_EQ(c.peakX, osc.Data(OscillogramModel::SerAlarm).back().x);
+    EXPECT_DOUBLE_EQ(c.thresholdLevel, MarkAt(WalkLevel::LL, c.peakX - 1));
+    EXPECT_DOUBLE_EQ(c.margin, -c.peak - 10.9375);
+}
+
 struct VerdictCase {
     const char* name;
     unsigned ctrl_pp_mp;

@@ -58,6 +58,12 @@ void OscillogramModel::UpdateOscillogram() {
         if (pause) Mode = OscMode::Pause;
         env_.SetOscPointTime(now);
         if (newBar || pause) Touch();
+        if (PointDrawn && v.aver() != 0) {
+            const std::array<double, 3> t = ReportedThresholds();
+            PointDrawn({now, double(OscPointCount),
+                        double(v.sig()) / double(v.aver()) * 100.0 - 100.0, t[0], t[1], t[2],
+                        v.ctrl_pp_mp() == 0, v.pp() != 0, v.mp() != 0, v.bp() != 0, false, true});
+        }
         env_.UpdateNote();
         return;
     }
@@ -103,7 +109,8 @@ void OscillogramModel::UpdateOscillogram() {
                                   v.mp(), env_.HL(int(v.sensbp())), v.bp()));
         if (PointDrawn)
             PointDrawn({now, double(OscPointCount), s, reported[0], reported[1], reported[2],
-                        v.ctrl_pp_mp() == 0, v.pp() != 0, v.mp() != 0, v.bp() != 0, recovering});
+                        v.ctrl_pp_mp() == 0, v.pp() != 0, v.mp() != 0, v.bp() != 0, recovering,
+                        false});
         ++OscPointCount;
         Touch(grown);
     }

@@ -60,6 +60,7 @@ struct OscSample {
     bool plll;         // ctrl_pp_mp 0: PL and LL raise alarms and are marked
     bool pp, mp, bp;   // the detector's indicators
     bool recovering;   // prev_state not 0: the point shows 0 %, not the signal
+    bool alarm;        // state 1: the chart draws a bar at x, not this signal
 };
 
 class OscillogramModel {
@@ -126,7 +127,8 @@ public:
     // Called after anything that changes the picture (points, axes, marks'
     // size, mode buttons); the chart coalesces these into frames.
     std::function<void()> Changed;
-    // After each signal point is added (the walk test follows the trace).
+    // After each signal point is added, and at each alarm bar with the signal
+    // the detector reports then (the walk test follows the trace).
     std::function<void(const OscSample&)> PointDrawn;
 
     double SignalPercent = 0;

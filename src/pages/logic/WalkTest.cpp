@@ -359,7 +359,7 @@ void WalkTest::Stop() {
 void WalkTest::Point(const OscSample& p) {
     if (quiet_.state == WalkQuiet::State::Running) {
         quiet_.endX = p.x;
-        if (!p.recovering) {
+        if (!p.recovering && !p.alarm) {
             const struct {
                 WalkLevel level;
                 bool used;
@@ -383,7 +383,10 @@ void WalkTest::Point(const OscSample& p) {
     WalkCrossing& c = crossings_[size_t(running_)];
     c.endX = w_.lastX = p.x;
     if (p.recovering) return;
-    if (w_.alarmAt < 0) {
+    // The peak: the trace up to the alarm, and the signal the detector
+    // reports while the alarm lasts (where the chart draws its bar).
+    const bool peakTime = w_.alarmAt < 0 ? !p.alarm : w_.alarmEndedAt < 0;
+    if (peakTime) {
         if (std::isnan(w_.maxS) || p.signal > w_.maxS) {
             w_.maxS = p.signal;
             w_.maxX = p.x;
@@ -394,15 +397,15 @@ void WalkTest::Point(const OscSample& p) {
         }
         w_.last = p;
         w_.haveLast = true;
-        if (!w_.anyFlag) {
+        if (!w_.anyFlag && w_.alarmAt < 0) {
             w_.flagged[Index(WalkLevel::PL)] = p.plll && p.pp;
             w_.flagged[Index(WalkLevel::LL)] = p.plll && p.mp;
             w_.flagged[Index(WalkLevel::HL)] = p.bp;
             w_.anyFlag = w_.flagged[1] || w_.flagged[2] || w_.flagged[3];
         }
-        Settle(c, false); // the live numbers as the table fills
+        Settle(c, w_.alarmAt >= 0); // the live numbers as the table fills
         Touch();
-    } else if (w_.alarmEndedAt >= 0) {
+    } else if (w_.alarmEndedAt >= 0 && !p.alarm) {
         Finish(WalkVerdict::Detected); // the trace is back
     }
 }
@@ -563,7 +566,7 @@ QString WalkTest::VerdictText(WalkVerdict v) {
     return {};
 }
 
-QString WalkTest::VerdictLine() const {
+QString WalkTest::VerdictLine(const QLocale& loc) const {
     QList<int> missed, marginal, old;
     int walked = 0;
     for (size_t i = 0; i < crossings_.size(); ++i) {
@@ -573,7 +576,6 @@ QString WalkTest::VerdictLine() const {
         if (c.verdict != WalkVerdict::NotWalked && c.verdict != WalkVerdict::Walking) ++walked;
         if (c.oldSettings) old << int(i);
     }
-    const QLocale loc;
     QString line;
     switch (Overall()) {
     case WalkVerdict::Missed:
@@ -596,11 +598,10 @@ QString WalkTest::VerdictLine() const {
                 tr("Crossing %1 was walked with earlier settings.").arg(Numbers(old));
     if (quiet_.oldSettings)
         line += QLatin1Char(' ') + tr("The quiet check was made with earlier settings.");
-    return line + QLatin1Char(' ') + QuietLine();
+    return line + QLatin1Char(' ') + QuietLine(loc);
 }
 
-QString WalkTest::QuietLine() const {
-    const QLocale loc;
+QString WalkTest::QuietLine(const QLocale& loc) const {
     const QString margin =
         std::isnan(quiet_.margin) ? QStringLiteral("---") : loc.toString(quiet_.margin, 'f', 1);
     switch (quiet_.state) {

@@ -6,14 +6,17 @@
 // It is fed what the oscillogram draws (OscSample: the signal in % of the
 // average level and the marks' levels at the codes the detector reports), so
 // every peak and margin is a number the installer can find on the chart, and
-// the detector's state after each type-2 packet (the alarm). A crossing ends
-// at its alarm once the trace has recovered, or at its time-out without one.
+// the detector's state after each type-2 packet (the alarm). While the alarm
+// lasts the chart draws bars instead of the trace; the signal the detector
+// reports then counts toward the peak, at the bar's X. A crossing ends at its
+// alarm once the trace has recovered, or at its time-out without one.
 //
 // The plan (names, time-out, margin limit, quiet spell) is kept per site in
 // a JSON file of its own beside the settings file.
 #include "OscillogramModel.h"
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -155,8 +158,8 @@ public:
     std::vector<WalkMark> Marks() const;
     // Missed, then Marginal, then NotWalked (incomplete), then Detected.
     WalkVerdict Overall() const;
-    QString VerdictLine() const;
-    QString QuietLine() const;
+    QString VerdictLine(const QLocale& locale = QLocale()) const;
+    QString QuietLine(const QLocale& locale = QLocale()) const;
     static QString VerdictText(WalkVerdict v);
     // The table as CSV (RFC 4180, CRLF, a dot as decimal separator).
     QByteArray Csv() const;
