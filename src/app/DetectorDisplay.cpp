@@ -53,7 +53,9 @@ void DetectorDisplay::ShowState() {
         ++panelWrites_;
     }
     if (shell_.ActivePage() == PageId::TuneUp) tuneUp_.AlarmReaction();
-    if (v.prev_state() != 1 && v.state() == 1) range_.CountAlarm();
+    // Every state report: the counter counts a new alarm only, the walk test
+    // also follows an alarm's end.
+    range_.CountAlarm();
     UpdateNote();
 }
 

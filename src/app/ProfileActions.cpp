@@ -4,6 +4,7 @@
 #include "PageControl.h"
 #include "RangePage.h"
 #include "Shell.h"
+#include "WalkTestPanel.h"
 #include <QDir>
 #include <QPushButton>
 
@@ -41,7 +42,8 @@ void ProfileActions::Save() {
 
 void ProfileActions::Load() {
     if (!Applies()) return;
-    LoadProfileAction(shell_.Window(), shell_.Poll(), tracker_, settingsPath_, ask);
+    if (LoadProfileAction(shell_.Window(), shell_.Poll(), tracker_, settingsPath_, ask))
+        page_.walkPanel->SettingsChanged();
 }
 
 void ProfileActions::OnTrackerChange() {

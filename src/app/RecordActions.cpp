@@ -5,6 +5,7 @@
 #include "RangePage.h"
 #include "RecordReport.h"
 #include "Shell.h"
+#include "WalkTestPanel.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -31,10 +32,11 @@ void RecordActions::Execute() {
         statusClear_.start();
         return;
     }
-    const RecordInputs in =
-        RecordInputsOf(shell_.Poll().Values, shell_.Tables(), page_.Counter().Count(),
-                       page_.Counter().Checked, port_ ? port_() : QString(), now());
-    RecordReport::Save(writer_, recordsDir_, in, *page_.chRange, page_.Oscillogram());
+    RecordInputs in = RecordInputsOf(shell_.Poll().Values, shell_.Tables(), page_.Counter().Count(),
+                                     page_.Counter().Checked, port_ ? port_() : QString(), now());
+    const WalkTest& walk = page_.walkPanel->Model();
+    AddWalkTest(in, walk);
+    RecordReport::Save(writer_, recordsDir_, in, *page_.chRange, page_.Oscillogram(), &walk);
     page_.SetRecordStatus(tr("Writing the record..."));
     statusClear_.stop();
 }

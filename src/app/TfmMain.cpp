@@ -20,6 +20,7 @@
 #include "TfrmPassword.h"
 #include "TickPlan.h"
 #include "Version.h"
+#include "WalkTestPanel.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontInfo>
@@ -87,6 +88,7 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     // The profile wait listens to the cycle before the display: a lost link
     // ends the wait as lost before the display's reset leaves the page.
     profiles = new ProfileActions(*this, *tsRange, *pcMain, settingsPath, this);
+    tsRange->walkPanel->LoadPlan(WalkPlanPath(settingsPath));
     Cycle.AddHooks(display_.get());
     // Leftovers of writes that a crash or a kill cut off. Their age is
     // measured on the system's clock, which dated them.
@@ -321,6 +323,9 @@ const std::vector<TfmMain::ActionRow>& TfmMain::ActionTable() {
         {"actRecord",         Qt::CTRL | Qt::Key_E, PageId::Range,  [](TfmMain& m) { m.records->Execute(); }},
         {"actSaveProfile",    Qt::CTRL | Qt::SHIFT | Qt::Key_S, PageId::Range, [](TfmMain& m) { m.profiles->Save(); }},
         {"actLoadProfile",    Qt::CTRL | Qt::Key_O, PageId::Range,  [](TfmMain& m) { m.profiles->Load(); }},
+        // The walk-test panel and its next crossing.
+        {"actWalkPanel",      Qt::Key_F12,          PageId::Range,  [](TfmMain& m) { m.tsRange->walkPanel->Toggle(); }},
+        {"actWalkStart",      Qt::CTRL | Qt::Key_T, PageId::Range,  [](TfmMain& m) { m.tsRange->walkPanel->StartCrossing(); }},
     };
     // clang-format on
     return rows;

@@ -6,6 +6,7 @@
 #include "Shell.h"
 #include "StatusTexts.h"
 #include "TrafficLog.h"
+#include "WalkTestPanel.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QEvent>
@@ -151,11 +152,15 @@ RangePage::RangePage(Shell& shell, QWidget* parent)
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(2, 2, 2, 2);
     page->addLayout(top);
+    walkPanel = new WalkTestPanel([this] { return shell_.Now(); },
+                                  [this] { return double(osc_.OscPointCount); }, this);
+    page->addWidget(walkPanel);
     page->addWidget(chRange, 1);
     page->addLayout(BuildFileRow());
 
     ConnectControls();
     osc_.Changed = [this] { chRange->RequestFrame(); };
+    osc_.PointDrawn = [this](const OscSample& s) { walkPanel->Point(s); };
     connect(chRange, &OscillogramChart::Resized, this, [this](int) { RecalcMaxPointsPerPage(); });
     RenderEditor();
     RenderCounter();
@@ -164,6 +169,7 @@ RangePage::RangePage(Shell& shell, QWidget* parent)
 
 RangePage::~RangePage() {
     osc_.Changed = nullptr;
+    osc_.PointDrawn = nullptr;
     delete chRange; // it draws osc_, which goes before the children
     chRange = nullptr;
     if (controls_ && !controls_->parent()) delete controls_.data();
@@ -515,13 +521,15 @@ void RangePage::tsRangeShow() {
 }
 
 void RangePage::tsRangeHide() {
+    walkPanel->Stop(); // its crossing cannot be watched from another page
     gbTrv->hide();
     controls_->hide();
 }
 
 void RangePage::UpdateOscillogram() {
     osc_.UpdateOscillogram();
-    RenderControls(); // "Show until alarm" may have pressed Pause
+    walkPanel->Tick(); // also while the trace is paused
+    RenderControls();  // "Show until alarm" may have pressed Pause
 }
 
 void RangePage::CheckThresholdFrame() {
@@ -534,8 +542,9 @@ void RangePage::CheckThresholdFrame() {
 
 void RangePage::CountAlarm() {
     const DetectorValues& v = shell_.Poll().Values;
-    if (counter_.CountAlarm(v.prev_state(), v.state(), shell_.ActivePage() == PageId::Range))
-        RenderCounter();
+    const bool active = shell_.ActivePage() == PageId::Range;
+    if (active) walkPanel->State(v.state(), v.prev_state());
+    if (counter_.CountAlarm(v.prev_state(), v.state(), active)) RenderCounter();
 }
 
 // --- gbRange -------------------------------------------------------------
@@ -571,7 +580,7 @@ void RangePage::btnCancelRangeClick() {
 void RangePage::btnApplyRangeClick() {
     emit ApplyClicked();
     PollCycle& p = shell_.Poll();
-    p.QueueSettings(editor_.Apply(p.Values));
+    if (p.QueueSettings(editor_.Apply(p.Values)) > 0) walkPanel->SettingsChanged();
     chbAutoYScaleClick();
     RenderEditor();
 }

@@ -56,6 +56,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class Shell;
+class WalkTestPanel;
 struct RangeLists;
 
 // A drop-down list that knows whether its list is open (the mismatch frame
@@ -154,6 +155,8 @@ public:
     QPushButton* btnLoadProfile = nullptr;
     QLabel* lRecordStatus = nullptr;
     QLabel* lProfileStatus = nullptr;
+    // between the editor and the chart, hidden until F12
+    WalkTestPanel* walkPanel = nullptr;
 
 signals:
     // btnApplyRangeClick is about to queue the editor's commands.

@@ -1,5 +1,6 @@
 #include "RecordReport.h"
 #include "OscillogramChart.h"
+#include "WalkTest.h"
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
@@ -63,6 +64,65 @@ void DrawChart(QPainter& p, const ChartSnapshot& chart, const QRectF& target) {
     p.setPen(QPen(Qt::black, Mm(p, 0.2)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(target.topLeft(), QSizeF(target.width(), chart.size.height() * scale)));
+}
+
+// The walk test's page: the verdict, the table of crossings, the notes.
+void DrawWalkTest(QPainter& p, const RecordInputs& in, double width) {
+    double y = 0;
+    p.setPen(Qt::black);
+    p.setFont(PageFont(14, true));
+    p.drawText(QRectF(0, y, width, Mm(p, 8)), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Walk test"));
+    p.setFont(PageFont(9.5));
+    p.drawText(QRectF(0, y, width, Mm(p, 8)), Qt::AlignRight | Qt::AlignVCenter,
+               RecordTimeText(in.when));
+    y += Mm(p, 10);
+    p.setFont(PageFont(10.5, true));
+    const QRectF verdict(0, y, width, Mm(p, 30));
+    const QRectF used = p.boundingRect(verdict, Qt::TextWordWrap, in.walkVerdict);
+    p.drawText(verdict, Qt::TextWordWrap, in.walkVerdict);
+    y += used.height() + Mm(p, 4);
+
+    // Column widths in parts of the page: the name takes what is left.
+    const double parts[] = {0.05, 0.33, 0.14, 0.11, 0.10, 0.14, 0.13};
+    const double line = Mm(p, 6);
+    auto row = [&](const QStringList& cells, bool bold) {
+        p.setFont(PageFont(9, bold));
+        double x = 0;
+        for (int i = 0; i < cells.size() && i < 7; ++i) {
+            const double w = parts[i] * width;
+            const int align = i >= 3 ? Qt::AlignRight : Qt::AlignLeft;
+            p.drawText(QRectF(x + Mm(p, 1), y, w - Mm(p, 2), line), align | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(cells[i], Qt::ElideRight, int(w - Mm(p, 2))));
+            x += w;
+        }
+        y += line;
+        p.setPen(QPen(Qt::gray, Mm(p, 0.2)));
+        p.drawLine(QPointF(0, y), QPointF(width, y));
+        p.setPen(Qt::black);
+    };
+    row(in.walkHeader, true);
+    for (const QStringList& r : in.walkRows)
+        row(r, false);
+    y += Mm(p, 4);
+    p.setFont(PageFont(9.5));
+    for (const QString& n : in.walkNotes) {
+        const QRectF box(0, y, width, Mm(p, 20));
+        const QRectF b = p.boundingRect(box, Qt::TextWordWrap, n);
+        p.drawText(box, Qt::TextWordWrap, n);
+        y += b.height() + Mm(p, 1.5);
+    }
+    y += Mm(p, 3);
+    p.setFont(PageFont(9.5, true));
+    p.drawText(QRectF(0, y, width, Mm(p, 6)), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Settings in force"));
+    y += Mm(p, 6);
+    p.setFont(PageFont(9.5));
+    for (const RecordField& f : in.settings) {
+        p.drawText(QRectF(0, y, width, Mm(p, 5)), Qt::AlignLeft | Qt::AlignVCenter,
+                   f.label + QStringLiteral(": ") + f.value);
+        y += Mm(p, 5);
+    }
 }
 
 } // namespace
@@ -183,24 +243,35 @@ QByteArray RecordReport::Pdf(const RecordInputs& in, const ChartSnapshot& chart)
         y += line;
         blank(0, column, QStringLiteral("Date:"));
         blank(column + Mm(p, 8), column, QStringLiteral("Signature:"));
+        if (!in.walkHeader.isEmpty()) {
+            pdf.newPage();
+            DrawWalkTest(p, in, width);
+        }
     }
     buffer.close();
     return bytes;
 }
 
 std::vector<RecordFile> RecordReport::Files(const RecordInputs& in, OscillogramChart& chart,
-                                            const OscillogramModel& osc) {
+                                            const OscillogramModel& osc, const WalkTest* walk) {
     auto points = std::make_shared<const std::vector<RecordPoint>>(RecordPointsOf(osc));
     auto snap = std::make_shared<const ChartSnapshot>(Snapshot(chart));
+    const std::vector<WalkMark> marks = walk ? walk->Marks() : std::vector<WalkMark>();
     std::vector<RecordFile> files;
     files.push_back({QLatin1String(RecordPdfName), [in, snap] { return Pdf(in, *snap); }});
     files.push_back({QLatin1String(RecordPngName), [snap] { return Png(*snap); }});
-    files.push_back({QLatin1String(RecordCsvName), [points] { return PointsCsv(*points); }});
+    files.push_back(
+        {QLatin1String(RecordCsvName), [points, marks] { return PointsCsv(*points, marks); }});
+    if (walk) {
+        const QByteArray table = walk->Csv();
+        files.push_back({QLatin1String(RecordWalkCsvName), [table] { return table; }});
+    }
     return files;
 }
 
 bool RecordReport::Save(RecordWriter& writer, const QString& recordsDir, const RecordInputs& in,
-                        OscillogramChart& chart, const OscillogramModel& osc) {
+                        OscillogramChart& chart, const OscillogramModel& osc,
+                        const WalkTest* walk) {
     if (writer.Busy()) return false;
-    return writer.Start(recordsDir, RecordFolderName(in), Files(in, chart, osc));
+    return writer.Start(recordsDir, RecordFolderName(in), Files(in, chart, osc, walk));
 }

@@ -14,6 +14,7 @@
 
 class OscillogramChart;
 class OscillogramModel;
+class WalkTest;
 
 // The chart as it stood, with everything needed to draw it elsewhere.
 struct ChartSnapshot {
@@ -33,10 +34,14 @@ public:
 
     // On the window thread: the three files of a record, whose producers run
     // on the writer's thread.
+    // With a walk test, points.csv marks its crossings and walk-test.csv
+    // holds its table.
     static std::vector<RecordFile> Files(const RecordInputs& in, OscillogramChart& chart,
-                                         const OscillogramModel& osc);
+                                         const OscillogramModel& osc,
+                                         const WalkTest* walk = nullptr);
 
     // Files, handed to the writer: false while it still writes the last one.
     static bool Save(RecordWriter& writer, const QString& recordsDir, const RecordInputs& in,
-                     OscillogramChart& chart, const OscillogramModel& osc);
+                     OscillogramChart& chart, const OscillogramModel& osc,
+                     const WalkTest* walk = nullptr);
 };

@@ -66,6 +66,14 @@ TEST(SimConsole, CommandLinesAndTheirArguments) {
     EXPECT_EQ(ParseCommand("set dis 3").name, "dis");
     EXPECT_DOUBLE_EQ(ParseCommand("walk 3 80").number2, 80);
     EXPECT_DOUBLE_EQ(ParseCommand("walk").number2, 60);
+    // The posture, last.
+    EXPECT_EQ(ParseCommand("walk").name, "upright");
+    EXPECT_EQ(ParseCommand("walk 3 28 crawl").name, "crawl");
+    EXPECT_DOUBLE_EQ(ParseCommand("walk 3 28 crawl").number2, 28);
+    EXPECT_EQ(ParseCommand("walk crawl").op, ConsoleCommand::Walk);
+    EXPECT_DOUBLE_EQ(ParseCommand("walk crawl").number, 2);
+    for (const char* bad : {"walk crawl 3", "walk 1 2 3 crawl", "walk 1 crawl upright"})
+        EXPECT_EQ(ParseCommand(bad).op, ConsoleCommand::Bad) << bad;
     EXPECT_EQ(ParseCommand("types 7531").types, (std::vector<unsigned>{7, 5, 3, 1}));
     for (const char* on : {"silent", "silent on", "ignore", "type0 on"})
         EXPECT_TRUE(ParseCommand(on).on) << on;

@@ -3,6 +3,7 @@
 #include "SimDetector.h"
 #include "DetectorValues.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -215,6 +216,25 @@ TEST(SimDetector, WalkTestRaisesFlagsAndAlarmAtTheFactoryThresholds) {
     d.Set("ctrl_pp_mp", 0);
     d.StartWalk(14, 2, 30);
     EXPECT_TRUE(run(14, 16).alarm);
+}
+
+// Crawling, the signal dips once to the depth asked for, never above the
+// average: the deepest reported level is that depth, to a count.
+TEST(SimDetector, CrawlDipsOnceToItsDepth) {
+    Detector d(5);
+    d.SetNoise(0);
+    d.StartWalk(1, 2, 28, Detector::Posture::Crawl);
+    double deepest = 0, highest = -100;
+    for (double t = 0.5; t < 3.5; t += 0.001) {
+        const DetectorValues v = Decode(d, t);
+        const double pct = double(v.sig()) / v.aver() * 100 - 100;
+        deepest = std::min(deepest, pct);
+        highest = std::max(highest, pct);
+    }
+    EXPECT_NEAR(deepest, -28, 100.0 / 512);
+    EXPECT_LE(highest, 0);
+    // 28 % passes LL (25 %) but not HL (37.5 %).
+    EXPECT_EQ(d.Alarms(), 1);
 }
 
 // The flags compare the reported level with the thresholds, the threshold

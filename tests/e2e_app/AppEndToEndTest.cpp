@@ -16,6 +16,7 @@
 #include "RecordActions.h"
 #include "StatusPanel.h"
 #include "TfmMain.h"
+#include "WalkTestPanel.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
@@ -719,11 +721,11 @@ TEST_F(AppE2e, CtrlEWritesARecordWhoseTableIsTheChartsWindow) {
 
     const QList<QByteArray> rows = CsvRows(QDir(results[0].path).filePath("points.csv"));
     ASSERT_FALSE(rows.isEmpty());
-    EXPECT_EQ(rows[0], "seconds,signal_pct,pl_pct,ll_pct,hl_pct,alarm");
+    EXPECT_EQ(rows[0], "seconds,signal_pct,pl_pct,ll_pct,hl_pct,alarm,walk");
     std::vector<double> signal;
     for (int i = 1; i < rows.size(); ++i) {
         const QList<QByteArray> cells = rows[i].split(',');
-        ASSERT_EQ(cells.size(), 6) << rows[i].toStdString();
+        ASSERT_EQ(cells.size(), 7) << rows[i].toStdString();
         if (!cells[1].isEmpty()) signal.push_back(cells[1].toDouble());
     }
     ASSERT_EQ(signal.size(), shown.size());
@@ -761,4 +763,100 @@ TEST_F(AppE2e, CtrlEIntoAReadOnlyRecordsFolderGivesTheBoxAndLeavesNothing) {
     EXPECT_EQ(app_test::FindControl<RangePage>(*w, "tsRange")->lRecordStatus->text(), QString());
     errors.clear(); // seen
     QFile::setPermissions(records, rx | QFileDevice::WriteOwner);
+}
+
+// The guided walk test on the simulator: a deep crawl is detected with
+// margin, a shallow one only just, one below every threshold is missed; a
+// quiet spell passes, one with an intruder fails. The table holds the depths
+// the simulator played, and Ctrl+E puts it into the record.
+TEST_F(AppE2e, WalkTestTableAndRecordFollowWhatTheSimulatorPlayed) {
+    StartSim({});
+    StartWindow();
+    ASSERT_TRUE(WaitRecognised());
+    ASSERT_TRUE(sim->Send(QStringLiteral("noise 0.2")));
+    RangePage* page = Child<RangePage>("tsRange");
+    WalkTestPanel* panel = page->walkPanel;
+    const WalkTest& walk = panel->Model();
+    ASSERT_TRUE(panel->isHidden());
+    QTest::keyClick(w.get(), Qt::Key_F12);
+    ASSERT_TRUE(panel->isVisible());
+    panel->seWalkTimeout->setValue(5);
+    panel->seWalkQuiet->setValue(10);
+    // Codes 9: PL and LL at 25 %, HL at 37.5 %.
+    ASSERT_DOUBLE_EQ(w->Tables().TableMPThreshold(9), 25);
+
+    auto cross = [&](const char* walkLine) {
+        QTest::keyClick(w.get(), Qt::Key_T, Qt::ControlModifier);
+        EXPECT_GE(walk.RunningCrossing(), 0);
+        EXPECT_TRUE(sim->Send(QLatin1String(walkLine)));
+        return WaitUntil([&] { return !walk.Running(); }, 20000);
+    };
+    ASSERT_TRUE(cross("walk 2 45 crawl"));
+    ASSERT_TRUE(cross("walk 2 28 crawl"));
+    ASSERT_TRUE(cross("walk 2 15 crawl"));
+    const auto& c = walk.Crossings();
+    struct Expect {
+        WalkVerdict verdict;
+        double depth;
+    } expected[] = {
+        {WalkVerdict::Detected, 45}, {WalkVerdict::Marginal, 28}, {WalkVerdict::Missed, 15}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(c[size_t(i)].verdict, expected[i].verdict);
+        EXPECT_EQ(c[size_t(i)].threshold, WalkLevel::LL);
+        EXPECT_DOUBLE_EQ(c[size_t(i)].thresholdLevel, -25);
+        EXPECT_NEAR(c[size_t(i)].peak, -expected[i].depth, 1.0);
+        EXPECT_NEAR(c[size_t(i)].margin, expected[i].depth - 25, 1.0);
+    }
+    EXPECT_GT(c[0].secondsToAlarm, 0);
+    EXPECT_LT(c[0].secondsToAlarm, 2);
+    EXPECT_TRUE(std::isnan(c[2].secondsToAlarm));
+    EXPECT_EQ(panel->sgWalk->item(1, WalkTestPanel::ColResult)->text(), QStringLiteral("Marginal"));
+    EXPECT_EQ(panel->sgWalk->currentRow(), 3) << "the next crossing is selected";
+
+    panel->btnWalkQuiet->click();
+    ASSERT_TRUE(WaitUntil([&] { return !walk.Running(); }, 30000));
+    EXPECT_EQ(walk.Quiet().state, WalkQuiet::State::Passed);
+    EXPECT_EQ(walk.Quiet().alarms, 0);
+    EXPECT_GE(walk.Quiet().seconds, 10);
+    EXPECT_NEAR(walk.Quiet().margin, 25, 2.0);
+    panel->btnWalkQuiet->click();
+    ASSERT_TRUE(sim->Send(QStringLiteral("walk 1 40 crawl")));
+    ASSERT_TRUE(WaitUntil([&] { return !walk.Running(); }, 30000));
+    EXPECT_EQ(walk.Quiet().state, WalkQuiet::State::Failed);
+    EXPECT_EQ(walk.Quiet().alarms, 1);
+    EXPECT_TRUE(walk.VerdictLine().startsWith(QStringLiteral("Missed: no alarm at crossing 3.")))
+        << walk.VerdictLine().toStdString();
+    EXPECT_TRUE(walk.VerdictLine().contains(QStringLiteral("Quiet check failed: 1 false alarm")));
+
+    // The plan with its time-out, beside the settings file.
+    const WalkPlanRead plan = ReadWalkPlan(dir.filePath(QStringLiteral("walk-test.json")));
+    EXPECT_TRUE(plan.ok) << plan.error.toStdString();
+    EXPECT_EQ(plan.plan.timeoutSeconds, 5);
+    EXPECT_EQ(plan.plan.quietSeconds, 10);
+
+    std::vector<FileResult> results;
+    QObject::connect(w->records, &RecordActions::Finished,
+                     [&](const FileResult& r) { results.push_back(r); });
+    const QByteArray table = walk.Csv();
+    const OscillogramModel& osc = page->Oscillogram();
+    int marksShown = 0;
+    for (const WalkMark& m : walk.Marks())
+        marksShown += m.x >= osc.XMin && m.x <= osc.XMax;
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(WaitUntil([&] { return !results.empty(); }, 60000));
+    ASSERT_TRUE(results[0].Ok()) << results[0].Message().toStdString();
+    QFile csv(QDir(results[0].path).filePath(QStringLiteral("walk-test.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll(), table);
+    int marked = 0;
+    bool quietEnd = false;
+    for (const QByteArray& row : CsvRows(QDir(results[0].path).filePath("points.csv"))) {
+        const QByteArray walkCell = row.split(',').value(6);
+        marked += int(walkCell.split(' ').size() / 2) * !walkCell.isEmpty();
+        quietEnd |= walkCell.contains("end quiet");
+    }
+    EXPECT_GT(marksShown, 0);
+    EXPECT_EQ(marked, marksShown);
+    EXPECT_TRUE(quietEnd);
 }

@@ -5,6 +5,7 @@
 #include "OscillogramChart.h"
 #include "OscillogramControls.h"
 #include "PollCyclePeer.h"
+#include "WalkTestPanel.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -255,7 +256,7 @@ TEST_F(PageTest, ApplyOfSpecial2SetsTheYRangeAtOnce) {
     Choose(page->cbRangeBP, 12);
     page->btnApplyRange->click();
     ASSERT_TRUE(Poll().RangeCmd.pending);
-    EXPECT_EQ(osc.OscYMax, 10); // trunc(39.0625 * 0.25 + 1), from the reported HL code
+    EXPECT_EQ(osc.OscYMax, 10);  // trunc(39.0625 * 0.25 + 1), from the reported HL code
     EXPECT_EQ(osc.OscYMin, -43); // trunc(-39.0625 * 1.1 - 1)
 }
 
@@ -830,3 +831,26 @@ TEST_F(PageTest, OscillogramPointRateIgnoresWallClockSteps) {
 }
 
 } // namespace
+
+// The walk-test panel follows the page: an Apply that sends something marks
+// the crossing under way as walked with the old settings, an Apply that
+// sends nothing does not, and leaving the page drops the crossing.
+TEST_F(PageTest, WalkTestFollowsApplyAndThePage) {
+    Det d;
+    d.reg = 0;
+    d.senspp = d.sensmp = d.sensbp = 4;
+    DetectAndShow(d);
+    Confirm();
+    WalkTestPanel* panel = page->walkPanel;
+    panel->StartCrossing();
+    ASSERT_TRUE(panel->isVisibleTo(page.get()));
+    ASSERT_EQ(panel->Model().RunningCrossing(), 0);
+    page->btnApplyRangeClick(); // nothing differs
+    EXPECT_FALSE(panel->Model().Crossings()[0].oldSettings);
+    Choose(page->cbRangeSens, 7);
+    page->btnApplyRange->click();
+    EXPECT_TRUE(panel->Model().Crossings()[0].oldSettings);
+    page->tsRangeHide();
+    EXPECT_FALSE(panel->Model().Running());
+    EXPECT_EQ(panel->Model().Crossings()[0].verdict, WalkVerdict::NotWalked);
+}

@@ -198,14 +198,14 @@ TEST(CommissionRecord, WalkTestOnTheSimulatorIsSavedWhole) {
     ASSERT_TRUE(csv.endsWith("\r\n"));
     QList<QByteArray> lines = csv.split('\n');
     lines.removeLast();
-    ASSERT_EQ(lines.takeFirst(), "seconds,signal_pct,pl_pct,ll_pct,hl_pct,alarm\r");
+    ASSERT_EQ(lines.takeFirst(), "seconds,signal_pct,pl_pct,ll_pct,hl_pct,alarm,walk\r");
     std::vector<QList<QByteArray>> rows;
     size_t signalRows = 0, alarmRows = 0, plCells = 0;
     for (QByteArray& line : lines) {
         ASSERT_TRUE(line.endsWith('\r'));
         line.chop(1);
         rows.push_back(line.split(','));
-        ASSERT_EQ(rows.back().size(), 6) << line.constData();
+        ASSERT_EQ(rows.back().size(), 7) << line.constData();
         signalRows += !rows.back()[1].isEmpty();
         alarmRows += rows.back()[5] == "1";
         plCells += !rows.back()[2].isEmpty();

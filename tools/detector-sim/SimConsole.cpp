@@ -112,10 +112,20 @@ ConsoleCommand ParseCommand(const std::string& line) {
     } else if (cmd == "type0" && w.size() == 2 && (a1 == "on" || a1 == "off")) {
         c.on = a1 == "on";
         return is(ConsoleCommand::Type0);
-    } else if (cmd == "walk" && w.size() <= 3) {
+    } else if (cmd == "walk" && w.size() <= 4) {
         c.number = 2;
         c.number2 = 60;
-        if ((a1.empty() || ParseDouble(a1, c.number)) && (a2.empty() || ParseDouble(a2, c.number2)))
+        // The posture, if any, is the last word.
+        std::vector<std::string> nums(w.begin() + 1, w.end());
+        c.name = "upright";
+        if (!nums.empty() && (nums.back() == "upright" || nums.back() == "crawl")) {
+            c.name = nums.back();
+            nums.pop_back();
+        }
+        const std::string n1 = nums.size() > 0 ? nums[0] : std::string();
+        const std::string n2 = nums.size() > 1 ? nums[1] : std::string();
+        if (nums.size() <= 2 && (n1.empty() || ParseDouble(n1, c.number)) &&
+            (n2.empty() || ParseDouble(n2, c.number2)))
             return is(ConsoleCommand::Walk);
     } else if (cmd == "align" && w.size() == 1) {
         return is(ConsoleCommand::Align);

@@ -38,7 +38,7 @@ struct ConsoleCommand {
         Help,
         Quit,
     } op = Empty;
-    std::string name;   // SetField, ReleaseField: the field
+    std::string name;   // SetField, ReleaseField: the field; Walk: "upright" or "crawl"
     unsigned value = 0; // SetField, SetWord, GarbageBurst, Chunk; SetWord/ReleaseWord: type
     unsigned word = 0;  // SetWord: the word
     double number = 0;  // Damage, Garbage, Rate, Walk (seconds), Noise

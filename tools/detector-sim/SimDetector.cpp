@@ -219,10 +219,11 @@ void Detector::ReleaseWord(unsigned type) {
     wordForced_[type & 7] = false;
 }
 
-void Detector::StartWalk(double t, double seconds, double depthPercent) {
+void Detector::StartWalk(double t, double seconds, double depthPercent, Posture posture) {
     walkStart_ = t;
     walkLen_ = std::max(0.1, seconds);
     walkDepth_ = depthPercent;
+    walkPosture_ = posture;
 }
 
 void Detector::RestartAlignment(double t) {
@@ -232,8 +233,11 @@ void Detector::RestartAlignment(double t) {
 double Detector::SignalPercent(double t) {
     double s = noisePct_ * gauss_(rng_);
     const double tau = t - walkStart_;
-    if (walkStart_ >= 0 && tau >= 0 && tau <= walkLen_)
-        s += walkDepth_ * std::sin(2 * kPi * 1.2 * tau) * std::sin(kPi * tau / walkLen_);
+    if (walkStart_ >= 0 && tau >= 0 && tau <= walkLen_) {
+        const double envelope = std::sin(kPi * tau / walkLen_);
+        s += walkPosture_ == Posture::Crawl ? -walkDepth_ * envelope
+                                            : walkDepth_ * std::sin(2 * kPi * 1.2 * tau) * envelope;
+    }
     return s;
 }
 

@@ -89,9 +89,13 @@ public:
     // Applies a command as the detector does; returns what changed.
     std::string Apply(const Command& cmd, double t);
 
-    // Walk test: an intruder crossing the zone for `seconds`, the signal
-    // swinging by up to `depthPercent` of the average either way.
-    void StartWalk(double t, double seconds, double depthPercent);
+    // Walk test: an intruder crossing the zone for `seconds`. Upright, the
+    // signal swings by up to `depthPercent` of the average either way;
+    // crawling, it dips once, smoothly, to `depthPercent` below the average
+    // at the middle of the crossing.
+    enum class Posture { Upright, Crawl };
+    void StartWalk(double t, double seconds, double depthPercent,
+                   Posture posture = Posture::Upright);
     // Calibration: the units are being aligned again from a poor position.
     void RestartAlignment(double t);
 
@@ -119,6 +123,7 @@ private:
     bool calibrating_ = false;
     double calStart_ = 0;
     double walkStart_ = -1, walkLen_ = 0, walkDepth_ = 0;
+    Posture walkPosture_ = Posture::Upright;
     double alarmUntil_ = -1;
     bool inAlarm_ = false;
     int alarms_ = 0;

@@ -127,7 +127,9 @@ const char* kCommandHelp =
   chunk N              write the line in random pieces of 1..N bytes (1: byte by byte)
   types DIGITS         packet types of one cycle, in order (default 1234567)
   type0 on|off         add a type-0 packet to each cycle
-  walk [SECONDS [PCT]] walk test: an intruder crosses the zone (default 2 s, 60 %)
+  walk [SECONDS [PCT]] [upright|crawl]
+                       walk test: an intruder crosses the zone (default 2 s, 60 %, upright:
+                       the signal swings both ways; crawl: one dip to PCT below the average)
   align                calibration: start aligning the units again
   noise PERCENT        signal noise, in percent of the average (default 1)
   status               print every field as reported now
@@ -697,8 +699,11 @@ bool Simulator::Command(const std::string& line, bool echo) {
         typeIndex_ = 0;
         return ok("type0 " + w[1]);
     case Op::Walk:
-        det_.StartWalk(now, c.number, c.number2);
-        return ok("walk " + std::to_string(c.number) + " s " + std::to_string(c.number2) + " %");
+        det_.StartWalk(now, c.number, c.number2,
+                       c.name == "crawl" ? sim::Detector::Posture::Crawl
+                                         : sim::Detector::Posture::Upright);
+        return ok("walk " + std::to_string(c.number) + " s " + std::to_string(c.number2) + " % " +
+                  c.name);
     case Op::Align:
         det_.RestartAlignment(now);
         return ok("align");

@@ -7,6 +7,7 @@
 #include "SafeFile.h"
 #include "StatusTexts.h"
 #include "Version.h"
+#include "WalkTest.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -168,25 +169,86 @@ std::vector<RecordPoint> RecordPointsOf(const OscillogramModel& osc) {
         p.ll = ll.At(x);
         p.hl = hl.At(x);
         if (x < osc.XMin || x > osc.XMax) continue; // scrolled out, not yet trimmed
+        p.x = x;
         p.seconds = (x - osc.XMin) * secondsPerPoint;
         out.push_back(p);
     }
     return out;
 }
 
-QByteArray PointsCsv(const std::vector<RecordPoint>& points) {
+QByteArray PointsCsv(const std::vector<RecordPoint>& points, const std::vector<WalkMark>& marks) {
     QByteArray out;
     out.reserve(int(points.size()) * 48 + 64);
-    out += "seconds,signal_pct,pl_pct,ll_pct,hl_pct,alarm\r\n";
+    out += "seconds,signal_pct,pl_pct,ll_pct,hl_pct,alarm,walk\r\n";
     for (const RecordPoint& p : points) {
         out += QByteArray::number(p.seconds, 'f', 4);
         for (double v : {p.signal, p.pl, p.ll, p.hl}) {
             out += ',';
             AppendNumber(out, v);
         }
-        out += p.alarm ? ",1\r\n" : ",0\r\n";
+        out += p.alarm ? ",1," : ",0,";
+        // An alarm row without a signal shares its X with the next point:
+        // the mark goes on the point.
+        if (!std::isnan(p.signal)) {
+            QByteArray walk;
+            for (const WalkMark& m : marks)
+                if (m.x == p.x) {
+                    if (!walk.isEmpty()) walk += ' ';
+                    walk += m.start ? "start " : "end ";
+                    walk +=
+                        m.crossing < 0 ? QByteArray("quiet") : QByteArray::number(m.crossing + 1);
+                }
+            out += walk;
+        }
+        out += "\r\n";
     }
     return out;
+}
+
+void AddWalkTest(RecordInputs& in, const WalkTest& walk) {
+    const QLocale c = QLocale::c();
+    auto num = [&](double v, int decimals) {
+        return std::isnan(v) ? QStringLiteral("---") : c.toString(v, 'f', decimals);
+    };
+    in.walkVerdict = walk.VerdictLine(c);
+    in.walkTest.append(
+        {QStringLiteral("Walk-test verdict"), WalkTest::VerdictText(walk.Overall())});
+    in.walkHeader = {QStringLiteral("#"),
+                     QStringLiteral("Crossing"),
+                     QStringLiteral("Result"),
+                     QStringLiteral("To alarm, s"),
+                     QStringLiteral("Peak, %"),
+                     QStringLiteral("Threshold, %"),
+                     QStringLiteral("Margin, points")};
+    const auto& all = walk.Crossings();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const WalkCrossing& x = all[i];
+        QString result = WalkTest::VerdictText(x.verdict);
+        if (x.oldSettings) result += QStringLiteral(" *");
+        in.walkRows.append(
+            {QString::number(i + 1), x.name, result, num(x.secondsToAlarm, 1), num(x.peak, 1),
+             x.threshold == WalkLevel::None
+                 ? QStringLiteral("---")
+                 : WalkLevelName(x.threshold) + QLatin1Char(' ') + num(x.thresholdLevel, 1),
+             num(x.margin, 1)});
+    }
+    in.walkNotes << walk.QuietLine(c);
+    if (walk.Quiet().state != WalkQuiet::State::NotRun &&
+        walk.Quiet().state != WalkQuiet::State::Running)
+        in.walkNotes << QStringLiteral("Quiet check: %1 s, %2 alarm(s), nearest threshold %3 at "
+                                       "%4 points (signal %5 %).")
+                            .arg(num(walk.Quiet().seconds, 0))
+                            .arg(walk.Quiet().alarms)
+                            .arg(WalkLevelName(walk.Quiet().threshold), num(walk.Quiet().margin, 1),
+                                 num(walk.Quiet().peak, 1));
+    bool old = walk.Quiet().oldSettings;
+    for (const WalkCrossing& x : all)
+        old |= x.oldSettings;
+    if (old)
+        in.walkNotes << QStringLiteral("* walked with earlier settings than those in force "
+                                       "(a setting was applied or a profile loaded after it).");
+    in.walkNotes << QStringLiteral("Margin limit %1 points; time-out %2 s.")
+                        .arg(num(walk.Plan().marginLimit, 1), num(walk.Plan().timeoutSeconds, 0));
 }
 
 RecordWriter::RecordWriter(QObject* parent) : QObject(parent) {
@@ -273,6 +335,6 @@ int RemoveStaleRecordTemporaries(const QString& recordsDir, const QDateTime& now
         QStringLiteral("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_"));
     which.ours = [](const QString& target) { return recordName.match(target).hasMatch(); };
     which.folderFiles = {QLatin1String(RecordPdfName), QLatin1String(RecordPngName),
-                         QLatin1String(RecordCsvName)};
+                         QLatin1String(RecordCsvName), QLatin1String(RecordWalkCsvName)};
     return RemoveStaleTemporaries(recordsDir, which, now);
 }

@@ -21,13 +21,16 @@
 
 class FactoryTables;
 class OscillogramModel;
+class WalkTest;
 struct DetectorValues;
+struct WalkMark;
 
 // The folder name records are kept in, beside the settings file.
 inline constexpr char RecordsFolder[] = "records";
 inline constexpr char RecordPdfName[] = "record.pdf";
 inline constexpr char RecordPngName[] = "oscillogram.png";
 inline constexpr char RecordCsvName[] = "points.csv";
+inline constexpr char RecordWalkCsvName[] = "walk-test.csv";
 
 struct RecordField {
     QString label;
@@ -47,7 +50,16 @@ struct RecordInputs {
     QList<RecordField> settings;
     QList<RecordField> readings;
     QList<RecordField> walkTest;
+    // The guided walk test: its one-line verdict, its table and notes.
+    QString walkVerdict;
+    QStringList walkHeader;
+    QList<QStringList> walkRows;
+    QStringList walkNotes;
 };
+
+// The walk test's verdict, table (each crossing with its numbers and
+// verdict, then the quiet check) and notes into the record.
+void AddWalkTest(RecordInputs& in, const WalkTest& walk);
 
 // From the detector's latest words, the factory tables (threshold percentages,
 // supply factors) and the alarm counter's state.
@@ -65,6 +77,7 @@ QString RecordTimeText(const QDateTime& when);
 // level whose mark the chart does not draw (marks off, or PL/LL in Special 2),
 // or the signal of an alarm that no point followed yet.
 struct RecordPoint {
+    double x;          // the chart's X
     double seconds;    // from the window's left edge
     double signal;     // %
     double pl, ll, hl; // mark levels in %, as drawn (LL and HL below zero)
@@ -77,8 +90,11 @@ struct RecordPoint {
 std::vector<RecordPoint> RecordPointsOf(const OscillogramModel& osc);
 
 // RFC 4180: a header row, CRLF line ends, a dot as decimal separator whatever
-// the locale, an empty field for NaN.
-QByteArray PointsCsv(const std::vector<RecordPoint>& points);
+// the locale, an empty field for NaN. The last column marks the points where
+// a walk-test crossing ("start 2", "end 2") or the quiet check ("start quiet")
+// began or ended.
+QByteArray PointsCsv(const std::vector<RecordPoint>& points,
+                     const std::vector<WalkMark>& marks = {});
 
 // One file of a record; `make` runs on the writer's thread, so it must own
 // what it uses.

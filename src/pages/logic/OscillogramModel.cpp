@@ -58,6 +58,12 @@ void OscillogramModel::UpdateOscillogram() {
         if (pause) Mode = OscMode::Pause;
         env_.SetOscPointTime(now);
         if (newBar || pause) Touch();
+        if (PointDrawn && v.aver() != 0) {
+            const std::array<double, 3> t = ReportedThresholds();
+            PointDrawn({now, double(OscPointCount),
+                        double(v.sig()) / double(v.aver()) * 100.0 - 100.0, t[0], t[1], t[2],
+                        v.ctrl_pp_mp() == 0, v.pp() != 0, v.mp() != 0, v.bp() != 0, false, true});
+        }
         env_.UpdateNote();
         return;
     }
@@ -69,7 +75,8 @@ void OscillogramModel::UpdateOscillogram() {
     const std::array<double, 3> reported = ReportedThresholds();
     const bool thresholdsChanged = seenThresholds_ && *seenThresholds_ != reported;
     seenThresholds_ = reported;
-    if (v.prev_state() != 0) {
+    const bool recovering = v.prev_state() != 0;
+    if (recovering) {
         v.word[1] = uint16_t((v.word[1] & ~0x3FFu) | v.aver());
         AutoYScaleClick();
         env_.SetOscPointTime(now);
@@ -100,6 +107,10 @@ void OscillogramModel::UpdateOscillogram() {
         if (env_.LogOn())
             env_.WriteLog(LogLine(s, env_.PL(int(v.senspp())), v.pp(), env_.LL(int(v.sensmp())),
                                   v.mp(), env_.HL(int(v.sensbp())), v.bp()));
+        if (PointDrawn)
+            PointDrawn({now, double(OscPointCount), s, reported[0], reported[1], reported[2],
+                        v.ctrl_pp_mp() == 0, v.pp() != 0, v.mp() != 0, v.bp() != 0, recovering,
+                        false});
         ++OscPointCount;
         Touch(grown);
     }

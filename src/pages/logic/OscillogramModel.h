@@ -51,6 +51,18 @@ struct OscPoint {
 
 enum class OscMode { Show, ShowUntilAlarm, Pause };
 
+// One signal point as drawn, with the levels its marks stand for.
+struct OscSample {
+    double t;          // days
+    double x;          // OscPointCount of the point
+    double signal;     // S, %
+    double pl, ll, hl; // thresholds at the reported codes, % (marks at +PL, -LL, -HL)
+    bool plll;         // ctrl_pp_mp 0: PL and LL raise alarms and are marked
+    bool pp, mp, bp;   // the detector's indicators
+    bool recovering;   // prev_state not 0: the point shows 0 %, not the signal
+    bool alarm;        // state 1: the chart draws a bar at x, not this signal
+};
+
 class OscillogramModel {
 public:
     static constexpr double MaxPointRate = 116.875;
@@ -115,6 +127,9 @@ public:
     // Called after anything that changes the picture (points, axes, marks'
     // size, mode buttons); the chart coalesces these into frames.
     std::function<void()> Changed;
+    // After each signal point is added, and at each alarm bar with the signal
+    // the detector reports then (the walk test follows the trace).
+    std::function<void(const OscSample&)> PointDrawn;
 
     double SignalPercent = 0;
     int OscPointCount = 0;
