@@ -21,29 +21,6 @@
 #include <QtMath>
 #include <algorithm>
 
-void DropList::showPopup() {
-    dropped_ = true;
-    // A popup closed as a window (QWidget::close, as the application does to
-    // open popups) never passes hidePopup: follow the popup itself.
-    QWidget* popup = view()->window();
-    popup->removeEventFilter(this);
-    popup->installEventFilter(this);
-    QComboBox::showPopup();
-}
-
-void DropList::hidePopup() {
-    QComboBox::hidePopup();
-    dropped_ = false;
-}
-
-bool DropList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view()->window()) {
-        if (event->type() == QEvent::Show) dropped_ = true;
-        if (event->type() == QEvent::Hide) dropped_ = false;
-    }
-    return QComboBox::eventFilter(watched, event);
-}
-
 // The oscillogram's view of the window.
 class RangePage::Env : public OscEnv {
 public:
@@ -71,66 +48,8 @@ private:
 };
 
 namespace {
-QLabel* Label(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    if (name) l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QLabel* ThresholdLabel(QWidget* parent, const char* name, const QString& text,
-                       const QColor& colour) {
-    QLabel* l = Label(parent, name, text);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    return l;
-}
-
-template <class Combo = QComboBox>
-Combo* List(QWidget* parent, const char* name, const QStringList& items = {}) {
-    auto* c = new Combo(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(false);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return c;
-}
-
-const QStringList kMethods = {QStringLiteral("Auto"), QStringLiteral("Manual"),
-                              QStringLiteral("Special 1-PL,LL,HL"), QStringLiteral("Special 2-HL")};
-
 void Show(QWidget* w, bool visible) {
     if (w->isHidden() == visible) w->setVisible(visible);
-}
-
-// A control the setup method or the model hides keeps its place, so the
-// editor's arrangement and the window's size stay the same in every method.
-void KeepPlace(QWidget* w) {
-    QSizePolicy p = w->sizePolicy();
-    p.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(p);
-}
-
-// The width a drop-down list needs to show each of `texts` whole, on its font
-// and style, measured as the list measures its own items: by the drawn
-// extent of the text, which passes its advance by a pixel on some fonts and
-// scales (the glyphs' ink rounded out at fractional positions) and falls
-// short of it on others.
-int ListWidthFor(const QComboBox* cb, const QStringList& texts) {
-    const QFontMetrics fm = cb->fontMetrics();
-    int w = 0;
-    for (const QString& t : texts)
-        w = std::max(w, fm.boundingRect(t).width());
-    QStyleOptionComboBox opt;
-    opt.initFrom(cb);
-    opt.editable = cb->isEditable();
-    opt.frame = cb->hasFrame();
-    const QSize contents(w, std::max(qCeil(QFontMetricsF(cb->font()).height()), 14) + 2);
-    return cb->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, cb).width();
 }
 } // namespace
 
@@ -175,185 +94,6 @@ RangePage::~RangePage() {
     if (controls_ && !controls_->parent()) delete controls_.data();
 }
 
-void RangePage::BuildEditor() {
-    gbRange = new QGroupBox(QStringLiteral("Thresholds"), this);
-    gbRange->setObjectName(QStringLiteral("gbRange"));
-    auto* g = new QGridLayout(gbRange);
-    g->setContentsMargins(4, 2, 4, 4);
-    g->setHorizontalSpacing(4);
-    g->setVerticalSpacing(1);
-
-    // The mismatch frame stands behind the threshold lists, or behind the
-    // sensitivity list in Manual, where that list alone carries the thresholds.
-    shWrongThresholds = new QFrame(gbRange);
-    shWrongThresholds->setObjectName(QStringLiteral("shWrongThresholds"));
-    shWrongThresholds->setStyleSheet(QStringLiteral(
-        "#shWrongThresholds { border: 3px solid #FF0000; background-color: palette(button); }"));
-    shWrongThresholds->hide();
-
-    cbDistRange = List(gbRange, "cbDistRange");
-    cbRegulRange = List(gbRange, "cbRegulRange");
-    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Zone length, m:")), 0, 0);
-    g->addWidget(cbDistRange, 1, 0);
-    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Setup method:")), 0, 1);
-    g->addWidget(cbRegulRange, 1, 1);
-    sensBox_ = new QWidget(gbRange);
-    auto* sb = new QGridLayout(sensBox_);
-    sb->setContentsMargins(4, 0, 4, 3);
-    sb->setVerticalSpacing(1);
-    cbRangeSens = List(sensBox_, "cbRangeSens");
-    lRangeSens = Label(sensBox_, "lRangeSens", QStringLiteral("Sensitivity:"));
-    sb->addWidget(lRangeSens, 0, 0);
-    sb->addWidget(cbRangeSens, 1, 0);
-    g->addWidget(sensBox_, 0, 2, 2, 1);
-
-    thresholdsBox_ = new QWidget(gbRange);
-    auto* th = new QGridLayout(thresholdsBox_);
-    th->setContentsMargins(4, 0, 4, 3);
-    th->setHorizontalSpacing(4);
-    th->setVerticalSpacing(1);
-    lRangePP = ThresholdLabel(thresholdsBox_, "lRangePP", QStringLiteral("PL:"), QColor(0, 128, 0));
-    lRangeMP = ThresholdLabel(thresholdsBox_, "lRangeMP", QStringLiteral("LL:"), QColor(0, 0, 255));
-    lRangeBP = ThresholdLabel(thresholdsBox_, "lRangeBP", QStringLiteral("HL:"), QColor(255, 0, 0));
-    cbRangePP = List<DropList>(thresholdsBox_, "cbRangePP");
-    cbRangeMP = List<DropList>(thresholdsBox_, "cbRangeMP");
-    cbRangeBP = List<DropList>(thresholdsBox_, "cbRangeBP");
-    th->addWidget(lRangePP, 0, 0);
-    th->addWidget(cbRangePP, 1, 0);
-    th->addWidget(lRangeMP, 0, 1);
-    th->addWidget(cbRangeMP, 1, 1);
-    th->addWidget(lRangeBP, 0, 2);
-    th->addWidget(cbRangeBP, 1, 2);
-    shWrongThresholds->lower();
-    thresholdsBox_->installEventFilter(this);
-    sensBox_->installEventFilter(this);
-    g->addWidget(thresholdsBox_, 0, 3, 2, 1);
-
-    cbNewMinSpeed = List(gbRange, "cbNewMinSpeed",
-                         {QStringLiteral("0,1"), QStringLiteral("0,2"), QStringLiteral("0,3"),
-                          QStringLiteral("0,4")});
-    cbNewMaxSpeed =
-        List(gbRange, "cbNewMaxSpeed",
-             {QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10")});
-    QStringList addresses;
-    for (int a = 1; a <= RangeEditor::AddressCount; ++a)
-        addresses << QString::number(a);
-    cbNewAddress = List(gbRange, "cbNewAddress", addresses);
-    cbNewLetter =
-        List(gbRange, "cbNewLetter",
-             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    lNewAddress = Label(gbRange, "lNewAddress", QStringLiteral("Addr:"));
-    lNewLetter = Label(gbRange, "lNewLetter", QStringLiteral("Unit ID:"));
-    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Vmin:")), 0, 4);
-    g->addWidget(cbNewMinSpeed, 1, 4);
-    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Vmax:")), 0, 5);
-    g->addWidget(cbNewMaxSpeed, 1, 5);
-    g->addWidget(lNewAddress, 0, 6);
-    g->addWidget(cbNewAddress, 1, 6);
-    g->addWidget(lNewLetter, 0, 7);
-    g->addWidget(cbNewLetter, 1, 7);
-
-    btnApplyRange = new QPushButton(QStringLiteral("Apply <F5>"), gbRange);
-    btnApplyRange->setObjectName(QStringLiteral("btnApplyRange"));
-    btnCancelRange = new QPushButton(QStringLiteral("Cancel <Esc>"), gbRange);
-    btnCancelRange->setObjectName(QStringLiteral("btnCancelRange"));
-    for (QPushButton* b : {btnApplyRange, btnCancelRange})
-        b->setAutoDefault(false);
-    g->addWidget(btnApplyRange, 0, 8);
-    g->addWidget(btnCancelRange, 1, 8);
-
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lRangeSens, cbRangeSens, lRangePP, cbRangePP, lRangeMP,
-                                         cbRangeMP, lRangeBP, cbRangeBP, lNewAddress, cbNewAddress})
-        KeepPlace(w);
-    FitLists();
-}
-
-void RangePage::FitLists() {
-    // Each list as wide as the longest text it can hold: the widest state's
-    // size from the start, whatever the detector fills in later.
-    const auto fit = [](QComboBox* cb, QStringList texts) {
-        for (int i = 0; i < cb->count(); ++i)
-            texts << cb->itemText(i);
-        cb->setMinimumWidth(ListWidthFor(cb, texts));
-    };
-    fit(cbDistRange, {QStringLiteral("300")});
-    fit(cbRegulRange, kMethods);
-    fit(cbRangeSens, {QStringLiteral("100"), QLatin1String(NoValue)});
-    // Whole-number thresholds from the editable tables: up to three digits.
-    for (QComboBox* cb : {static_cast<QComboBox*>(cbRangePP), static_cast<QComboBox*>(cbRangeMP),
-                          static_cast<QComboBox*>(cbRangeBP)})
-        fit(cb, {QStringLiteral("100")});
-    for (QComboBox* cb : {cbNewMinSpeed, cbNewMaxSpeed, cbNewAddress, cbNewLetter})
-        fit(cb, {});
-}
-
-void RangePage::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        FitLists();
-        // An empty status line keeps its place: the chart does not jump.
-        if (lProfileStatus) lProfileStatus->setMinimumHeight(fontMetrics().height());
-    }
-}
-
-void RangePage::BuildCounter() {
-    gbTrv = new QGroupBox(QStringLiteral("Alarms  "), this);
-    gbTrv->setObjectName(QStringLiteral("gbTrv"));
-    gbTrv->hide();
-    KeepPlace(gbTrv);
-    auto* v = new QVBoxLayout(gbTrv);
-    v->setContentsMargins(4, 2, 4, 4);
-    chbSaveTrvRange = new QCheckBox(QStringLiteral("Save <F6>"), gbTrv);
-    chbSaveTrvRange->setObjectName(QStringLiteral("chbSaveTrvRange"));
-    btnClearTrvRange = new QPushButton(QStringLiteral("Reset <F8>"), gbTrv);
-    btnClearTrvRange->setObjectName(QStringLiteral("btnClearTrvRange"));
-    btnClearTrvRange->setAutoDefault(false);
-    v->addWidget(chbSaveTrvRange);
-    v->addWidget(btnClearTrvRange);
-    // The count stands on the caption line, right after "Alarms  ".
-    lTrvNumberRange = new QLabel(QStringLiteral("0"), gbTrv);
-    lTrvNumberRange->setObjectName(QStringLiteral("lTrvNumberRange"));
-    lTrvNumberRange->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PlaceTrvCount();
-    // The window's font arrives after construction: place the count again then.
-    gbTrv->installEventFilter(this);
-}
-
-QLayout* RangePage::BuildFileRow() {
-    auto button = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        // Keys belong to the action list; a click leaves the focus where it was.
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    btnRecordRange = button("btnRecordRange", QStringLiteral("Record <Ctrl-E>"));
-    btnSaveProfile = button("btnSaveProfile", QStringLiteral("Save profile <Ctrl-Shift-S>"));
-    btnLoadProfile = button("btnLoadProfile", QStringLiteral("Load profile <Ctrl-O>"));
-    lRecordStatus = Label(this, "lRecordStatus", QString());
-    lRecordStatus->setTextFormat(Qt::PlainText);
-    // A progress or result line of the profile load, wrapped rather than cut.
-    lProfileStatus = Label(this, "lProfileStatus", QString());
-    lProfileStatus->setTextFormat(Qt::PlainText);
-    lProfileStatus->setWordWrap(true);
-    lProfileStatus->setMinimumHeight(fontMetrics().height());
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addWidget(btnRecordRange);
-    buttons->addWidget(btnSaveProfile);
-    buttons->addWidget(btnLoadProfile);
-    buttons->addWidget(lRecordStatus, 1);
-    auto* rows = new QVBoxLayout;
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(1);
-    rows->addLayout(buttons);
-    rows->addWidget(lProfileStatus);
-    return rows;
-}
-
 void RangePage::SetRecordStatus(const QString& text) {
     lRecordStatus->setText(text);
 }
@@ -367,52 +107,6 @@ void RangePage::PlaceTrvCount() {
     const int captionEnd = fm.horizontalAdvance(gbTrv->title()) + 8;
     lTrvNumberRange->setGeometry(captionEnd, 0, fm.horizontalAdvance(QStringLiteral("00000")) + 8,
                                  fm.height());
-}
-
-void RangePage::ConnectControls() {
-    // Operator choices only: `activated` is not emitted when the program sets a selection.
-    connect(cbRegulRange, &QComboBox::activated, this, [this](int i) {
-        editor_.Regul.index = i;
-        cbRegulRangeChange();
-    });
-    connect(cbDistRange, &QComboBox::activated, this, [this](int i) {
-        editor_.Dist.index = i;
-        cbDistRangeChange();
-    });
-    connect(cbRangeSens, &QComboBox::activated, this, [this](int i) {
-        editor_.Sens.index = i;
-        cbRangeSensChange();
-    });
-    const std::pair<QComboBox*, EditorList*> others[] = {
-        {cbRangePP, &editor_.PP},           {cbRangeMP, &editor_.MP},
-        {cbRangeBP, &editor_.BP},           {cbNewMinSpeed, &editor_.MinSpeed},
-        {cbNewMaxSpeed, &editor_.MaxSpeed}, {cbNewAddress, &editor_.Address},
-        {cbNewLetter, &editor_.Letter}};
-    for (const auto& [cb, list] : others) {
-        EditorList* l = list;
-        connect(cb, &QComboBox::activated, this, [this, l](int i) { Choose(*l, i); });
-    }
-    connect(btnApplyRange, &QPushButton::clicked, this, [this] { btnApplyRangeClick(); });
-    connect(btnCancelRange, &QPushButton::clicked, this, [this] { btnCancelRangeClick(); });
-
-    connect(chbSaveTrvRange, &QCheckBox::clicked, this, [this] { chbSaveTrvRangeClick(); });
-    connect(btnClearTrvRange, &QPushButton::clicked, this, [this] { btnClearTrvRangeClick(); });
-
-    OscillogramControls* c = controls_;
-    connect(c, &OscillogramControls::LeftAxisUpClicked, this, [this] { sbLeftAxisUpClick(); });
-    connect(c, &OscillogramControls::LeftAxisDownClicked, this, [this] { sbLeftAxisDownClick(); });
-    connect(c, &OscillogramControls::BottomAxisSlowClicked, this,
-            [this] { sbBottomAxisSlowClick(); });
-    connect(c, &OscillogramControls::BottomAxisFastClicked, this,
-            [this] { sbBottomAxisFastClick(); });
-    connect(c, &OscillogramControls::ModeClicked, this, [this](OscMode m) {
-        osc_.SetMode(m);
-        RenderControls();
-    });
-    connect(c, &OscillogramControls::AutoYScaleClicked, this, [this](bool checked) {
-        osc_.SetAutoYScale(checked);
-        chbAutoYScaleClick();
-    });
 }
 
 bool RangePage::eventFilter(QObject* watched, QEvent* event) {
@@ -433,7 +127,7 @@ void RangePage::RenderEditor() {
             cb->addItem(text(i));
     };
     items(cbDistRange, editor_.Dist.count, [](int i) { return QString::number((i + 1) * 10); });
-    items(cbRegulRange, editor_.Regul.count, [](int i) { return kMethods.value(i); });
+    items(cbRegulRange, editor_.Regul.count, [](int i) { return MethodTexts().value(i); });
 
     auto render = [](QComboBox* cb, QLabel* label, const EditorList& l) {
         const int index = l.HasSelection() && l.index < cb->count() ? l.index : -1;

@@ -167,6 +167,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The items of cbRegulRange, by method.
+    static const QStringList& MethodTexts();
     class Env;
     void FitLists();
     void PlaceThresholdFrame();
