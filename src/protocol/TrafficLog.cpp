@@ -237,7 +237,8 @@ bool TrafficLog::WriteLine(const QByteArray& line) {
     QString why;
     const qint64 n = Put(line, why);
     if (n != want) {
-        Stop(QStringLiteral("a line could not be written whole (%1)").arg(why), n > 0);
+        // The system's reason, short enough for the room kept for the stop line.
+        Stop(QStringLiteral("a line could not be written whole (%1)").arg(why.left(100)), n > 0);
         return false;
     }
     size_ += n;

@@ -447,9 +447,11 @@ TEST(TrafficLogTest, AtARealFileSizeLimitTheLogEndsWholeAndTheNextStartSaysWhy) 
     next.Start("again");
     const std::vector<std::string> after = WholeLines(ReadAll(path));
     ASSERT_EQ(after.size(), 2u);
+    // EFBIG in the system's words ("File too large"), in the locale's language.
     EXPECT_EQ(after[0], "12:00:30.000  Previous log stopped on " + DateOf(46000.5) +
-                            " at 12:00:15.000: a line could not be written whole (File too "
-                            "large). The line saying so could not be written then.");
+                            " at 12:00:15.000: a line could not be written whole (" +
+                            QString::fromLocal8Bit(std::strerror(EFBIG)).toStdString() +
+                            "). The line saying so could not be written then.");
     EXPECT_EQ(after[1], "12:00:30.000  again");
     EXPECT_FALSE(QFileInfo::exists(next.StopMarkerPath())) << "said once";
 }
