@@ -51,10 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(player.Bytes() == s.bytes.size() && player.Breaks() == s.breaks, "stream size differs");
     for (int round = 0; round < 2; ++round) {
         size_t i = 0;
+        double last = 0;
         for (const sim::ReplayByte* b; (b = player.Peek()); player.Next(), ++i) {
             Check(i < s.bytes.size(), "stream longer");
             Check(b->byte == s.bytes[i].byte && b->tag == s.bytes[i].tag, "stream bytes differ");
-            Check(std::fabs(b->done - s.bytes[i].done) < 1e-9, "stream times differ");
+            // Within rounding: the blocks join by a sum the whole stream does
+            // not make, on times that grow with the days a log spans.
+            Check(std::fabs(b->done - s.bytes[i].done) <= 1e-9 + 1e-12 * std::fabs(b->done),
+                  "stream times differ");
+            Check(b->done > last, "stream bytes not one after the other");
+            last = b->done;
         }
         Check(i == s.bytes.size() && player.Error().empty(), "stream shorter");
         Check(player.Restart(), "stream not restarted");

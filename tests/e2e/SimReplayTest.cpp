@@ -272,7 +272,8 @@ void ExpectSameStream(sim::ReplayPlayer& player, const sim::ReplayStream& want) 
         ASSERT_LT(i, want.bytes.size());
         ASSERT_EQ(b->byte, want.bytes[i].byte) << i;
         ASSERT_EQ(b->tag, want.bytes[i].tag) << i;
-        ASSERT_NEAR(b->done, want.bytes[i].done, 1e-9) << i;
+        // Within rounding, on times that grow with the days a log spans.
+        ASSERT_NEAR(b->done, want.bytes[i].done, 1e-9 + 1e-12 * want.bytes[i].done) << i;
     }
     EXPECT_EQ(i, want.bytes.size());
     EXPECT_EQ(player.Position(), want.bytes.size());
