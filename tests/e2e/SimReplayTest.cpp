@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -316,15 +317,32 @@ TEST(ReplayPlayer, ALogThatChangesWhileReplayedEndsItSayingSo) {
     const std::string text = FieldLog(rng, 2000);
     const size_t line = text.find("Inp:[", text.size() / 2);
     ASSERT_NE(line, std::string::npos);
-    for (const bool cut : {false, true}) {
+    const sim::ReplayLog before = ReadReplayLog(text);
+    const struct {
+        const char* what;
+        std::function<void(std::string&)> change;
+    } cases[] = {
+        {"cut short", [&](std::string& t) { t.resize(line); }},
+        {"a candidate's byte",
+         [&](std::string& t) { t[line + 9] = t[line + 9] == '0' ? '1' : '0'; }},
+        {"a candidate's time, as many candidates",
+         [&](std::string& t) {
+             t[line - 3] = t[line - 3] == '9' ? '8' : '9';
+             const sim::ReplayLog after = ReadReplayLog(t);
+             ASSERT_EQ(after.packets.size(), before.packets.size());
+             bool moved = false;
+             for (size_t i = 0; i < after.packets.size(); ++i)
+                 moved = moved || after.packets[i].t != before.packets[i].t;
+             ASSERT_TRUE(moved) << "no change to find";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         sim::ReplayString source(text, 100);
         sim::ReplayPlayer player(source, kByte, 1.0, 16);
         std::string error;
         ASSERT_TRUE(player.Load(error));
-        if (cut)
-            source.text().resize(line);
-        else
-            source.text()[line + 8] = source.text()[line + 8] == '0' ? '1' : '0';
+        c.change(source.text());
         size_t n = 0;
         while (player.Peek()) {
             player.Next();

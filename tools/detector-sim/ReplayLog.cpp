@@ -105,6 +105,17 @@ void MakeBytes(const ReplayPacket* prev, const ReplayPacket* p, size_t n, double
     }
 }
 
+// FNV-1a over a candidate's time and bytes, into `h`.
+void Hash(uint64_t& h, const ReplayPacket& p) {
+    unsigned char bytes[sizeof p.t + 4];
+    std::memcpy(bytes, &p.t, sizeof p.t);
+    std::memcpy(bytes + sizeof p.t, p.b, 4);
+    for (unsigned char c : bytes)
+        h = (h ^ c) * 0x100000001b3ULL;
+}
+
+constexpr uint64_t kHashStart = 0xcbf29ce484222325ULL;
+
 } // namespace
 
 void ReplayReader::Feed(const char* data, size_t n, std::vector<ReplayPacket>& out) {
@@ -227,7 +238,7 @@ bool ReplayPlayer::Load(std::string& error) {
     ReplayReader reader;
     std::vector<ReplayPacket> got;
     ReplayPacket prev{};
-    Block block{kNever, 0};
+    Block block{kNever, 0, kHashStart};
     // Each candidate in order: the bytes it adds and how early the line's
     // pace wants the bytes before it, least over each block.
     auto plan = [&](const ReplayPacket& p) {
@@ -235,9 +246,10 @@ bool ReplayPlayer::Load(std::string& error) {
         bytes_ += Added(candidates_ ? &prev : nullptr, p, &broken);
         breaks_ += broken;
         block.least = std::min(block.least, p.t / speed_ - double(bytes_) * bt);
+        Hash(block.hash, p);
         if (++block.count == blockSize_) {
             blocks_.push_back(block);
-            block = {kNever, 0};
+            block = {kNever, 0, kHashStart};
         }
         prev = p;
         lastTime_ = p.t;
@@ -318,14 +330,14 @@ bool ReplayPlayer::MakeBlock() {
         return false;
     }
     size_t bytes = madeBytes_;
-    double least = kNever;
+    uint64_t hash = kHashStart;
     const ReplayPacket* prev = havePrev_ ? &prev_ : nullptr;
     for (size_t i = 0; i < planned.count; ++i) {
         bytes += Added(prev, ahead_[i], nullptr);
-        least = std::min(least, ahead_[i].t / speed_ - double(bytes) * bt);
+        Hash(hash, ahead_[i]);
         prev = &ahead_[i];
     }
-    if (least != planned.least) {
+    if (hash != planned.hash) {
         Fail("it changed while it was replayed");
         return false;
     }

@@ -148,6 +148,7 @@ private:
     struct Block {
         double least; // of t/speed - (bytes up to and with the candidate) * byte time
         size_t count;
+        uint64_t hash; // of its candidates, to know the text is the same when read again
     };
     bool Fill(size_t want);
     bool MakeBlock();
