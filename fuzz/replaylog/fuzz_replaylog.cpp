@@ -5,6 +5,7 @@
 #include "ReplayLog.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,6 +37,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const sim::ReplayStream s = sim::MakeReplayStream(log.packets, 10.0 / 57600.0, 1.5);
     Check(log.packets.empty() == s.bytes.empty(), "stream for no candidates");
+
+    // The same text as a stream, in pieces and blocks of the input's choosing:
+    // the same counts and the same bytes at the same times.
+    sim::ReplayString source(text, size ? 1 + data[size - 1] % 97 : 1);
+    sim::ReplayPlayer player(source, 10.0 / 57600.0, 1.5, size ? 1 + data[0] % 7 : 1, 64);
+    std::string error;
+    Check(player.Load(error), "stream not loaded");
+    Check(player.Candidates() == log.packets.size() && player.Counts().lines == log.lines &&
+              player.Counts().unreadable == log.unreadable &&
+              player.Counts().firstUnreadable == log.firstUnreadable,
+          "stream counts differ");
+    Check(player.Bytes() == s.bytes.size() && player.Breaks() == s.breaks, "stream size differs");
+    for (int round = 0; round < 2; ++round) {
+        size_t i = 0;
+        double last = 0;
+        for (const sim::ReplayByte* b; (b = player.Peek()); player.Next(), ++i) {
+            Check(i < s.bytes.size(), "stream longer");
+            Check(b->byte == s.bytes[i].byte && b->tag == s.bytes[i].tag, "stream bytes differ");
+            // Within rounding: the blocks join by a sum the whole stream does
+            // not make, on times that grow with the days a log spans.
+            Check(std::fabs(b->done - s.bytes[i].done) <= 1e-9 + 1e-12 * std::fabs(b->done),
+                  "stream times differ");
+            Check(b->done > last, "stream bytes not one after the other");
+            last = b->done;
+        }
+        Check(i == s.bytes.size() && player.Error().empty(), "stream shorter");
+        Check(player.Restart(), "stream not restarted");
+    }
+
     double at = 0;
     std::vector<uint8_t> bytes;
     for (const sim::ReplayByte& b : s.bytes) {

@@ -1,6 +1,7 @@
 #include "TrafficLog.h"
 #include "Clock.h"
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -99,17 +100,55 @@ qint64 SystemFreeBytes(const QString& path) {
     return info.isValid() ? info.bytesAvailable() : -1;
 }
 
+qint64 SystemWrite(QFile& file, const char* data, qint64 size, QString& why) {
+    qint64 n = file.write(data, size);
+    // Short: the system took part of it and refused the rest without a reason.
+    // Once more for the rest, which either completes the line (the space came
+    // back) or fails and gives the reason.
+    if (n >= 0 && n < size) {
+        const qint64 more = file.write(data + n, size - n);
+        if (more > 0) n += more;
+    }
+    if (n != size) why = file.errorString();
+    return n;
+}
+
+// The stop marker: one line of at most this many bytes.
+constexpr qint64 kMarkerMax = 512;
+
+// "2026-03-05 at 14:03:27.045" of a date-time in days.
+QString DateAndTime(double days) {
+    const double whole = std::floor(days);
+    const QDate epoch(1899, 12, 30);
+    const QDate date = std::fabs(whole) < 3.0e6 ? epoch.addDays(qint64(whole)) : epoch;
+    return date.toString(Qt::ISODate) + QStringLiteral(" at ") + TrafficLog::TimeStamp(days);
+}
+
+// A marker's text as one printable line: what the next start writes.
+QString MarkerText(const QByteArray& bytes) {
+    QString text = QString::fromLocal8Bit(bytes).trimmed();
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
+    return text;
+}
+
 } // namespace
 
-TrafficLog::TrafficLog(const Clock& clock, QString path, TrafficLogLimits limits)
-    : clock_(clock), path_(std::move(path)), limits_(std::move(limits)) {
+TrafficLog::TrafficLog(const Clock& clock, QString path, TrafficLogLimits limits, FileWrite write)
+    : clock_(clock), path_(std::move(path)), limits_(std::move(limits)), write_(std::move(write)) {
     if (!limits_.freeBytes) limits_.freeBytes = SystemFreeBytes;
+    if (!write_) write_ = SystemWrite;
 }
 
 TrafficLog::~TrafficLog() = default;
 
+QString TrafficLog::StopMarkerPath() const {
+    return path_ + QStringLiteral(".stopped");
+}
+
 void TrafficLog::Start(const QString& startLine) {
     if (!QFileInfo::exists(path_)) return;
+    const QString stopped = TakeStopMarker();
     // Empty it by deleting and creating anew; this is the only place the file
     // is ever created.
     QFile::remove(path_);
@@ -120,7 +159,26 @@ void TrafficLog::Start(const QString& startLine) {
     LogHandle.reset(); // a new file: the next line opens it
     sink_ = nullptr;
     LogEnabled = true;
+    // Said once: the marker goes when its line is in the new log.
+    if (!stopped.isEmpty() && WriteLog(stopped) && LogEnabled) QFile::remove(StopMarkerPath());
     WriteLog(startLine);
+}
+
+// The line for a stop the last run could not write, from its marker; empty
+// when there is none. Only a plain file is read (a FIFO would block, a device
+// never end), and only its first bytes.
+QString TrafficLog::TakeStopMarker() {
+    const QFileInfo info(StopMarkerPath());
+    if (info.isSymLink() || !info.isFile()) return {};
+    QFile f(info.filePath());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.read(kMarkerMax);
+    // Whole: one line with its line feed. Anything less is a marker whose text
+    // the disk did not take either.
+    if (bytes.endsWith('\n') && bytes.indexOf('\n') == bytes.size() - 1) return MarkerText(bytes);
+    return QStringLiteral("Previous log stopped on %1: its last line could not be written, nor "
+                          "the reason kept.")
+        .arg(info.lastModified().toString(QStringLiteral("yyyy-MM-dd 'at' hh:mm:ss.zzz")));
 }
 
 void TrafficLog::StartInto(Sink sink, const QString& startLine) {
@@ -132,8 +190,12 @@ void TrafficLog::StartInto(Sink sink, const QString& startLine) {
     WriteLog(startLine);
 }
 
-qint64 TrafficLog::Put(const QByteArray& line) {
-    return sink_ ? sink_(line) : LogHandle->write(line);
+qint64 TrafficLog::Put(const QByteArray& line, QString& why) {
+    if (!sink_) return write_(*LogHandle, line.constData(), line.size(), why);
+    const qint64 n = sink_(line);
+    if (n != line.size())
+        why = QStringLiteral("%1 of %2 bytes taken").arg(qMax<qint64>(n, 0)).arg(line.size());
+    return n;
 }
 
 bool TrafficLog::WriteLog(const QString& text) {
@@ -169,33 +231,74 @@ bool TrafficLog::WriteLine(const QByteArray& line) {
     // `line` is the reused line buffer, which a stop line below overwrites.
     const qsizetype want = line.size();
     if (size_ + line.size() > limits_.maxBytes - kStopLineRoom) {
-        Stop(QStringLiteral("Log stopped: it reached its size limit of %1. It starts again "
-                            "with the next start of the program.")
-                 .arg(SizeText(limits_.maxBytes)));
+        Stop(QStringLiteral("it reached its size limit of %1").arg(SizeText(limits_.maxBytes)));
         return false;
     }
-    const qint64 n = Put(line);
-    if (n > 0) {
-        size_ += n;
-        sinceFreeCheck_ += n;
+    QString why;
+    const qint64 n = Put(line, why);
+    if (n != want) {
+        // The system's reason, short enough for the room kept for the stop line.
+        Stop(QStringLiteral("a line could not be written whole (%1)").arg(why.left(100)), n > 0);
+        return false;
     }
+    size_ += n;
+    sinceFreeCheck_ += n;
     if (sinceFreeCheck_ >= limits_.freeCheckBytes) {
         sinceFreeCheck_ = 0;
         const qint64 free = limits_.freeBytes(path_);
         if (free >= 0 && free < limits_.minFreeBytes)
-            Stop(QStringLiteral("Log stopped: less than %1 free on its disk (%2 left). It starts "
-                                "again with the next start of the program.")
+            Stop(QStringLiteral("less than %1 free on its disk (%2 left)")
                      .arg(SizeText(limits_.minFreeBytes), SizeText(free)));
     }
-    return n == want;
+    return true;
 }
 
-void TrafficLog::Stop(const QString& why) {
+// Back to the end of the last whole line. False when it cannot be (a sink, or
+// the system refused).
+bool TrafficLog::CutTornLine() {
+    return !sink_ && LogHandle && LogHandle->resize(size_);
+}
+
+void TrafficLog::Stop(const QString& reason, bool torn) {
     // A time of day like every other line: the wall clock.
-    Put(MakeLine(line_, clock_.WallNow(), why));
+    const double now = clock_.WallNow();
+    const bool whole = !torn || CutTornLine();
+    MakeLine(line_, now,
+             QStringLiteral("Log stopped: ") + reason +
+                 QStringLiteral(". It starts again with the next start of the program."));
+    // Never on the end of a torn line: a line of its own.
+    if (!whole) line_.prepend('\n');
+    QString why;
+    const qint64 n = Put(line_, why);
+    if (n != line_.size()) {
+        if (n > 0) CutTornLine();
+        RememberStop(now, reason);
+    }
     LogHandle.reset();
     // Off, so callers stop building lines, until Start runs again.
     LogEnabled = false;
+}
+
+// The marker beside the log for the next start, when the stop line could not
+// be written. Made anew and never through a link; whatever else is at its path
+// is left alone. Its text goes through the same write as the lines: on a full
+// disk an empty marker may be all there is, which still says the log stopped.
+void TrafficLog::RememberStop(double days, const QString& reason) {
+    if (sink_) return;
+    const QString marker = StopMarkerPath();
+    const QFileInfo info(marker);
+    if (info.isSymLink() || (info.exists() && !info.isFile())) return;
+    if (info.exists()) QFile::remove(marker);
+    QFile f(marker);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return;
+    QByteArray text = QStringLiteral("Previous log stopped on %1: %2. The line saying so could "
+                                     "not be written then.")
+                          .arg(DateAndTime(days), reason)
+                          .toLocal8Bit()
+                          .left(kMarkerMax - 1);
+    text += '\n';
+    QString why;
+    write_(f, text.constData(), text.size(), why);
 }
 
 QString TrafficLog::TimeStamp(double days) {

@@ -2,10 +2,18 @@
 // the byte stream that gives a receiver the recorded candidates back.
 #include "ReplayLog.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <array>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using sim::MakeReplayStream;
@@ -89,6 +97,14 @@ TEST(ReplayLog, TakesCandidateLinesSkipsOtherEventsCountsWhatDoesNotAddUp) {
         {"14:03:27.045  Inp:[01 4A 00 4B] chsum:Ok code:2 aver:512 state:2", -1},
         {"14:03:27.045  Inp:[00 36 BC 00] chsum:!!!Err!!! code:1 sig:0", -1},
         {"14:03:27.045  Inp:[00 4A,00 4A] chsum:Ok code:2 aver:512 state:2", -1},
+        // Longer than the head of a line the reader keeps.
+        {"14:03:27.045  Inp:[00 4A 00 4A] chsum:Ok code:2 aver:512 state:2 and then some more text "
+         "that no log writes\r",
+         1},
+        {"14:03:27.045  Inp:[00 36 BC 00] chsum:!!!Err!!! code:1                                 ",
+         -1},
+        {"14:03:27.045  Recv: 4                                                                  ",
+         0},
     };
     for (const auto& c : cases) {
         const sim::ReplayLog log = ReadReplayLog(c.line);
@@ -202,4 +218,181 @@ TEST(ReplayStream, TimingFollowsTheTimeStampsScaledBySpeed) {
         (void)shift;
     }
     EXPECT_TRUE(MakeReplayStream({}, kByte, 1.0).bytes.empty());
+}
+
+namespace {
+
+// A log as the program writes it, with what else a field log holds: other
+// events, cut and garbled lines, CR LF line ends, bursts of candidates in one
+// time stamp (more than the line carries in that time), a midnight.
+std::string FieldLog(std::mt19937& rng, int lines) {
+    std::uniform_int_distribution<int> any(0, 255), pick(0, 19);
+    std::string text;
+    int ms = 23 * 3600000 + 59 * 60000 + 50000; // ten seconds before midnight
+    char stamp[32];
+    for (int i = 0; i < lines; ++i) {
+        const int kind = pick(rng);
+        if (kind < 3) ms += any(rng) * 7;
+        if (ms >= 86400000) ms -= 86400000;
+        std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d.%03d  ", ms / 3600000, ms / 60000 % 60,
+                      ms / 1000 % 60, ms % 1000);
+        std::string line = stamp;
+        uint8_t b[4] = {0, uint8_t(any(rng)), uint8_t(any(rng)), 0};
+        if (kind < 10) {
+            b[3] = uint8_t(b[1] + b[2]);
+        } else if (kind < 13) {
+            b[2] = 0; // rejected, with a 00 the next candidate may start at
+            b[3] = uint8_t(any(rng));
+        } else if (kind < 15) {
+            line += "Recv: " + std::to_string(any(rng));
+        } else if (kind == 15) {
+            line = line.substr(0, size_t(any(rng) % 20)); // cut off
+        } else if (kind == 16) {
+            line += std::string(size_t(any(rng)), 'x'); // long and unreadable
+        }
+        if (kind < 13) {
+            char c[64];
+            const bool ok = uint8_t(b[1] + b[2]) == b[3];
+            std::snprintf(c, sizeof c, "Inp:[%02X %02X %02X %02X] chsum:%s code:%d ", b[0], b[1],
+                          b[2], b[3], ok ? "Ok" : "!!!Err!!!", b[1] >> 5);
+            line += c;
+            if (ok && b[1] >> 5) line += "sig:1 and more fields" + std::string(size_t(kind), ' ');
+        }
+        text += line + (pick(rng) < 3 ? "\r\n" : "\n");
+    }
+    if (pick(rng) < 10) text += stamp; // the last line without its line feed
+    return text;
+}
+
+void ExpectSameStream(sim::ReplayPlayer& player, const sim::ReplayStream& want) {
+    ASSERT_EQ(player.Bytes(), want.bytes.size());
+    EXPECT_EQ(player.Breaks(), want.breaks);
+    EXPECT_NEAR(player.Length(), want.length, 1e-9);
+    size_t i = 0;
+    for (const sim::ReplayByte* b; (b = player.Peek()); player.Next(), ++i) {
+        ASSERT_LT(i, want.bytes.size());
+        ASSERT_EQ(b->byte, want.bytes[i].byte) << i;
+        ASSERT_EQ(b->tag, want.bytes[i].tag) << i;
+        // Within rounding, on times that grow with the days a log spans.
+        ASSERT_NEAR(b->done, want.bytes[i].done, 1e-9 + 1e-12 * want.bytes[i].done) << i;
+    }
+    EXPECT_EQ(i, want.bytes.size());
+    EXPECT_EQ(player.Position(), want.bytes.size());
+    EXPECT_EQ(player.Error(), "");
+}
+
+} // namespace
+
+// The log read as a stream, in pieces of any size and a block of candidates
+// at a time, gives the same bytes at the same times as the whole log read at
+// once, in every round of a loop.
+TEST(ReplayPlayer, StreamsTheSameBytesAsTheWholeLogAtOnce) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        const std::string text = FieldLog(rng, 400);
+        const sim::ReplayLog whole = ReadReplayLog(text);
+        const double speed = round % 3 == 0 ? 4.0 : 1.0;
+        const sim::ReplayStream want = MakeReplayStream(whole.packets, kByte, speed);
+        const size_t piece = std::vector<size_t>{1, 7, 64, 1 << 16}[size_t(round) % 4];
+        const size_t block = std::vector<size_t>{1, 3, 50, 8192}[size_t(round / 4) % 4];
+        sim::ReplayString source(text, piece);
+        sim::ReplayPlayer player(source, kByte, speed, block);
+        std::string error;
+        ASSERT_TRUE(player.Load(error)) << error;
+        EXPECT_EQ(player.Candidates(), whole.packets.size());
+        EXPECT_EQ(player.Counts().lines, whole.lines);
+        EXPECT_EQ(player.Counts().unreadable, whole.unreadable);
+        EXPECT_EQ(player.Counts().firstUnreadable, whole.firstUnreadable);
+        ExpectSameStream(player, want);
+        ASSERT_TRUE(player.Restart());
+        ExpectSameStream(player, want);
+    }
+}
+
+// A log that is not the same when it is read again (edited, or cut short)
+// ends the replay there, saying so.
+TEST(ReplayPlayer, ALogThatChangesWhileReplayedEndsItSayingSo) {
+    std::mt19937 rng(5);
+    const std::string text = FieldLog(rng, 2000);
+    const size_t line = text.find("Inp:[", text.size() / 2);
+    ASSERT_NE(line, std::string::npos);
+    const sim::ReplayLog before = ReadReplayLog(text);
+    const struct {
+        const char* what;
+        std::function<void(std::string&)> change;
+    } cases[] = {
+        {"cut short", [&](std::string& t) { t.resize(line); }},
+        {"a candidate's byte",
+         [&](std::string& t) { t[line + 9] = t[line + 9] == '0' ? '1' : '0'; }},
+        {"a candidate's time, as many candidates",
+         [&](std::string& t) {
+             t[line - 3] = t[line - 3] == '9' ? '8' : '9';
+             const sim::ReplayLog after = ReadReplayLog(t);
+             ASSERT_EQ(after.packets.size(), before.packets.size());
+             bool moved = false;
+             for (size_t i = 0; i < after.packets.size(); ++i)
+                 moved = moved || after.packets[i].t != before.packets[i].t;
+             ASSERT_TRUE(moved) << "no change to find";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::ReplayString source(text, 100);
+        sim::ReplayPlayer player(source, kByte, 1.0, 16);
+        std::string error;
+        ASSERT_TRUE(player.Load(error));
+        c.change(source.text());
+        size_t n = 0;
+        while (player.Peek()) {
+            player.Next();
+            ++n;
+        }
+        EXPECT_LT(n, player.Bytes());
+        EXPECT_NE(player.Error().find("changed while it was replayed"), std::string::npos)
+            << player.Error();
+    }
+}
+
+// What --replay is given that is no log file is refused at once, with a
+// message naming it: never waited on (a FIFO with no writer), never read
+// without end (a device), and no link is made.
+TEST(ReplayFile, WhatIsNoLogFileIsRefusedAtOnceSayingWhat) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("field.log");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString empty = dir.filePath("empty.log");
+    {
+        QFile f(empty);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        QString path;
+        const char* says;
+    } cases[] = {
+        {fifo, "is a FIFO (named pipe), not a traffic log file"},
+        {QStringLiteral("/dev/zero"), "is a device, not a traffic log file"},
+        {dir.path(), "is a folder, not a traffic log file"},
+        {dir.filePath("missing.log"), "cannot read"},
+        {empty, "has no candidate lines"},
+    };
+    const QString link = dir.filePath("link");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QProcess sim;
+        sim.start(QStringLiteral(BT_DETECTOR_SIM), {link, QStringLiteral("--replay"), c.path});
+        ASSERT_TRUE(sim.waitForStarted(10000));
+        if (!sim.waitForFinished(10000)) {
+            sim.kill();
+            sim.waitForFinished();
+            ADD_FAILURE() << "still running";
+            continue;
+        }
+        EXPECT_EQ(sim.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(sim.exitCode(), 1);
+        const std::string err = QString::fromLocal8Bit(sim.readAllStandardError()).toStdString();
+        EXPECT_NE(err.find(c.path.toStdString()), std::string::npos) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_FALSE(QFileInfo(link).isSymLink());
+    }
 }

@@ -1,6 +1,7 @@
 #include "LogText.h"
 #include "TempLog.h"
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -8,8 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -169,6 +175,16 @@ TEST(TrafficLogTest, NeverCreatesTheFileAfterStart) {
     EXPECT_EQ(f.readAll().toStdString(), "kept\n12:00:00.000  found\n");
 }
 
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The date part of the texts that name when a log stopped.
+std::string DateOf(double days) {
+    return QDate(1899, 12, 30).addDays(qint64(days)).toString(Qt::ISODate).toStdString();
+}
+
 // The lines of a log file, each checked to be whole: stamp, two blanks, text.
 std::vector<std::string> WholeLines(const QByteArray& contents) {
     EXPECT_TRUE(contents.endsWith('\n')) << "the file ends in a torn line";
@@ -310,6 +326,288 @@ TEST(TrafficLogTest, OnASmallRealDiskTheLogStopsWholeWithItsLastLine) {
     const qint64 freeLeft = QStorageInfo(dir.path()).bytesAvailable();
     EXPECT_GE(freeLeft, 16 * 1024 - 1024 - 4096)
         << "at most one chunk and one page past the margin";
+}
+
+// Another program fills a real 64-KiB disk between two free-space checks:
+// the log stops whole where the disk refuses, writes nothing when space comes
+// back, and the next start says that it stopped.
+TEST(TrafficLogTest, WhenAnotherProgramFillsARealDiskTheNextStartSaysTheLogStopped) {
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    struct Unmount {
+        const QByteArray& at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+
+    ManualClock clock(46000.5);
+    TrafficLogLimits limits;
+    limits.minFreeBytes = 0; // only the disk's refusal stops it
+    const QString path = dir.filePath("BelanorTunerEU.log");
+    TrafficLog log(clock, path, limits);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    log.Start("start");
+    const QString line = QStringLiteral("Inp:[00 36 BC F2] chsum:Ok code:1 sig:700 pp:1 mp:0 bp:1");
+    for (int i = 0; i < 100; ++i) // 7 KiB
+        ASSERT_TRUE(log.WriteLog(line));
+    {
+        QFile filler(dir.filePath("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.write(block.left(1)); // the last bytes of the last page
+    }
+    int more = 0;
+    while (log.LogEnabled && more < 1000 && log.WriteLog(line))
+        ++more;
+    EXPECT_FALSE(log.LogEnabled);
+    QFile::remove(dir.filePath("filler"));
+    clock.AdvanceSeconds(15);
+    EXPECT_TRUE(log.WriteLog(line));
+    const std::vector<std::string> lines = WholeLines(ReadAll(path));
+    EXPECT_GE(lines.size(), size_t(1 + 100 + more));
+
+    TrafficLog next(clock, path, limits);
+    next.Start("again");
+    const std::vector<std::string> after = WholeLines(ReadAll(path));
+    if (lines.back().find("Log stopped: a line could not be written whole (") !=
+        std::string::npos) {
+        EXPECT_EQ(after.size(), 1u) << "the stop line fitted";
+    } else {
+        ASSERT_EQ(after.size(), 2u);
+        EXPECT_EQ(after[0].rfind("12:00:15.000  Previous log stopped on ", 0), 0u) << after[0];
+    }
+    EXPECT_EQ(after.back(), "12:00:15.000  again");
+}
+
+// A real limit on the size of the files this process writes (RLIMIT_FSIZE),
+// with SIGXFSZ ignored: a write that would pass it takes what fits and then
+// fails with EFBIG. Both given back at the end of the scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = saved_;
+        lim.rlim_cur = bytes;
+        set_ = ::setrlimit(RLIMIT_FSIZE, &lim) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    bool set() const { return set_; }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+    bool set_ = false;
+};
+
+// The file reaches the limit in the middle of a line: that line's piece is cut
+// off, the stop line does not fit, and the next start's first line says why.
+TEST(TrafficLogTest, AtARealFileSizeLimitTheLogEndsWholeAndTheNextStartSaysWhy) {
+    QTemporaryDir dir;
+    ManualClock clock(46000.5);
+    const QString path = dir.filePath("BelanorTunerEU.log");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString line = QStringLiteral("Inp:[00 36 BC F2] chsum:Ok code:1 sig:700 pp:1 mp:0 bp:1");
+    constexpr rlim_t kLimit = 3000; // not a whole number of 72-byte lines
+    int written = 0;
+    bool lastOk = true;
+    TrafficLog log(clock, path);
+    {
+        FileSizeLimit limit(kLimit);
+        ASSERT_TRUE(limit.set());
+        log.Start("start");
+        clock.AdvanceSeconds(15);
+        while (written < 1000 && (lastOk = log.WriteLog(line)))
+            ++written;
+        clock.AdvanceSeconds(15); // the limit is gone: nothing more is written
+        EXPECT_TRUE(log.WriteLog("Recv: 4"));
+    }
+    EXPECT_FALSE(lastOk);
+    EXPECT_FALSE(log.LogEnabled);
+    const QByteArray contents = ReadAll(path);
+    const std::vector<std::string> lines = WholeLines(contents);
+    EXPECT_EQ(lines.size(), size_t(written) + 1)
+        << "the start line and every line reported written";
+    EXPECT_LE(contents.size(), qint64(kLimit));
+    EXPECT_GT(contents.size(), qint64(kLimit) - 72) << "stopped at the line that did not fit";
+
+    TrafficLog next(clock, path);
+    next.Start("again");
+    const std::vector<std::string> after = WholeLines(ReadAll(path));
+    ASSERT_EQ(after.size(), 2u);
+    // EFBIG in the system's words ("File too large"), in the locale's language.
+    EXPECT_EQ(after[0], "12:00:30.000  Previous log stopped on " + DateOf(46000.5) +
+                            " at 12:00:15.000: a line could not be written whole (" +
+                            QString::fromLocal8Bit(std::strerror(EFBIG)).toStdString() +
+                            "). The line saying so could not be written then.");
+    EXPECT_EQ(after[1], "12:00:30.000  again");
+    EXPECT_FALSE(QFileInfo::exists(next.StopMarkerPath())) << "said once";
+}
+
+constexpr qint64 kWhole = std::numeric_limits<qint64>::max();
+
+// A disk that refuses: the log's write seam takes `take` bytes of the one
+// line, `stopTake` of the line after it (the stop line) and `markerTake` of
+// the marker's text, whole otherwise; what it takes reaches the file.
+struct Refusal {
+    const char* what;
+    qint64 take, stopTake, markerTake;
+    bool stopLineWritten;
+    const char* nextFirstLine; // after the stamp; empty: the start line comes first
+};
+
+TEST(TrafficLogTest, AFailedOrShortWriteStopsTheLogWholeAndTheReasonIsKept) {
+    const std::string stopText = "Log stopped: a line could not be written whole (No space left "
+                                 "on device). It starts again with the next start of the program.";
+    const std::string when = "Previous log stopped on " + DateOf(46000.5) + " at 12:00:01.000";
+    const std::string kept = when + ": a line could not be written whole (No space left on "
+                                    "device). The line saying so could not be written then.";
+    const Refusal cases[] = {
+        {"refused, stop line fits", -1, kWhole, kWhole, true, ""},
+        {"torn, stop line fits", 10, kWhole, kWhole, true, ""},
+        {"torn, stop line refused", 10, -1, kWhole, false, kept.c_str()},
+        {"torn, stop line torn too", 10, 30, kWhole, false, kept.c_str()},
+        {"refused, nor the marker's text", -1, -1, -1, false, "Previous log stopped on "},
+        {"refused, marker's text torn", -1, -1, 20, false, "Previous log stopped on "},
+    };
+    const QString line = QStringLiteral("Inp:[00 36 BC F2] chsum:Ok code:1 sig:700 pp:1 mp:0 bp:1");
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ManualClock clock(46000.5);
+        const QString path = dir.filePath("BelanorTunerEU.log");
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        constexpr int kFailing = 4; // the start line, three lines, then the refusal
+        int call = 0;
+        auto seam = [&](QFile& f, const char* data, qint64 size, QString& why) -> qint64 {
+            qint64 take = kWhole;
+            if (f.fileName().endsWith(QLatin1String(".stopped")))
+                take = c.markerTake;
+            else if (call == kFailing)
+                take = c.take;
+            else if (call == kFailing + 1)
+                take = c.stopTake;
+            if (!f.fileName().endsWith(QLatin1String(".stopped"))) ++call;
+            if (take >= size) return f.write(data, size);
+            if (take > 0) f.write(data, take);
+            why = QStringLiteral("No space left on device");
+            return take > 0 ? take : -1;
+        };
+        TrafficLog log(clock, path, {}, seam);
+        log.Start("start");
+        clock.AdvanceSeconds(1);
+        for (int i = 1; i < kFailing; ++i)
+            ASSERT_TRUE(log.WriteLog(line));
+        EXPECT_FALSE(log.WriteLog(line));
+        EXPECT_FALSE(log.LogEnabled);
+        clock.AdvanceSeconds(15); // space back: nothing more is written
+        EXPECT_TRUE(log.WriteLog(line));
+        EXPECT_EQ(call, kFailing + 2) << "no write after the stop";
+
+        const std::vector<std::string> lines = WholeLines(ReadAll(path));
+        ASSERT_EQ(lines.size(), size_t(kFailing) + (c.stopLineWritten ? 1 : 0));
+        EXPECT_EQ(lines.back(), c.stopLineWritten ? "12:00:01.000  " + stopText
+                                                  : "12:00:01.000  " + line.toStdString());
+        EXPECT_EQ(QFileInfo::exists(log.StopMarkerPath()), !c.stopLineWritten);
+
+        TrafficLog next(clock, path);
+        next.Start("again");
+        const std::vector<std::string> after = WholeLines(ReadAll(path));
+        ASSERT_FALSE(after.empty());
+        EXPECT_EQ(after.back(), "12:00:16.000  again");
+        if (*c.nextFirstLine) {
+            ASSERT_EQ(after.size(), 2u);
+            EXPECT_EQ(after[0].rfind("12:00:16.000  " + std::string(c.nextFirstLine), 0), 0u)
+                << after[0];
+        } else {
+            EXPECT_EQ(after.size(), 1u);
+        }
+        EXPECT_FALSE(QFileInfo::exists(log.StopMarkerPath()));
+    }
+}
+
+// The marker's path holds something the log did not make: it is neither read
+// (a FIFO would block the start) nor written through, and the log works on.
+TEST(TrafficLogTest, AMarkerPathHoldingSomethingElseIsLeftAlone) {
+    QTemporaryDir dir;
+    ManualClock clock(46000.5);
+    const QString path = dir.filePath("BelanorTunerEU.log");
+    const QString other = dir.filePath("other.txt");
+    {
+        QFile f(path), g(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write("not the log's\n");
+    }
+    auto refuseAll = [](QFile&, const char*, qint64, QString& why) -> qint64 {
+        why = QStringLiteral("Input/output error");
+        return -1;
+    };
+    const QString marker = path + QStringLiteral(".stopped");
+    const QByteArray markerName = QFile::encodeName(marker);
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"a FIFO", [&] { return ::mkfifo(markerName.constData(), 0600) == 0; }},
+        {"a folder", [&] { return QDir().mkdir(marker); }},
+        {"a link to another file", [&] { return QFile::link(other, marker); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        TrafficLog log(clock, path, {}, refuseAll);
+        log.Start("start"); // not blocked by the FIFO
+        EXPECT_FALSE(log.LogEnabled) << "stopped at its first line";
+        TrafficLog next(clock, path);
+        next.Start("again");
+        EXPECT_EQ(ReadAll(path).toStdString(), "12:00:00.000  again\n");
+        EXPECT_EQ(ReadAll(other).toStdString(), "not the log's\n");
+        const QFileInfo info(marker);
+        EXPECT_TRUE(info.isSymLink() || info.isDir() || (info.exists() && !info.isFile()));
+        if (info.isDir())
+            QDir(marker).removeRecursively();
+        else
+            QFile::remove(marker);
+    }
+}
+
+// Into a sink, which cannot take a piece of a line back: the stop line still
+// starts a line of its own.
+TEST(TrafficLogTest, AStopLineNeverGoesOnTheEndOfATornLine) {
+    ManualClock clock(46000.5);
+    std::string text;
+    int calls = 0;
+    TrafficLog log(clock, QStringLiteral("unused.log"));
+    log.StartInto(
+        [&](const QByteArray& line) -> qint64 {
+            const qint64 take = ++calls == 2 ? 8 : line.size();
+            text.append(line.constData(), size_t(take));
+            return take;
+        },
+        "start");
+    EXPECT_FALSE(log.WriteLog("Recv: 100"));
+    EXPECT_FALSE(log.LogEnabled);
+    EXPECT_EQ(text, "12:00:00.000  start\n"
+                    "12:00:00\n"
+                    "12:00:00.000  Log stopped: a line could not be written whole (8 of 24 bytes "
+                    "taken). It starts again with the next start of the program.\n");
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("unused.log.stopped")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // detector-sim: a detector on a pseudo-terminal, for tests, benchmarks and a
 // person at a terminal. See --help.
+#include "ReplayFile.h"
 #include "ReplayLog.h"
 #include "SimConsole.h"
 #include "SimDetector.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -154,9 +156,10 @@ public:
     Simulator(uint32_t seed) : det_(seed), rng_(seed ^ 0x5eed) {}
 
     bool Open(const QString& link);
-    // Sends the stream instead of the model's packets, from the first time a
-    // program opens the port.
-    void SetReplay(std::string name, const sim::ReplayLog& log, double speed, bool loop);
+    // Sends the log's stream instead of the model's packets, from the first
+    // time a program opens the port.
+    void SetReplay(std::string name, std::unique_ptr<sim::ReplayFile> file,
+                   std::unique_ptr<sim::ReplayPlayer> player, double speed, bool loop);
     // The first lines after "ready": what is replayed, and at a terminal how
     // to go on.
     void Greet(bool console);
@@ -231,10 +234,9 @@ private:
     bool replay_ = false;
     bool loop_ = false;
     std::string replayName_;
-    sim::ReplayLog replayLog_;
-    sim::ReplayStream stream_;
+    std::unique_ptr<sim::ReplayFile> replayFile_;
+    std::unique_ptr<sim::ReplayPlayer> player_;
     double speed_ = 1;
-    size_t replayPos_ = 0;
     double replayStart_ = -1; // when the stream's time 0 is, on the monotonic clock
     double pausedAt_ = -1;
     double doneAt_ = -1;
@@ -368,13 +370,14 @@ void Simulator::PushBytes(const uint8_t* b, int n, int lastTag) {
     }
 }
 
-void Simulator::SetReplay(std::string name, const sim::ReplayLog& log, double speed, bool loop) {
+void Simulator::SetReplay(std::string name, std::unique_ptr<sim::ReplayFile> file,
+                          std::unique_ptr<sim::ReplayPlayer> player, double speed, bool loop) {
     replay_ = true;
     replayName_ = std::move(name);
-    replayLog_ = log;
+    replayFile_ = std::move(file);
+    player_ = std::move(player);
     speed_ = speed;
     loop_ = loop;
-    stream_ = sim::MakeReplayStream(log.packets, kByteTime, speed);
 }
 
 void Simulator::Greet(bool console) {
@@ -390,12 +393,12 @@ void Simulator::Greet(bool console) {
 
 std::string Simulator::ReplayStatus() const {
     std::ostringstream o;
-    o << "replay " << replayName_ << ": " << replayLog_.packets.size() << " candidates over "
-      << stream_.length << " s at speed " << speed_ << ", byte " << replayPos_ << " of "
-      << stream_.bytes.size() << ", loop " << loops_ + 1 << ", unreadable lines "
-      << replayLog_.unreadable;
-    if (replayLog_.unreadable) o << " (first at line " << replayLog_.firstUnreadable << ")";
-    if (stream_.breaks) o << ", breaks " << stream_.breaks;
+    const sim::ReplayLog& lines = player_->Counts();
+    o << "replay " << replayName_ << ": " << player_->Candidates() << " candidates over "
+      << player_->Length() << " s at speed " << speed_ << ", byte " << player_->Position() << " of "
+      << player_->Bytes() << ", loop " << loops_ + 1 << ", unreadable lines " << lines.unreadable;
+    if (lines.unreadable) o << " (first at line " << lines.firstUnreadable << ")";
+    if (player_->Breaks()) o << ", breaks " << player_->Breaks();
     return o.str();
 }
 
@@ -419,29 +422,31 @@ void Simulator::GenerateReplay(double now) {
         if (now - doneAt_ > 1.0) gStop = 1;
         return;
     }
-    while (replayPos_ < stream_.bytes.size() &&
-           replayStart_ + stream_.bytes[replayPos_].done <= now + 0.002) {
-        const sim::ReplayByte& b = stream_.bytes[replayPos_++];
-        lineFree_ = replayStart_ + b.done;
-        queue_.push_back({b.byte, lineFree_, b.tag});
-        if (b.tag >= 0) ++replayed_;
+    const sim::ReplayByte* b;
+    while ((b = player_->Peek()) && replayStart_ + b->done <= now + 0.002) {
+        lineFree_ = replayStart_ + b->done;
+        queue_.push_back({b->byte, lineFree_, b->tag});
+        if (b->tag >= 0) ++replayed_;
+        player_->Next();
     }
-    if (replayPos_ < stream_.bytes.size() || !queue_.empty()) return;
-    if (loop_) {
+    if (b || !queue_.empty()) return;
+    if (loop_ && player_->Error().empty() && player_->Restart()) {
         // The next round a packet's interval after the last one.
         const double gap =
-            std::max(kByteTime / speed_, stream_.length / double(replayLog_.packets.size()));
-        replayStart_ += stream_.length + gap;
-        replayPos_ = 0;
+            std::max(kByteTime / speed_, player_->Length() / double(player_->Candidates()));
+        replayStart_ += player_->Length() + gap;
         ++loops_;
         return;
     }
     doneAt_ = now;
+    if (!player_->Error().empty())
+        Say("replay stopped: " + replayName_ + ": " + player_->Error() + "; " +
+            std::to_string(replayed_) + " candidates sent");
+    const sim::ReplayLog& lines = player_->Counts();
     Say("replay done: " + std::to_string(replayed_) + " candidates sent, unreadable lines " +
-        std::to_string(replayLog_.unreadable) +
-        (replayLog_.unreadable
-             ? " (first at line " + std::to_string(replayLog_.firstUnreadable) + ")"
-             : std::string()));
+        std::to_string(lines.unreadable) +
+        (lines.unreadable ? " (first at line " + std::to_string(lines.firstUnreadable) + ")"
+                          : std::string()));
 }
 
 void Simulator::Generate(double now) {
@@ -755,8 +760,8 @@ int Simulator::Run(double seconds) {
             const size_t k = std::min<size_t>(chunk_, queue_.size()) - 1;
             wake = std::min(wake, queue_[k].done);
         } else if (replay_) {
-            if (replayStart_ >= 0 && replayPos_ < stream_.bytes.size() && !silent_)
-                wake = std::min(wake, replayStart_ + stream_.bytes[replayPos_].done);
+            const sim::ReplayByte* b = replayStart_ >= 0 && !silent_ ? player_->Peek() : nullptr;
+            if (b) wake = std::min(wake, replayStart_ + b->done);
         } else if (!silent_) {
             wake = std::min(wake, std::max(nextPacket_, lineFree_));
         }
@@ -901,23 +906,28 @@ int main(int argc, char** argv) {
         double x = 1;
         if (!(ParseDouble(cli.value(speed).toStdString(), x) && x > 0 && x <= 1000))
             return fail(QStringLiteral("bad --speed (a number above 0, at most 1000)"));
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "detector-sim: cannot read %s: %s\n", qPrintable(path),
-                         qPrintable(f.errorString()));
+        // Read as a stream: the whole log is never in memory.
+        const std::string name = QFile::encodeName(path).toStdString();
+        auto file = std::make_unique<sim::ReplayFile>();
+        std::string error;
+        if (!file->Open(name, error)) {
+            std::fprintf(stderr, "detector-sim: %s\n", error.c_str());
             return 1;
         }
-        const QByteArray text = f.readAll();
-        const sim::ReplayLog log = sim::ReadReplayLog(text.toStdString());
-        if (log.packets.empty()) {
+        auto player = std::make_unique<sim::ReplayPlayer>(*file, kByteTime, x);
+        if (!player->Load(error)) {
+            std::fprintf(stderr, "detector-sim: cannot read %s: %s\n", name.c_str(), error.c_str());
+            return 1;
+        }
+        if (player->Candidates() == 0) {
             std::fprintf(stderr,
                          "detector-sim: %s has no candidate lines (\"Inp:[...]\") in its %zu "
                          "lines: nothing to replay. A traffic log records them while it is on "
                          "(the file existed when the program started).\n",
-                         qPrintable(path), log.lines);
+                         qPrintable(path), player->Counts().lines);
             return 1;
         }
-        simr.SetReplay(path.toStdString(), log, x, cli.isSet(loop));
+        simr.SetReplay(path.toStdString(), std::move(file), std::move(player), x, cli.isSet(loop));
     } else if (cli.isSet(loop) || cli.isSet(speed)) {
         return fail(QStringLiteral("--speed and --loop go with --replay"));
     }
