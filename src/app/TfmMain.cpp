@@ -496,9 +496,15 @@ void TfmMain::TimerTimer() {
     Timer.stop();
     if (stats_ && stats_->Tick()) WriteStats();
     Cycle.TimerTimer();
-    if (!closed_)
-        Timer.start(TickPlan::NextMs(Cycle.TickReadCount, int(sizeof Cycle.RecvBuf),
-                                     DaysToSeconds(Cycle.NextDeadline() - clock_->Now())));
+    if (closed_) return;
+    const int ms = TickPlan::NextMs(Cycle.TickReadCount, int(sizeof Cycle.RecvBuf),
+                                    DaysToSeconds(Cycle.NextDeadline() - clock_->Now()));
+    // A precise timer keeps the system's timer at its finest resolution (on
+    // Windows it wakes the whole machine 1000 times a second): only for the
+    // short waits; the others may come a few percent early or late, which
+    // every limit measured with the clock allows.
+    Timer.setTimerType(ms >= TickPlan::kStreamingMs ? Qt::CoarseTimer : Qt::PreciseTimer);
+    Timer.start(ms);
 }
 
 void TfmMain::WriteStats() {

@@ -1168,6 +1168,10 @@ TEST_F(MainWindowTest, TickSleepsAsTheWorkNeeds) {
     clock.AdvanceSeconds(3.93);
     w->TimerTimer();
     EXPECT_EQ(w->Timer.interval(), 21) << "a millisecond past the 4-s limit";
+    EXPECT_EQ(w->Timer.timerType(), Qt::CoarseTimer);
+    chan.QueueRead(backlog);
+    w->TimerTimer();
+    EXPECT_EQ(w->Timer.timerType(), Qt::PreciseTimer) << "a backlog is read at once";
     EXPECT_TRUE(w->Timer.isActive());
 }
 
