@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -12,6 +13,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 NetScheme NetSchemeOf(const QString& name) {
     const QString n = name.trimmed();
@@ -206,6 +208,7 @@ QByteArray TelnetLayer::TakePending() {
 }
 
 // --- the socket ---
+#ifdef Q_OS_UNIX
 
 struct NetLine::Socket {
     enum class Phase { Closed, Resolving, Connecting, Connected };
@@ -434,3 +437,21 @@ int NetLine::Write(const uint8_t* bytes, int length, bool* gone, QString* why) {
     s.Flush(gone, why);
     return *gone ? 0 : length;
 }
+#else
+// Network ports need the POSIX sockets of Unix so far.
+struct NetLine::Socket {};
+NetLine::NetLine() : s_(new Socket) {}
+NetLine::~NetLine() = default;
+bool NetLine::Connected() const {
+    return false;
+}
+NetLine::Check NetLine::Open(const NetAddress&, uint32_t) {
+    return {PortFailure::Refused, QStringLiteral("network ports are not supported on this system")};
+}
+int NetLine::Read(uint8_t*, int, bool*, QString*) {
+    return 0;
+}
+int NetLine::Write(const uint8_t*, int, bool*, QString*) {
+    return 0;
+}
+#endif

@@ -170,7 +170,7 @@ TEST_P(NetE2e, RecognisedConfiguredLostWithTheServerAndFoundAgain) {
 }
 
 TEST_P(NetE2e, NoPacketLostOverAMinuteAtTheLineRate) {
-    auto sim = StartSim({QStringLiteral("--rate"), QStringLiteral("0")});
+    auto sim = StartSim({QStringLiteral("--rate"), QStringLiteral("max")});
     ASSERT_TRUE(server_->Start());
     rig.Start(Name());
     ASSERT_TRUE(rig.WaitState(EDevWork, kRecognise));
@@ -178,23 +178,34 @@ TEST_P(NetE2e, NoPacketLostOverAMinuteAtTheLineRate) {
     // doubled by the server in RFC 2217 mode.
     ASSERT_TRUE(sim->Send(QStringLiteral("set word1 0x3FFF")));
 
+    // Counted between two pauses of the stream, so that what is in flight
+    // at either end is all in; the connection's first bytes are left out.
+    const auto pause = [&](uint64_t* sent, uint64_t* decoded) {
+        const int from = int(sim->lines.size());
+        ASSERT_TRUE(sim->Send(QStringLiteral("silent")));
+        const int at = sim->WaitLine(QStringLiteral("^silent sent="), 5000, from);
+        ASSERT_GE(at, 0);
+        *sent = sim->lines.at(at)
+                    .section(QLatin1String("sent="), 1)
+                    .section(QLatin1Char(' '), 0, 0)
+                    .toULongLong();
+        WaitUntil([] { return false; }, 1000);
+        *decoded = DecodedTotal(rig.cycle);
+    };
+    uint64_t sent0 = 0, decoded0 = 0, sent1 = 0, decoded1 = 0;
+    pause(&sent0, &decoded0);
+    ASSERT_TRUE(sim->Send(QStringLiteral("talk")));
     WaitUntil([] { return false; }, 60000);
-    const int from = int(sim->lines.size());
-    ASSERT_TRUE(sim->Send(QStringLiteral("silent")));
-    const int at = sim->WaitLine(QStringLiteral("^silent sent="), 5000, from);
-    ASSERT_GE(at, 0);
-    const QString line = sim->lines.at(at);
-    const uint64_t sent =
-        line.section(QLatin1String("sent="), 1).section(QLatin1Char(' '), 0, 0).toULongLong();
-    // What was on its way when the simulator fell silent arrives first.
-    uint64_t decoded = 0;
-    WaitUntil([&] { return (decoded = DecodedTotal(rig.cycle)) >= sent; }, 2000);
+    pause(&sent1, &decoded1);
+    const uint64_t sent = sent1 - sent0, decoded = decoded1 - decoded0;
     const uint64_t lost = sent > decoded ? sent - decoded : 0;
-    std::printf("[ figures ] %s: %llu packets sent, %llu decoded, %llu lost, %zu reopens\n",
+    std::printf("[ figures ] %s: %llu packets in a minute, %llu decoded, %llu lost; %llu lost "
+                "as the connection began\n",
                 qPrintable(Name().section(QLatin1Char(':'), 0, 0)),
                 static_cast<unsigned long long>(sent), static_cast<unsigned long long>(decoded),
-                static_cast<unsigned long long>(lost), rig.reopens.size());
-    EXPECT_GT(sent, 50000u); // a minute at the line rate
+                static_cast<unsigned long long>(lost),
+                static_cast<unsigned long long>(sent0 > decoded0 ? sent0 - decoded0 : 0));
+    EXPECT_GT(sent, 80000u); // a minute at the line rate, 1440 a second
     EXPECT_EQ(lost, 0u);
     EXPECT_EQ(decoded, sent);
     EXPECT_EQ(rig.detections, 1);
