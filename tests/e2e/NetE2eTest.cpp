@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -155,7 +157,8 @@ TEST_P(NetE2e, RecognisedConfiguredLostWithTheServerAndFoundAgain) {
     ASSERT_TRUE(rig.WaitState(EDevNone, 15000));
     ASSERT_TRUE(WaitUntil([&] { return rig.reopens.size() >= 2; }, 15000));
     EXPECT_FALSE(rig.portOpened);
-    EXPECT_TRUE(rig.tooltip.contains(QStringLiteral("refused"))) << rig.tooltip.toStdString();
+    EXPECT_TRUE(rig.tooltip.contains(QString::fromLocal8Bit(std::strerror(ECONNREFUSED))))
+        << rig.tooltip.toStdString();
     EXPECT_EQ(rig.remembered, Name());
 
     // Back: found again at the next reopen.

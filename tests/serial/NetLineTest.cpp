@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -268,13 +270,17 @@ TEST(NetGate, RefusedAndMalformedPortsFailTheOpenWithTheReason) {
     struct Case {
         QString name;
         PortFailure failure;
-        const char* says;
+        QString says;
     };
+    // The system's own words, in the user's language.
+    const QString refused = QString::fromLocal8Bit(std::strerror(ECONNREFUSED));
     const Case cases[] = {
-        {QStringLiteral("tcp://127.0.0.1:%1").arg(port), PortFailure::Refused, "refused"},
-        {QStringLiteral("rfc2217://127.0.0.1:%1").arg(port), PortFailure::Refused, "refused"},
-        {QStringLiteral("tcp://127.0.0.1"), PortFailure::BadAddress, "tcp://HOST:PORT"},
-        {QStringLiteral("tcp://no-such-host.invalid:4001"), PortFailure::NoHost, "not found"},
+        {QStringLiteral("tcp://127.0.0.1:%1").arg(port), PortFailure::Refused, refused},
+        {QStringLiteral("rfc2217://127.0.0.1:%1").arg(port), PortFailure::Refused, refused},
+        {QStringLiteral("tcp://127.0.0.1"), PortFailure::BadAddress,
+         QStringLiteral("tcp://HOST:PORT")},
+        {QStringLiteral("tcp://no-such-host.invalid:4001"), PortFailure::NoHost,
+         QStringLiteral("not found")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -284,8 +290,7 @@ TEST(NetGate, RefusedAndMalformedPortsFailTheOpenWithTheReason) {
         if (opened) ReadGate(gate, 1);
         EXPECT_FALSE(gate.IsOpen());
         EXPECT_EQ(gate.LastFailure(), c.failure);
-        EXPECT_TRUE(gate.LastErrorText().contains(QLatin1String(c.says), Qt::CaseInsensitive))
-            << gate.LastErrorText().toStdString();
+        EXPECT_TRUE(gate.LastErrorText().contains(c.says)) << gate.LastErrorText().toStdString();
     }
 }
 
