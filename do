@@ -7,6 +7,8 @@ ROOT=$(pwd)
 # Debian packages by purpose; each command installs only what it needs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libqcustomplot-dev)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth socat poppler-utils)
+# A serial device server on loopback, in front of the simulator.
+TEST_PACKAGES+=(ser2net)
 # The font sets the layout tests run on (cmake/FontSets.cmake).
 TEST_PACKAGES+=(fonts-dejavu-core fonts-liberation2 fonts-urw-base35)
 # clang and its runtimes (libFuzzer) at the distribution's default version.

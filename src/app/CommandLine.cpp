@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "AppPaths.h"
 #include "AppTitle.h"
+#include "NetLine.h"
 #include "Version.h"
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -14,7 +15,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage) {
     const QCommandLineOption port(
         QStringLiteral("port"),
         QStringLiteral("Open the serial port PATH at start (a device such as /dev/ttyUSB0 or a "
-                       "link to one); it is remembered once a detector answers on it."),
+                       "link to one), or a device server's port tcp://HOST:PORT (raw) or "
+                       "rfc2217://HOST:PORT; it is remembered once a detector answers on it."),
         QStringLiteral("PATH"));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the program's version and exit."));
@@ -73,7 +75,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage) {
 
 QString PortItemFromArgument(const QString& value) {
     const QString v = value.trimmed();
-    if (!v.contains(QLatin1Char('/'))) return v;
+    if (!v.contains(QLatin1Char('/')) || IsNetPortName(v)) return v;
     // A leading ':' would make it one of Qt's embedded resources, not a file.
     return QFileInfo(v.startsWith(QLatin1Char(':')) ? QStringLiteral("./") + v : v)
         .absoluteFilePath();

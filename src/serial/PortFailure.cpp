@@ -47,6 +47,23 @@ QString DescribePortFailure(PortFailure failure, const QString& device, const QS
         return QStringLiteral("%1 went away while it was open (adapter unplugged?). It is "
                               "opened again when it is back.")
             .arg(device);
+    case PortFailure::BadAddress:
+        return QStringLiteral("%1 cannot be opened: %2. Write a network port as "
+                              "tcp://HOST:PORT or rfc2217://HOST:PORT.")
+            .arg(device, detail);
+    case PortFailure::NoHost:
+        return QStringLiteral("The host of %1 was not found (%2). Check the name, or give the "
+                              "device server's IP address.")
+            .arg(device, detail);
+    case PortFailure::Refused:
+        return QStringLiteral("Cannot connect to %1 (%2). Is the device server on, reachable, "
+                              "and its port set to TCP server mode? It is tried again every "
+                              "1.2 s.")
+            .arg(device, detail);
+    case PortFailure::Disconnected:
+        return QStringLiteral("The connection to %1 ended (%2). It is opened again when the "
+                              "device server is back.")
+            .arg(device, detail);
     case PortFailure::Other:
         break;
     }

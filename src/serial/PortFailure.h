@@ -12,6 +12,10 @@ enum class PortFailure {
     BadName,          // the name holds a line break: it could not be remembered
     PathTooLong,      // the device's lock file name would be too long
     Lost,             // was open, then the device went away
+    BadAddress,       // a network port name that is no usable address
+    NoHost,           // a network port whose host name was not found
+    Refused,          // the connection to a network port failed
+    Disconnected,     // was connected, then the connection ended
     Other,
 };
 

@@ -1,4 +1,5 @@
 #include "PortList.h"
+#include "NetLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,11 @@ QStringList EnumComPorts(const QString& remembered, QHash<QString, PortDetails>*
             if (!item.isEmpty()) details->insert(item.first(), DetailsOf(info));
         }
     }
+    // A device server's port is offered again as it is: there is nothing to
+    // look for on this machine.
+    if (IsNetPortName(remembered) && !PortNameHasLineBreak(remembered) &&
+        !items.contains(remembered) && items.size() < kMaxPortItems)
+        return items + QStringList(remembered);
     const bool remTerminal = naming == PortNaming::DeviceNames && !remembered.isEmpty() &&
                              !items.contains(ListedItemFor(items, remembered, naming)) &&
                              IsTerminalDevice(PortDevicePath(remembered, naming));
@@ -224,6 +230,7 @@ int ItemNumber(const QString& item) {
 
 QString PortDevicePath(const QString& item, PortNaming naming) {
     if (item.isEmpty()) return QString();
+    if (IsNetPortName(item)) return item;
     if (naming == PortNaming::ComNumbers) {
         const int n = ItemNumber(item);
         // The device namespace opens COM10 and above as well.
@@ -234,6 +241,7 @@ QString PortDevicePath(const QString& item, PortNaming naming) {
 
 QString PortSettingValue(const QString& item, PortNaming naming) {
     if (PortNameHasLineBreak(item)) return QString();
+    if (IsNetPortName(item)) return item.trimmed();
     if (naming == PortNaming::ComNumbers) {
         const int n = ItemNumber(item);
         return n > 0 ? QString::number(n) : QString();
@@ -257,12 +265,14 @@ QString PortItemFromSetting(const QString& value, PortNaming naming) {
     bool isNumber = false;
     const int n = SettingInteger(v, &isNumber);
     if (naming == PortNaming::ComNumbers) {
+        if (IsNetPortName(v)) return v;
         if (isNumber) return n > 0 ? WithNumber(QLatin1String("COM"), n) : QString();
         const int c = ComPortNumber(v);
         return c > 0 ? WithNumber(QLatin1String("COM"), c) : QString();
     }
     // A COM number carried over from another system names no device here.
     if (v.isEmpty() || isNumber) return QString();
+    if (IsNetPortName(v)) return v;
     const QLatin1String dev("/dev/");
     if (v.startsWith(dev) && !QStringView(v).mid(dev.size()).contains(QLatin1Char('/')))
         return v.mid(dev.size());
@@ -307,7 +317,7 @@ bool TtyDriverListsDevice(const QString& driversText, unsigned major, unsigned m
 
 bool IsTerminalDevice(const QString& path) {
 #ifdef Q_OS_UNIX
-    if (path.isEmpty()) return false;
+    if (path.isEmpty() || IsNetPortName(path)) return false;
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
 #ifdef Q_OS_LINUX
@@ -320,6 +330,6 @@ bool IsTerminalDevice(const QString& path) {
 #endif
     return true;
 #else
-    return !path.isEmpty();
+    return !path.isEmpty() && !IsNetPortName(path);
 #endif
 }

@@ -15,6 +15,7 @@ void SerialGate::Fail(PortFailure failure, const QString& detail) {
 bool SerialGate::OpenPort(const QString& port, int baud) {
     ClosePort();
     group_.clear();
+    if (IsNetPortName(port)) return OpenNet(port, baud);
     device_ = PortDevicePath(port.trimmed());
     if (device_.isEmpty()) {
         Fail(PortFailure::NoPort);
@@ -40,28 +41,61 @@ bool SerialGate::OpenPort(const QString& port, int baud) {
     return true;
 }
 
-void SerialGate::ClosePort() {
-    tty_.reset();
+bool SerialGate::OpenNet(const QString& port, int baud) {
+    device_ = port.trimmed();
+    if (PortNameHasLineBreak(port)) {
+        device_ = port;
+        Fail(PortFailure::BadName);
+        return false;
+    }
+    const NetAddress address = ParseNetAddress(device_);
+    if (!address.error.isEmpty()) {
+        Fail(PortFailure::BadAddress, address.error);
+        return false;
+    }
+    auto net = std::make_unique<NetLine>();
+    const NetLine::Check opened = net->Open(address, uint32_t(baud));
+    if (opened.failure != PortFailure::None) {
+        Fail(opened.failure, opened.detail);
+        return false;
+    }
+    net_ = std::move(net);
+    lastFailure_ = PortFailure::None;
+    lastErrorText_.clear();
+    return true;
 }
 
-void SerialGate::CheckGone(bool gone) {
+void SerialGate::ClosePort() {
+    tty_.reset();
+    net_.reset();
+}
+
+void SerialGate::CheckGone(bool gone, const QString& why) {
     if (!gone) return;
+    const bool connected = net_ && net_->Connected();
+    const bool net = net_ != nullptr;
     ClosePort();
-    Fail(PortFailure::Lost);
+    if (!net)
+        Fail(PortFailure::Lost);
+    else
+        Fail(connected ? PortFailure::Disconnected : PortFailure::Refused, why);
 }
 
 int SerialGate::ReadPort(uint8_t* buf, int capacity) {
-    if (!tty_ || !buf || capacity < 1) return 0;
+    if (!IsOpen() || !buf || capacity < 1) return 0;
     bool gone = false;
-    const int n = tty_->Read(buf, capacity, &gone);
-    CheckGone(gone);
+    QString why;
+    const int n = tty_ ? tty_->Read(buf, capacity, &gone) : net_->Read(buf, capacity, &gone, &why);
+    CheckGone(gone, why);
     return n;
 }
 
 int SerialGate::WritePort(const uint8_t* bytes, int length) {
-    if (!tty_ || !bytes || length < 1) return 0;
+    if (!IsOpen() || !bytes || length < 1) return 0;
     bool gone = false;
-    const int n = tty_->Write(bytes, length, &gone);
-    CheckGone(gone);
+    QString why;
+    const int n =
+        tty_ ? tty_->Write(bytes, length, &gone) : net_->Write(bytes, length, &gone, &why);
+    CheckGone(gone, why);
     return n;
 }

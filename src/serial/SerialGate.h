@@ -1,4 +1,5 @@
 #pragma once
+#include "NetLine.h"
 #include "PortFailure.h"
 #include "SerialChannel.h"
 #include "TtyAccess.h"
@@ -27,12 +28,14 @@ public:
     // `port` is a port-list item: "COMn" on Windows, else a name (ttyUSB0) or a
     // device path (also a symlink to one). Only a terminal device is opened,
     // and by its resolved path, so that every name of one device takes the
-    // same locks (and a long link name still fits a lock file name).
+    // same locks (and a long link name still fits a lock file name). A name
+    // "tcp://HOST:PORT" or "rfc2217://HOST:PORT" is a device server's port
+    // instead: connected to, never looked for as a device.
     bool OpenPort(const QString& port, int baud) override;
     void ClosePort() override;
     int ReadPort(uint8_t* buf, int capacity) override;
     int WritePort(const uint8_t* bytes, int length) override;
-    bool IsOpen() const override { return tty_ != nullptr; }
+    bool IsOpen() const override { return tty_ != nullptr || net_ != nullptr; }
 
     // Empty after a successful open; otherwise the reason and the fix.
     QString LastErrorText() const override { return lastErrorText_; }
@@ -41,10 +44,12 @@ public:
 private:
     void Fail(PortFailure failure, const QString& detail = QString());
     // After a read or write: closes a port that went away.
-    void CheckGone(bool gone);
+    void CheckGone(bool gone, const QString& why = QString());
+    bool OpenNet(const QString& port, int baud);
 
     QStringList lockFolders_;
     std::unique_ptr<TtyAccess> tty_; // the open port
+    std::unique_ptr<NetLine> net_;   // or the open connection
     QString device_;
     QString group_;
     PortFailure lastFailure_ = PortFailure::None;

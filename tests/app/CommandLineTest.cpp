@@ -26,6 +26,14 @@ TEST(CommandLine, Options) {
         // A relative path is kept absolute; a bare name stays a port name.
         {{"prog", "--port", "run/sim-port"}, F, false, 0, "", cwd + "/run/sim-port"},
         {{"prog", "--port", "ttyS0"}, F, false, 0, "", "ttyS0"},
+        // A device server's port is no file path.
+        {{"prog", "--port", " rfc2217://10.0.0.7:4001"},
+         F,
+         false,
+         0,
+         "",
+         "rfc2217://10.0.0.7:4001"},
+        {{"prog", "--port=tcp://[::1]:4001"}, F, false, 0, "", "tcp://[::1]:4001"},
         // A path starting with ':' is a file there too, not an embedded resource.
         {{"prog", "--port", ":/dev/ttyS0"}, F, false, 0, "", cwd + "/:/dev/ttyS0"},
         {{"prog", "--version"}, F, true, 0, "BelanorTunerEU 1.34.0.0", {}},

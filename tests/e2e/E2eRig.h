@@ -57,6 +57,7 @@ inline bool OpensForAnyUser(const QString& link) {
 // The drop-down's list with no system port in it: the remembered port, when
 // it names a terminal device (the simulator's link), and nothing else.
 inline QStringList SimPortItems(const QString& remembered) {
+    if (IsNetPortName(remembered)) return QStringList(remembered);
     const PortNaming naming = PortNaming::DeviceNames;
     const bool exists = IsTerminalDevice(PortDevicePath(remembered, naming));
     return WithRememberedPort(PortItemsFromSystemNames(QStringList(), naming), remembered, exists,
