@@ -2,13 +2,15 @@
 #include "PortFailure.h"
 #include "SerialChannel.h"
 
-#include <QSerialPort>
 #include <QString>
+#include <memory>
 
-// The serial channel on Qt SerialPort. Exclusive open, 57600 8N1 (the baud
-// given), flow control as the port reports it, no modem lines of its own.
-// Reads never wait: they take what has arrived from the system (on Unix
-// straight from the descriptor, so no notifier wakes the event loop per byte).
+// The serial channel: on Windows a Win32 communications handle
+// (SerialGateWin.cpp), elsewhere Qt SerialPort (SerialGate.cpp). Exclusive
+// open, 57600 8N1 (the baud given), flow control as the port reports it, no
+// modem lines of its own. Reads never wait: they take what has arrived from
+// the system (on Unix straight from the descriptor, on Windows through a read
+// time-out of zero, so no notifier wakes the event loop per byte).
 // A write goes to the system at once and is never retried; what the system
 // would not take is reported as not written. A port that goes away while open
 // (an adapter unplugged, a pseudo-terminal whose other side ended) is closed
@@ -37,10 +39,10 @@ public:
 
 private:
     void Fail(PortFailure failure, const QString& detail = QString());
-    void OnPortError(QSerialPort::SerialPortError error);
     bool CheckLost();
 
-    QSerialPort port_;
+    class SystemPort; // the platform's port object, of the implementation's file
+    std::unique_ptr<SystemPort> port_;
     bool isOpen = false;
     bool lost_ = false;
     QString device_;

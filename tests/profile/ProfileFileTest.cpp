@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fcntl.h>
 #include <future>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -305,6 +307,7 @@ TEST(ProfileFile, SizeLimitIs64KiBExactly) {
     EXPECT_FALSE(ParseProfile(good + QByteArray(int(kMaxProfileBytes), ' '), "x").ok);
 }
 
+#ifdef Q_OS_UNIX // a FIFO
 TEST(ProfileFile, NotARegularFileIsRefusedWithoutBlocking) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("pipe.json");
@@ -329,3 +332,4 @@ TEST(ProfileFile, NotARegularFileIsRefusedWithoutBlocking) {
     EXPECT_FALSE(m.ok);
     EXPECT_EQ(S(m.problem).rfind("cannot be opened", 0), 0u) << S(m.problem);
 }
+#endif

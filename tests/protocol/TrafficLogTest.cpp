@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstring>
+#ifdef Q_OS_UNIX
 #include <sys/mount.h>
+#endif
 
 namespace {
 
@@ -266,6 +268,7 @@ TEST(TrafficLogTest, StopsWhenItsDiskRunsLowAskingOncePerChunk) {
                             "left). It starts again with the next start of the program.");
 }
 
+#ifdef Q_OS_UNIX // a tmpfs mount
 // A real, nearly full disk: a 64-KiB tmpfs, the system asked for its free
 // space, the limits scaled down to it.
 TEST(TrafficLogTest, OnASmallRealDiskTheLogStopsWholeWithItsLastLine) {
@@ -311,5 +314,6 @@ TEST(TrafficLogTest, OnASmallRealDiskTheLogStopsWholeWithItsLastLine) {
     EXPECT_GE(freeLeft, 16 * 1024 - 1024 - 4096)
         << "at most one chunk and one page past the margin";
 }
+#endif
 
 } // namespace

@@ -21,10 +21,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#ifdef Q_OS_UNIX
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -354,6 +356,7 @@ TEST(CommissionRecord, TwoRecordsInOneSecondGetTwoFolders) {
     EXPECT_TRUE(QFileInfo(second.folder).permissions() & QFileDevice::ReadOther);
 }
 
+#ifdef Q_OS_UNIX // fork, setuid and a file size limit (setrlimit)
 // Runs `write` in a child process (as "nobody" when asked and running as
 // root) and returns the error text it got, "ok" when it wrote.
 QString InChild(bool asNobody, const std::function<void()>& prepare,
@@ -441,6 +444,7 @@ TEST(CommissionRecord, RefusedWritesLeaveNoPartialFolder) {
         EXPECT_TRUE(Entries(records).isEmpty());
     }
 }
+#endif
 
 // The writer's thread: one record at a time, the result back on the window
 // thread, a failure as the error box's text.
