@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# wine-e2e.sh EXE SIM: the Windows program under Wine, on the X display of
+# wine-e2e.sh EXE SIM: the Windows program (EXE: as it ships, in its portable
+# folder) under Wine, on the X display of
 # the caller (xvfb-run), against the build machine's simulator SIM, whose
 # pseudo-terminal is mapped to COM5. The detector must be recognised (the
 # settings file remembers COM5 as 5), calibration on F2 must be taken by the
 # detector and confirmed by its telemetry, and closing the window in
 # calibration must send the frame that ends it.
 set -euo pipefail
-exe=$1
-sim=$2
+exe=$(realpath "$1")
+sim=$(realpath "$2")
 work=$(mktemp -d)
 simpid=
 progpid=
@@ -58,7 +59,7 @@ cd "$work/site"
 wine "$exe" --port COM5 >"$work/program.out" 2>&1 &
 progpid=$!
 # Recognised: the port is remembered, as its number with the file's CR LF.
-wait_for 90 grep -q $'^ComPort=5\r$' BelanorTunerEU.ini || fail "no detector recognised on COM5"
+wait_for 90 grep -qs $'^ComPort=5\r$' BelanorTunerEU.ini || fail "no detector recognised on COM5"
 win=$(timeout 30 xdotool search --sync --onlyvisible --name 'detector programming' | head -n1)
 [[ -n $win ]] || fail "no window"
 

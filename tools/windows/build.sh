@@ -96,7 +96,8 @@ step "Cross build (build/windows/cross)"
 # The suites run from bin/ under Wine, beside the DLLs.
 copy_runtime "$out/cross/bin" "${plugins[@]}" platforms/qoffscreen.dll platforms/qminimal.dll
 cmake --preset windows -DCMAKE_PREFIX_PATH="$qt;$deps" -DBT_WINDOWS_ICON="$out/BelanorTunerEU.ico" \
-    -DBT_HOST_DETECTOR_SIM="$out/host/bin/detector-sim" \
+    -DBT_HOST_DETECTOR_SIM="$out/host/bin/detector-sim" -DBT_WINDOWS_DIST="$out/dist/BelanorTunerEU" \
+    -DBT_WINDOWS_INSTALLER="$out/BelanorTunerEU-$version-setup.exe" \
     -DBUILD_TESTING="${BT_WINDOWS_TESTS:-ON}" >/dev/null
 cmake --build --preset windows -j "$jobs"
 

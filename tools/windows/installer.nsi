@@ -3,7 +3,8 @@
 ; For the current user, without administrator rights: the program and its
 ; access codes in one folder, a Start-menu entry that starts it in the
 ; user's own folder for its settings, and an uninstaller.
-Unicode true
+; 64-bit, as the program: it runs where the program does.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
