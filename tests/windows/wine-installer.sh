@@ -29,8 +29,9 @@ done
 cmp -s "$dir/access-codes.ini" "$(dirname "$0")/../../data/access-codes.ini" ||
     fail "access codes differ from the installation file"
 [[ -f $menu ]] || fail "no Start-menu entry"
-wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\BelanorTunerEU' \
-    /v UninstallString >/dev/null 2>&1 || fail "not in the list of installed programs"
+# The server has ended (wineserver -w), so the user's registry is on the disk.
+grep -qF '[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\BelanorTunerEU]' \
+    "$WINEPREFIX/user.reg" || fail "not in the list of installed programs"
 
 wine "$dir/Uninstall.exe" /S
 wineserver -w
