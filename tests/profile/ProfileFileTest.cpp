@@ -113,7 +113,9 @@ TEST(ProfileFile, RefusedWriteNamesThePathAndKeepsWhatWasThere) {
 }
 
 TEST(ProfileFile, ProfilesFolderIsBesideTheSettingsFile) {
-    EXPECT_EQ(S(ProfilesFolder("/site/a/BelanorTunerEU.ini")), "/site/a/profiles");
+    // Absolute as the system makes it: on Windows on the current drive.
+    EXPECT_EQ(S(ProfilesFolder("/site/a/BelanorTunerEU.ini")),
+              S(QFileInfo("/site/a/profiles").absoluteFilePath()));
     EXPECT_EQ(S(ProfilesFolder("./BelanorTunerEU.ini")), S(QDir::current().filePath("profiles")));
 }
 

@@ -18,7 +18,6 @@ skip=(
     # Unix device paths (/dev/ttyUSB0) as port names and --port values.
     'PortItems\.APathToAListedPortIsThatItem' 'CommandLine\.Options'
     'MainWindowTest\.(PortListAndRememberedPort|PickingAnotherPortResetsTheLink|CommandLinePortIsOpenedAndRememberedOnRecognition)'
-    'ProfileFile\.ProfilesFolderIsBesideTheSettingsFile'
     # A file removed or replaced while it is open, which Windows refuses;
     # symbolic links.
     'TrafficLogTest\.NeverCreatesTheFileAfterStart'
