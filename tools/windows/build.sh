@@ -49,7 +49,9 @@ step "Simulator and icon (build machine)"
 cmake -S "$root" -B "$out/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$out/host" -j "$jobs" --target detector-sim desktop_icons
 icons=$out/host/src/app/icons
-icotool -c -o "$out/BelanorTunerEU.ico" "$icons"/{16x16,32x32,48x48,256x256}/belanor-tuner-eu.png
+# The largest as PNG inside the .ico, as Windows reads it since Vista.
+icotool -c -o "$out/BelanorTunerEU.ico" "$icons"/{16x16,32x32,48x48}/belanor-tuner-eu.png \
+    -r "$icons/256x256/belanor-tuner-eu.png"
 
 # The DLLs a Windows program or DLL loads, found in the given folders and
 # followed to the DLLs they load in turn; the system's own are not found, and
