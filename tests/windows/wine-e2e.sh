@@ -3,9 +3,10 @@
 # folder) under Wine, on the X display of
 # the caller (xvfb-run), against the build machine's simulator SIM, whose
 # pseudo-terminal is mapped to COM5. The detector must be recognised (the
-# settings file remembers COM5 as 5), calibration on F2 must be taken by the
-# detector and confirmed by its telemetry, and closing the window in
-# calibration must send the frame that ends it.
+# settings file remembers COM5 as 5), a setting changed on the Settings page
+# and calibration on F2 must be taken by the detector and confirmed by its
+# telemetry, and closing the window in calibration must send the frame that
+# ends it.
 set -euo pipefail
 exe=$(realpath "$1")
 sim=$(realpath "$2")
@@ -63,6 +64,22 @@ wait_for 90 grep -qs $'^ComPort=5\r$' BelanorTunerEU.ini || fail "no detector re
 win=$(timeout 30 xdotool search --sync --onlyvisible --name 'detector programming' | head -n1)
 [[ -n $win ]] || fail "no window"
 
+# A setting changed by keys as the operator would: the Settings page, its
+# setup method one down the list (Normal to Special 1), Apply.
+from=$(sim_lines)
+xdotool windowfocus --sync "$win"
+xdotool key F3 && sleep 1 && xdotool key Tab Down && sleep 0.3 && xdotool key F5
+wait_for 20 sim_says "$from" 'RangeCmd .* reg=1 .*applied: reg 0->1$' || fail "setting not taken"
+# Confirmed by the detector's telemetry: an unconfirmed frame is sent again
+# after every telemetry cycle; a confirmed one goes out once (twice at most,
+# when the confirmation crosses a cycle's end) and then no more.
+range_frames() { tail -n +"$((from + 1))" "$work/sim.log" | grep -c 'RangeCmd' || true; }
+sleep 3
+sent=$(range_frames)
+sleep 2
+[[ $sent -le 2 && $(range_frames) -eq $sent ]] ||
+    fail "setting not confirmed: the frame went out $(range_frames) times"
+
 from=$(sim_lines)
 xdotool windowfocus --sync "$win"
 xdotool key F2
@@ -79,4 +96,4 @@ wait_for 20 sim_says "$from" 'StateCmd .* state=0 .*applied: calibration off$' |
 wait_for 20 sim_says "$from" '^client closed$' || fail "the port stayed open"
 wait_for 20 bash -c "! kill -0 $progpid 2>/dev/null" || fail "the program did not end"
 progpid=
-echo "PASS: recognised on COM5, calibration confirmed, ended at close"
+echo "PASS: recognised on COM5, setting and calibration confirmed, ended at close"
