@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One entry point: ./do test [quick] [preset] | run | package | bench | build [preset] | fuzz | asan | format
+# One entry point: ./do test [quick] [preset] | run | package | bench | build [preset] | fuzz | asan | windows [test] | format
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -19,6 +19,10 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils man-db)
 # ./do run without a display suggests xvfb-run; on Wayland alone Qt needs its plugin.
 HEADLESS_PACKAGES=(xvfb xauth)
 WAYLAND_PACKAGES=(qt6-wayland)
+# The Windows build (cross compiler, Qt's host tools and sources, zip,
+# installer, icon) and its tests under Wine.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev googletest zip nsis icoutils
+    wine wine64 fonts-wine xvfb xauth)
 
 need_install() {
     local missing=()
@@ -145,9 +149,15 @@ MSG
         cmake --build --preset package -j "$(build_jobs)"
         (cd build/package && cpack -G DEB)
         "$ROOT/tools/package-lint.sh" "$ROOT"/build/release/*.deb ;;
+    windows)
+        # ./do windows [test]: the zip and installer in build/windows/, then
+        # with "test" the suites and the end-to-end test under Wine.
+        need_install "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+        BT_JOBS=$(build_jobs) "$ROOT/tools/windows/build.sh"
+        [[ ${1:-} != test ]] || BT_JOBS=$(build_jobs) "$ROOT/tools/windows/test.sh" ;;
     format)
         need_install clang-format
         git ls-files '*.cpp' '*.h' | xargs clang-format -i ;;
     *)
-        echo "usage: ./do test [quick] [preset]|run|package|bench [seconds]|asan [quick]|fuzz [seconds]|build [preset]|format" ;;
+        echo "usage: ./do test [quick] [preset]|run|package|bench [seconds]|asan [quick]|fuzz [seconds]|build [preset]|windows [test]|format" ;;
 esac

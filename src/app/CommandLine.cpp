@@ -14,9 +14,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage) {
     parser.setApplicationDescription(QString::fromLatin1(DesignCaption));
     const QCommandLineOption port(
         QStringLiteral("port"),
-        QStringLiteral("Open the serial port PATH at start (a device such as /dev/ttyUSB0 or a "
-                       "link to one), or a device server's port tcp://HOST:PORT (raw) or "
-                       "rfc2217://HOST:PORT; it is remembered once a detector answers on it."),
+        QStringLiteral("Open the serial port PATH at start (COM5 on Windows; elsewhere a "
+                       "device such as /dev/ttyUSB0 or a link to one), or a device server's port "
+                       "tcp://HOST:PORT (raw) or rfc2217://HOST:PORT; it is remembered once a "
+                       "detector answers on it."),
         QStringLiteral("PATH"));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the program's version and exit."));

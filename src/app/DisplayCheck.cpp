@@ -18,6 +18,15 @@ QString RequestedPlatform(const QStringList& arguments,
     return QString::fromLocal8Bit(env("QT_QPA_PLATFORM"));
 }
 
+// The platform Qt loads when none is asked for needs DISPLAY or
+// WAYLAND_DISPLAY on X11 and Wayland desktops, not on Windows.
+constexpr bool kDefaultNeedsDisplay =
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    false;
+#else
+    true;
+#endif
+
 } // namespace
 
 QString NoDisplayReason(const QStringList& arguments,
@@ -26,7 +35,7 @@ QString NoDisplayReason(const QStringList& arguments,
     const bool wayland = !env("WAYLAND_DISPLAY").isEmpty();
     const QString platform = RequestedPlatform(arguments, env).trimmed();
     if (platform.isEmpty()) {
-        if (x11 || wayland) return {};
+        if (x11 || wayland || !kDefaultNeedsDisplay) return {};
         return QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set; start it in "
                               "a desktop session, or with QT_QPA_PLATFORM=offscreen to run "
                               "without a window");

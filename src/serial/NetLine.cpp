@@ -346,6 +346,10 @@ bool NetLine::Connected() const {
     return s_->phase == Socket::Phase::Connected;
 }
 
+NetLine::Check NetLine::LastFailure() const {
+    return s_->failure;
+}
+
 NetLine::Check NetLine::Open(const NetAddress& address, uint32_t baud) {
     Socket& s = *s_;
     s.Close();

@@ -103,6 +103,9 @@ public:
     // The count of data bytes taken; each goes out whole or not at all.
     int Write(const uint8_t* bytes, int length, bool* gone, QString* why);
     bool Connected() const;
+    // Why the connection was given up, when it failed on its way up (a name
+    // not found, a connect refused or timed out); none otherwise.
+    Check LastFailure() const;
 
 private:
     struct Socket;

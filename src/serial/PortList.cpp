@@ -3,7 +3,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSerialPortInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <limits>
@@ -101,6 +101,39 @@ QList<QPair<QString, QString>> KnownFacts(const PortDetails& d) {
 }
 } // namespace
 
+namespace {
+// The four hex digits after `tag` ("VID_") in `part`, where they stand at the
+// start of one of its pieces.
+bool HexIdAfter(const QString& part, QLatin1String tag, quint16* id) {
+    const QStringList pieces = part.split(QRegularExpression(QStringLiteral("[&+]")));
+    for (const QString& piece : pieces) {
+        if (!piece.startsWith(tag, Qt::CaseInsensitive) || piece.size() < tag.size() + 4) continue;
+        bool ok = false;
+        const uint v = QStringView(piece).mid(tag.size(), 4).toUInt(&ok, 16);
+        if (!ok) continue;
+        *id = quint16(v);
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+void AddInstanceIdFacts(const QString& instanceId, PortDetails* d) {
+    const QStringList parts = instanceId.split(QLatin1Char('\\'));
+    if (parts.size() < 2) return;
+    quint16 vid = 0, pid = 0;
+    if (HexIdAfter(parts.at(1), QLatin1String("VID_"), &vid) &&
+        HexIdAfter(parts.at(1), QLatin1String("PID_"), &pid)) {
+        d->hasIds = true;
+        d->vendorId = vid;
+        d->productId = pid;
+    }
+    if (parts.size() == 3 && parts.at(0).compare(QLatin1String("USB"), Qt::CaseInsensitive) == 0 &&
+        !parts.at(2).isEmpty() && !parts.at(2).contains(QLatin1Char('&')) &&
+        d->serialNumber.isEmpty())
+        d->serialNumber = parts.at(2);
+}
+
 QString PortToolTip(const PortDetails& d) {
     QStringList lines;
     for (const auto& [caption, value] : KnownFacts(d))
@@ -115,19 +148,6 @@ QString PortSummary(const PortDetails& d) {
     return values.join(QStringLiteral(", "));
 }
 
-namespace {
-PortDetails DetailsOf(const QSerialPortInfo& info) {
-    PortDetails d;
-    d.description = info.description();
-    d.manufacturer = info.manufacturer();
-    d.serialNumber = info.serialNumber();
-    d.hasIds = info.hasVendorIdentifier() && info.hasProductIdentifier();
-    d.vendorId = info.vendorIdentifier();
-    d.productId = info.productIdentifier();
-    return d;
-}
-} // namespace
-
 QStringList WithRememberedPort(const QStringList& items, const QString& remembered,
                                bool rememberedIsTerminal, PortNaming naming) {
     if (naming != PortNaming::DeviceNames || remembered.isEmpty() || !rememberedIsTerminal ||
@@ -136,31 +156,6 @@ QStringList WithRememberedPort(const QStringList& items, const QString& remember
     QStringList out = items;
     out.append(remembered);
     return out;
-}
-
-QStringList EnumComPorts(const QString& remembered, QHash<QString, PortDetails>* details) {
-    QStringList names;
-    const auto ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& info : ports)
-        names.append(info.portName());
-    const PortNaming naming = NativePortNaming();
-    const QStringList items = PortItemsFromSystemNames(names, naming);
-    if (details) {
-        details->clear();
-        for (const QSerialPortInfo& info : ports) {
-            const QStringList item = PortItemsFromSystemNames(QStringList(info.portName()), naming);
-            if (!item.isEmpty()) details->insert(item.first(), DetailsOf(info));
-        }
-    }
-    // A device server's port is offered again as it is: there is nothing to
-    // look for on this machine.
-    if (IsNetPortName(remembered) && !PortNameHasLineBreak(remembered) &&
-        !items.contains(remembered) && items.size() < kMaxPortItems)
-        return items + QStringList(remembered);
-    const bool remTerminal = naming == PortNaming::DeviceNames && !remembered.isEmpty() &&
-                             !items.contains(ListedItemFor(items, remembered, naming)) &&
-                             IsTerminalDevice(PortDevicePath(remembered, naming));
-    return WithRememberedPort(items, remembered, remTerminal, naming);
 }
 
 PortListMerge MergePortList(const QStringList& items, int selected, const QStringList& found,

@@ -44,6 +44,13 @@ struct PortDetails {
     quint16 vendorId = 0, productId = 0;
 };
 
+// What a Windows device instance ID tells of its device, added to `details`:
+// the USB vendor and product ids of "USB\VID_0403&PID_6001\A600XYZ" (also with
+// '+' between the parts, as FTDI's own bus names them) and, on the USB bus,
+// the serial number: the last part, unless the system made it up (it then
+// holds a '&'). Other buses tell nothing.
+void AddInstanceIdFacts(const QString& instanceId, PortDetails* details);
+
 // One line for each thing known: "Description: ", "Manufacturer: ",
 // "Serial number: ", "VID:PID: 0403:6001" (four hex digits each). Empty when
 // nothing is known.

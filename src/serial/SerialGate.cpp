@@ -65,6 +65,10 @@ bool SerialGate::OpenNet(const QString& port, int baud) {
     return true;
 }
 
+bool SerialGate::IsOpen() const {
+    return tty_ != nullptr || net_ != nullptr;
+}
+
 void SerialGate::ClosePort() {
     tty_.reset();
     net_.reset();
@@ -74,9 +78,12 @@ void SerialGate::CheckGone(bool gone, const QString& why) {
     if (!gone) return;
     const bool connected = net_ && net_->Connected();
     const bool net = net_ != nullptr;
+    const NetLine::Check failed = net ? net_->LastFailure() : NetLine::Check{};
     ClosePort();
     if (!net)
         Fail(PortFailure::Lost);
+    else if (!connected && failed.failure != PortFailure::None)
+        Fail(failed.failure, failed.detail);
     else
         Fail(connected ? PortFailure::Disconnected : PortFailure::Refused, why);
 }

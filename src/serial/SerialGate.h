@@ -1,26 +1,34 @@
 #pragma once
-#include "NetLine.h"
 #include "PortFailure.h"
 #include "SerialChannel.h"
+#ifndef Q_OS_WIN
+#include "NetLine.h"
 #include "TtyAccess.h"
+#endif
 
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-// The serial channel. Exclusive open, 57600 8N1 (the baud given), flow control
-// as the port reports it, no modem lines of its own. Reads never wait: they
-// take what has arrived from the system (on Unix straight from the descriptor,
-// so nothing wakes the event loop per byte). A write goes to the system at
-// once and is never retried; what the system would not take is reported as not
-// written. A port that goes away while open (an adapter unplugged, a
+// The serial channel: a Win32 communications handle on Windows
+// (SerialGateWin.cpp), elsewhere the terminal opened and set up by the
+// program itself, or a device server's network port (SerialGate.cpp); the
+// private members are each implementation's own. Exclusive open, 57600 8N1 (the baud given), flow
+// control as the port reports it, no modem lines of its own. Reads never wait: they take what has
+// arrived from the system (on Unix straight from the descriptor, so nothing wakes the event loop
+// per byte). A write goes to the system at once and is never retried; what the system would not
+// take is reported as not written. A port that goes away while open (an adapter unplugged, a
 // pseudo-terminal whose other side ended) is closed by the read or write that
 // finds it gone, so it reads as silence and the poll cycle reopens it.
 class SerialGate final : public SerialChannel {
 public:
+#ifdef Q_OS_WIN
+    SerialGate();
+#else
     // `lockFolders`: where lock files of serial programs are looked for and
     // this program's own is written.
     explicit SerialGate(QStringList lockFolders = TtyAccess::SystemLockFolders());
+#endif
     ~SerialGate() override;
     SerialGate(const SerialGate&) = delete;
     SerialGate& operator=(const SerialGate&) = delete;
@@ -35,14 +43,26 @@ public:
     void ClosePort() override;
     int ReadPort(uint8_t* buf, int capacity) override;
     int WritePort(const uint8_t* bytes, int length) override;
-    bool IsOpen() const override { return tty_ != nullptr || net_ != nullptr; }
+    bool IsOpen() const override;
 
     // Empty after a successful open; otherwise the reason and the fix.
-    QString LastErrorText() const override { return lastErrorText_; }
-    PortFailure LastFailure() const { return lastFailure_; }
+    QString LastErrorText() const override {
+        return lastErrorText_;
+    }
+    PortFailure LastFailure() const {
+        return lastFailure_;
+    }
 
 private:
     void Fail(PortFailure failure, const QString& detail = QString());
+#ifdef Q_OS_WIN
+    bool CheckLost();
+
+    class SystemPort; // the Win32 port object, of SerialGateWin.cpp
+    std::unique_ptr<SystemPort> port_;
+    bool isOpen = false;
+    bool lost_ = false;
+#else
     // After a read or write: closes a port that went away.
     void CheckGone(bool gone, const QString& why = QString());
     bool OpenNet(const QString& port, int baud);
@@ -50,6 +70,7 @@ private:
     QStringList lockFolders_;
     std::unique_ptr<TtyAccess> tty_; // the open port
     std::unique_ptr<NetLine> net_;   // or the open connection
+#endif
     QString device_;
     QString group_;
     PortFailure lastFailure_ = PortFailure::None;

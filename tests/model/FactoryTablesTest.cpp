@@ -13,8 +13,10 @@
 
 #include <csignal>
 #include <random>
+#ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -407,6 +409,7 @@ TEST_P(FactoryTablesTest, DetectorListsComeFromTheCellsForTheOfferedCodes) {
     }
 }
 
+#ifdef Q_OS_UNIX // fork and kill
 // kill -9 at random moments of a Properties apply, in a child process: the
 // file is always the old one or the new one, byte for byte.
 TEST(PropertiesApplyKill, KilledAnywhereTheFileIsOldOrNewWhole) {
@@ -489,6 +492,7 @@ TEST(PropertiesApplyKill, KilledAnywhereTheFileIsOldOrNewWhole) {
     }
     std::printf("old %d, new %d of 100 (an apply takes %lld us)\n", olds, news, applyNs / 1000);
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Locales, FactoryTablesTest,
                          ::testing::Values(CommaLocale(), PeriodLocale()), LocaleName);

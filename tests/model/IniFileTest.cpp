@@ -13,10 +13,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -277,6 +279,7 @@ QString Where(const QString& path, const QString& reason) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath()) + ": " + reason;
 }
 
+#ifdef Q_OS_UNIX // a FIFO, and alarm() against its blocking open
 TEST_F(IniFileTest, RefusedWriteThrowsWithThePathAndTheReason) {
     const QString inMissingFolder = dir.filePath("gone/BelanorTunerEU.ini");
     const QString isFolder = dir.filePath("folder.ini");
@@ -328,7 +331,9 @@ TEST_F(IniFileTest, RefusedWriteThrowsWithThePathAndTheReason) {
     for (const QString& name : Entries()) // no temporary file left behind
         EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
 }
+#endif
 
+#ifdef Q_OS_UNIX // fork, setuid, chmod and chown, a tmpfs mount: POSIX owners, modes and processes
 // Each case: a write the system refuses throws and leaves what was there; a
 // file that may be written is written even where no temporary file can be made.
 // Returns the number of failed checks, printing each; no gtest macros, so it
@@ -687,6 +692,7 @@ TEST_F(IniFileTest, FullFilesystemNeverTearsTheFile) {
     EXPECT_EQ(content(), expected);
     EXPECT_EQ(StatOf(file).st_uid, nobody);
 }
+#endif
 
 TEST_F(IniFileTest, RefusedWriteStopsTheSequenceThere) {
     IniFile ini(path);
@@ -726,6 +732,7 @@ TEST_F(IniFileTest, NewContentIsCompleteInTheTemporaryFileBeforeTheOldOneIsRepla
     EXPECT_EQ(Get(), "[A]\r\nk=2\r\n");
 }
 
+#ifdef Q_OS_UNIX // fork and kill
 TEST_F(IniFileTest, KillBetweenTemporaryWriteAndRenameLeavesTheOldFileWhole) {
     const QByteArray old = "[Koef]\r\nKdc=14,33\r\nUrd=1,5\r\n";
     Put(old);
@@ -747,6 +754,7 @@ TEST_F(IniFileTest, KillBetweenTemporaryWriteAndRenameLeavesTheOldFileWhole) {
     ini.WriteInteger("Koef", "Urd", 2); // ...and does not disturb later writes
     EXPECT_EQ(Get(), "[Koef]\r\nKdc=14,33\r\nUrd=2\r\n");
 }
+#endif
 
 TEST_F(IniFileTest, FailureBeforeRenameRemovesTheTemporaryFile) {
     Put("[A]\r\nk=1\r\n");

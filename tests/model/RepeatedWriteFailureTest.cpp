@@ -12,10 +12,13 @@
 
 #include <cerrno>
 #include <cstring>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 
+#ifdef Q_OS_UNIX // a FIFO is one of the refusals
 // The detected port's write against a settings path that is a folder (refused
 // even for root): one box (a throw) per reason, log lines for the repeats.
 TEST(RepeatedWriteFailure, OneBoxPerReasonThenLogLinesUntilASuccess) {
@@ -91,5 +94,6 @@ TEST(RepeatedWriteFailure, OneBoxPerReasonThenLogLinesUntilASuccess) {
     EXPECT_NO_THROW(quiet.WriteString(ini, "Connection", "ComPort", "4"));
     EXPECT_FALSE(QFile::exists(dir.filePath("none.log")));
 }
+#endif
 
 } // namespace

@@ -17,8 +17,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -178,7 +181,9 @@ TEST(ProfileFile, FullDiskKeepsTheEarlierProfileAndSaysWhy) {
 }
 
 TEST(ProfileFile, ProfilesFolderIsBesideTheSettingsFile) {
-    EXPECT_EQ(S(ProfilesFolder("/site/a/BelanorTunerEU.ini")), "/site/a/profiles");
+    // Absolute as the system makes it: on Windows on the current drive.
+    EXPECT_EQ(S(ProfilesFolder("/site/a/BelanorTunerEU.ini")),
+              S(QFileInfo("/site/a/profiles").absoluteFilePath()));
     EXPECT_EQ(S(ProfilesFolder("./BelanorTunerEU.ini")), S(QDir::current().filePath("profiles")));
 }
 
@@ -406,6 +411,7 @@ TEST(ProfileFile, SizeLimitIs64KiBExactly) {
     EXPECT_FALSE(ParseProfile(good + QByteArray(int(kMaxProfileBytes), ' '), "x").ok);
 }
 
+#ifdef Q_OS_UNIX // a FIFO
 TEST(ProfileFile, NotARegularFileIsRefusedWithoutBlocking) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("pipe.json");
@@ -430,3 +436,4 @@ TEST(ProfileFile, NotARegularFileIsRefusedWithoutBlocking) {
     EXPECT_FALSE(m.ok);
     EXPECT_EQ(S(m.problem).rfind("cannot be opened", 0), 0u) << S(m.problem);
 }
+#endif

@@ -282,6 +282,7 @@ TEST(TrafficLogTest, StopsWhenItsDiskRunsLowAskingOncePerChunk) {
                             "left). It starts again with the next start of the program.");
 }
 
+#ifdef Q_OS_UNIX // a tmpfs mount
 // A real, nearly full disk: a 64-KiB tmpfs, the system asked for its free
 // space, the limits scaled down to it.
 TEST(TrafficLogTest, OnASmallRealDiskTheLogStopsWholeWithItsLastLine) {
@@ -327,6 +328,7 @@ TEST(TrafficLogTest, OnASmallRealDiskTheLogStopsWholeWithItsLastLine) {
     EXPECT_GE(freeLeft, 16 * 1024 - 1024 - 4096)
         << "at most one chunk and one page past the margin";
 }
+#endif
 
 // Another program fills a real 64-KiB disk between two free-space checks:
 // the log stops whole where the disk refuses, writes nothing when space comes

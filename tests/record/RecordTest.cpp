@@ -23,10 +23,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#ifdef Q_OS_UNIX
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -356,6 +358,7 @@ TEST(CommissionRecord, TwoRecordsInOneSecondGetTwoFolders) {
     EXPECT_TRUE(QFileInfo(second.path).permissions() & QFileDevice::ReadOther);
 }
 
+#ifdef Q_OS_UNIX // fork, setuid and a file size limit (setrlimit)
 // The error text of a write in a child process, "ok" when it wrote.
 QString InChild(const ChildLimits& limits, const std::function<FileResult()>& write) {
     return ::InChild(limits, [&] {
@@ -463,6 +466,7 @@ TEST(CommissionRecord, RecordsFolderThatCannotBeMadeSaysWhy) {
     EXPECT_TRUE(Entries(locked).isEmpty());
     EXPECT_TRUE(QFileInfo(blocked).isFile());
 }
+#endif
 
 // The writer's thread: one record at a time, the result back on the window
 // thread, a failure as the error box's text.

@@ -262,11 +262,21 @@ TEST(NetGate, Rfc2217SetsTheLineAndKeepsTheEscaping) {
 }
 
 TEST(NetGate, RefusedAndMalformedPortsFailTheOpenWithTheReason) {
-    int port;
-    {
-        Listener gone;
-        port = gone.port();
-    }
+    // A port held bound but not listening: connecting is refused, and no
+    // other test running meanwhile can start listening on it.
+    const int held = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(held, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(held, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    socklen_t len = sizeof at;
+    ASSERT_EQ(::getsockname(held, reinterpret_cast<sockaddr*>(&at), &len), 0);
+    const int port = ntohs(at.sin_port);
+    struct Close {
+        int fd;
+        ~Close() { ::close(fd); }
+    } closeHeld{held};
     struct Case {
         QString name;
         PortFailure failure;

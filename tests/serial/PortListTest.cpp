@@ -1,5 +1,7 @@
 #include "PortList.h"
+#ifdef Q_OS_UNIX
 #include "PtyPair.h"
+#endif
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -148,6 +150,32 @@ TEST(PortToolTip, OneLineForEachThingTheSystemKnows) {
               QStringLiteral("USB-Serial Controller, Prolific, A9X3K2, 067B:2303"));
     EXPECT_EQ(PortSummary(some), QStringLiteral("7"));
     EXPECT_EQ(PortSummary(PortDetails()), QString());
+}
+
+TEST(PortToolTip, WindowsInstanceIdsGiveTheUsbIdsAndSerialNumber) {
+    struct Case {
+        const char* id;
+        bool hasIds;
+        quint16 vid, pid;
+        const char* serial;
+    } const cases[] = {
+        {"USB\\VID_0403&PID_6001\\A600XYZ1", true, 0x0403, 0x6001, "A600XYZ1"},
+        {"usb\\vid_067b&pid_2303\\5&1a2b3c4d&0&2", true, 0x067b, 0x2303, ""}, // made up
+        {"USB\\VID_10C4&PID_EA60&MI_00\\6&2F1C&0&0000", true, 0x10c4, 0xea60, ""},
+        {"FTDIBUS\\VID_0403+PID_6015+DK0AB1CDA\\0000", true, 0x0403, 0x6015, ""},
+        {"ACPI\\PNP0501\\1", false, 0, 0, ""},
+        {"USB\\VID_04X3&PID_6001\\A6", false, 0, 0, "A6"}, // no hex: no ids
+        {"USB\\VID_0403\\A6", false, 0, 0, "A6"},
+        {"", false, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        PortDetails d;
+        AddInstanceIdFacts(QString::fromLatin1(c.id), &d);
+        EXPECT_EQ(d.hasIds, c.hasIds) << c.id;
+        EXPECT_EQ(d.vendorId, c.vid) << c.id;
+        EXPECT_EQ(d.productId, c.pid) << c.id;
+        EXPECT_EQ(d.serialNumber, QString::fromLatin1(c.serial)) << c.id;
+    }
 }
 
 struct MergeCase {
@@ -338,6 +366,7 @@ TEST(TtyDrivers, OnlySerialLinesAndPtySlavesCount) {
     EXPECT_FALSE(TtyDriverListsDevice(QString(), 4, 64));
 }
 
+#ifdef Q_OS_UNIX // pseudo-terminals
 TEST(IsTerminalDevice, TellsTerminalsFromOtherFiles) {
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
@@ -378,3 +407,4 @@ TEST(EnumComPorts, AddsARememberedPtyThatTheSystemDoesNotList) {
     listed.sort();
     EXPECT_EQ(keyed, listed);
 }
+#endif

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# wine-e2e.sh EXE SIM: the Windows program (EXE: as it ships, in its portable
+# folder) under Wine, on the X display of
+# the caller (xvfb-run), against the build machine's simulator SIM, whose
+# pseudo-terminal is mapped to COM5. The detector must be recognised (the
+# settings file remembers COM5 as 5), a setting changed on the Settings page
+# and calibration on F2 must be taken by the detector and confirmed by its
+# telemetry, and closing the window in calibration must send the frame that
+# ends it.
+set -euo pipefail
+exe=$(realpath "$1")
+sim=$(realpath "$2")
+work=$(mktemp -d)
+simpid=
+progpid=
+cleanup() {
+    [[ -n $progpid ]] && kill "$progpid" 2>/dev/null
+    [[ -n $simpid ]] && kill "$simpid" 2>/dev/null
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- simulator" >&2
+    tail -n 20 "$work/sim.log" >&2 || true
+    echo "--- settings file" >&2
+    cat "$work/site/BelanorTunerEU.ini" >&2 || true
+    exit 1
+}
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local secs=$1
+    shift
+    for ((i = 0; i < secs * 10; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Lines of the simulator's output after line $1 that match $2.
+sim_says() { tail -n +"$(($1 + 1))" "$work/sim.log" | grep -qE "$2"; }
+sim_lines() { wc -l <"$work/sim.log"; }
+
+# A prefix of its own: the port mapping takes effect only when the Wine
+# server starts again, which would end every other program of a shared prefix.
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+wineboot -i >/dev/null 2>&1
+
+"$sim" "$work/ttySIM" >"$work/sim.log" 2>&1 </dev/null &
+simpid=$!
+wait_for 10 test -e "$work/ttySIM" || fail "the simulator made no port"
+# Wine maps COM1 to /dev/ttyS0 by itself, whose open can hang: only COM5 is used.
+wine reg add 'HKLM\Software\Wine\Ports' /v COM5 /d "$work/ttySIM" /f >/dev/null 2>&1
+wineserver -k || true
+wineserver -w || true
+
+mkdir -p "$work/site"
+cd "$work/site"
+wine "$exe" --port COM5 >"$work/program.out" 2>&1 &
+progpid=$!
+# Recognised: the port is remembered, as its number with the file's CR LF.
+wait_for 90 grep -qs $'^ComPort=5\r$' BelanorTunerEU.ini || fail "no detector recognised on COM5"
+win=$(timeout 30 xdotool search --sync --onlyvisible --name 'detector programming' | head -n1)
+[[ -n $win ]] || fail "no window"
+
+# A setting changed by keys as the operator would: the Settings page, its
+# setup method one down the list (Normal to Special 1), Apply.
+from=$(sim_lines)
+xdotool windowfocus --sync "$win"
+xdotool key F3 && sleep 1 && xdotool key Tab Down && sleep 0.3 && xdotool key F5
+wait_for 20 sim_says "$from" 'RangeCmd .* reg=1 .*applied: reg 0->1$' || fail "setting not taken"
+# Confirmed by the detector's telemetry: an unconfirmed frame is sent again
+# after every telemetry cycle; a confirmed one goes out once (twice at most,
+# when the confirmation crosses a cycle's end) and then no more.
+range_frames() { tail -n +"$((from + 1))" "$work/sim.log" | grep -c 'RangeCmd' || true; }
+sleep 3
+sent=$(range_frames)
+sleep 2
+[[ $sent -le 2 && $(range_frames) -eq $sent ]] ||
+    fail "setting not confirmed: the frame went out $(range_frames) times"
+
+from=$(sim_lines)
+xdotool windowfocus --sync "$win"
+xdotool key F2
+wait_for 20 sim_says "$from" 'StateCmd .* state=1 .*applied: calibration on$' ||
+    fail "calibration frame not taken"
+wait_for 20 sim_says "$from" '^state 2$' || fail "the detector did not calibrate"
+
+# Closed in calibration: the frame back to normal work goes out first.
+from=$(sim_lines)
+xdotool windowfocus --sync "$win"
+xdotool key alt+F4
+wait_for 20 sim_says "$from" 'StateCmd .* state=0 .*applied: calibration off$' ||
+    fail "no frame ending calibration at close"
+wait_for 20 sim_says "$from" '^client closed$' || fail "the port stayed open"
+wait_for 20 bash -c "! kill -0 $progpid 2>/dev/null" || fail "the program did not end"
+progpid=
+echo "PASS: recognised on COM5, setting and calibration confirmed, ended at close"
