@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>CalibrationPage</name>
@@ -49,11 +50,11 @@
         <translation>Der gewählte COM-Anschluss lässt sich nicht öffnen !!!</translation>
     </message>
     <message>
-        <source>Select 'Calibration' or 'Settings' mode.</source>
+        <source>Select &apos;Calibration&apos; or &apos;Settings&apos; mode.</source>
         <translation>Modus „Kalibrierung“ oder „Einstellungen“ wählen.</translation>
     </message>
     <message>
-        <source>Adjust the detectors in horizontal and vertical axis. Then select 'Setup' mode.</source>
+        <source>Adjust the detectors in horizontal and vertical axis. Then select &apos;Setup&apos; mode.</source>
         <translation>Die Melder horizontal und vertikal ausrichten. Dann den Modus „Einstellungen“ wählen.</translation>
     </message>
     <message>
@@ -182,7 +183,7 @@
     </message>
     <message>
         <source>%1
-Saved %2 by version %3 from a "%4" detector.</source>
+Saved %2 by version %3 from a &quot;%4&quot; detector.</source>
         <translation>%1
 Gespeichert %2 mit Version %3 von einem Melder „%4“.</translation>
     </message>
@@ -217,7 +218,7 @@ Kommentar: %1</translation>
         <translation>Kein Melder antwortet.</translation>
     </message>
     <message>
-        <source>The detector already has the profile's settings.</source>
+        <source>The detector already has the profile&apos;s settings.</source>
         <translation>Der Melder hat die Einstellungen des Profils bereits.</translation>
     </message>
     <message>
@@ -794,8 +795,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>ist kein JSON-Objekt</translation>
     </message>
     <message>
-        <source>has no list "crossings"</source>
-        <translation>hat keine Liste "crossings"</translation>
+        <source>has no list &quot;crossings&quot;</source>
+        <translation>hat keine Liste &quot;crossings&quot;</translation>
     </message>
     <message>
         <source>has a crossing name that is empty, not text or longer than %1 characters</source>
@@ -806,8 +807,8 @@ Soll die Datei ersetzt werden?</translation>
         <translation>hat mehr als %1 Begehungen</translation>
     </message>
     <message>
-        <source>has "%1" outside %2 ... %3</source>
-        <translation>hat "%1" außerhalb %2 ... %3</translation>
+        <source>has &quot;%1&quot; outside %2 ... %3</source>
+        <translation>hat &quot;%1&quot; außerhalb %2 ... %3</translation>
     </message>
     <message>
         <source>is larger than 64 KiB</source>
@@ -937,7 +938,7 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Sekunden vom Beginn der Begehung bis zum Alarm</translation>
     </message>
     <message>
-        <source>The signal's furthest excursion, in % of the average level</source>
+        <source>The signal&apos;s furthest excursion, in % of the average level</source>
         <translation>Die größte Auslenkung des Signals, in % des mittleren Pegels</translation>
     </message>
     <message>
@@ -989,7 +990,7 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Eine Begehung oder die Ruheprüfung läuft: abwarten oder Stopp.</translation>
     </message>
     <message>
-        <source>Walk "%1" now; the crossing ends at the alarm or after %2 s.</source>
+        <source>Walk &quot;%1&quot; now; the crossing ends at the alarm or after %2 s.</source>
         <translation>Jetzt „%1“ begehen; die Begehung endet beim Alarm oder nach %2 s.</translation>
     </message>
     <message>

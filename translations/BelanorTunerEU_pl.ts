@@ -5,1010 +5,1013 @@
     <name>CalibrationPage</name>
     <message>
         <source>Signal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał:</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum:</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished"></translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>Reset maximum &lt;F8&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeruj maksimum &lt;F8&gt;</translation>
     </message>
 </context>
 <context>
     <name>LanguageBox</name>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Język:</translation>
     </message>
     <message>
         <source>The choice was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór nie został zapisany: %1</translation>
     </message>
     <message>
         <source>The window speaks %1 from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno przejdzie na %1 przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Select detector connection port ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz port podłączenia czujki ...</translation>
     </message>
     <message>
         <source>Waiting for detector ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na czujkę ...</translation>
     </message>
     <message>
         <source>Cannot open selected COM port !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć wybranego portu COM !!!</translation>
     </message>
     <message>
         <source>Select &apos;Calibration&apos; or &apos;Settings&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz tryb „Kalibracja” lub „Ustawienia”.</translation>
     </message>
     <message>
         <source>Adjust the detectors in horizontal and vertical axis. Then select &apos;Setup&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw czujki w osi poziomej i pionowej. Następnie wybierz tryb „Ustawienia”.</translation>
     </message>
     <message>
         <source>No signal! Return the detector to previous position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sygnału! Przywróć czujkę do poprzedniego położenia.</translation>
     </message>
     <message>
         <source>Warning: Signal level exceeds acceptable value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: poziom sygnału przekracza dopuszczalną wartość!</translation>
     </message>
     <message>
         <source>Warning: Low power level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: niskie napięcie zasilania!</translation>
     </message>
     <message>
         <source>Warning: Too low signal level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: zbyt niski poziom sygnału!</translation>
     </message>
     <message>
         <source>Set detection zone length. Walk test the perimeter. Check for alarms. Switch to manual setup mode, if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw długość strefy detekcji. Wykonaj test przejścia wzdłuż obwodu. Sprawdź alarmy. W razie potrzeby przejdź do ustawiania ręcznego.</translation>
     </message>
     <message>
         <source>Walk test the perimeter. Check for alarms. Change threshold values, if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonaj test przejścia wzdłuż obwodu. Sprawdź alarmy. W razie potrzeby zmień progi.</translation>
     </message>
     <message>
         <source>Аttention! Alarm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga! Alarm!</translation>
     </message>
 </context>
 <context>
     <name>OscillogramControls</name>
     <message>
         <source>Oscillogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscylogram</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Show until alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż do alarmu</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Autoscaling Y&lt;Ctrl-Z&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoskalowanie Y&lt;Ctrl-Z&gt;</translation>
     </message>
     <message>
         <source>max Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>maks. Y:</translation>
     </message>
     <message>
         <source>max X:</source>
-        <translation type="unfinished"></translation>
+        <translation>maks. X:</translation>
     </message>
 </context>
 <context>
     <name>ParamsPage</name>
     <message>
         <source>Threshold (%) - sensivity (%)  correspondence table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela zależności próg (%) – czułość (%)</translation>
     </message>
     <message>
         <source>Threshold (counts)- zone length (m) correspondence table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela zależności próg (zliczenia) – długość strefy (m)</translation>
     </message>
     <message>
         <source>Factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynniki</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe</translation>
     </message>
     <message>
         <source>Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecne</translation>
     </message>
     <message>
         <source>Kdc:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kdc:</translation>
     </message>
     <message>
         <source>Urd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Urd:</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe</translation>
     </message>
     <message>
         <source>Signal fluctuations &gt;10% to be filtered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrowanie wahań sygnału &gt;10 %:</translation>
     </message>
     <message>
         <source>Signal scaling to counts/sec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalowanie sygnału do zliczeń/s:</translation>
     </message>
     <message>
         <source>Apply &lt;F5&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj &lt;F5&gt;</translation>
     </message>
     <message>
         <source>Apply device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj ustawienia czujki</translation>
     </message>
 </context>
 <context>
     <name>ProfileActions</name>
     <message>
         <source>Profile saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil zapisany: %1</translation>
     </message>
 </context>
 <context>
     <name>ProfileDialog</name>
     <message>
         <source>Load profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj profil</translation>
     </message>
     <message>
         <source>%1
 Saved %2 by version %3 from a &quot;%4&quot; detector.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Zapisany %2 przez wersję %3 z czujki „%4”.</translation>
     </message>
     <message>
         <source>
 Comment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Komentarz: %1</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecnie</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Adjacent detectors use different letters, and bus units need unique addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sąsiednie czujki mają różne litery, a urządzenia na magistrali potrzebują unikalnych adresów.</translation>
     </message>
     <message>
         <source>Send to detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do czujki</translation>
     </message>
     <message>
         <source>No detector answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna czujka nie odpowiada.</translation>
     </message>
     <message>
         <source>The detector already has the profile&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujka ma już ustawienia z profilu.</translation>
     </message>
     <message>
         <source>%1 stays %2 (profile: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pozostaje %2 (profil: %3)</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Detector profiles (%1);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile czujek (%1);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Save profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz profil</translation>
     </message>
     <message>
         <source>No detector answers: nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna czujka nie odpowiada: nie ma czego zapisać.</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje.
+Czy zastąpić plik?</translation>
     </message>
     <message>
         <source>Comment (site, zone, anything worth keeping):</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentarz (obiekt, strefa, wszystko, co warto zapamiętać):</translation>
     </message>
     <message>
         <source>No detector answers: nothing saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna czujka nie odpowiada: nic nie zapisano.</translation>
     </message>
     <message>
         <source>Load profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj profil</translation>
     </message>
     <message>
         <source> Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Nic nie wysłano.</translation>
     </message>
 </context>
 <context>
     <name>RangePage</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręczny</translation>
     </message>
     <message>
         <source>Special 1-PL,LL,HL</source>
-        <translation type="unfinished"></translation>
+        <translation>Specjalny 1-PL,LL,HL</translation>
     </message>
     <message>
         <source>Special 2-HL</source>
-        <translation type="unfinished"></translation>
+        <translation>Specjalny 2-HL</translation>
     </message>
     <message>
         <source>Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Progi</translation>
     </message>
     <message>
         <source>Zone length, m:</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość strefy, m:</translation>
     </message>
     <message>
         <source>Setup method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda ustawiania:</translation>
     </message>
     <message>
         <source>Sensitivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość:</translation>
     </message>
     <message>
         <source>PL:</source>
-        <translation type="unfinished"></translation>
+        <translation>PL:</translation>
     </message>
     <message>
         <source>LL:</source>
-        <translation type="unfinished"></translation>
+        <translation>LL:</translation>
     </message>
     <message>
         <source>HL:</source>
-        <translation type="unfinished"></translation>
+        <translation>HL:</translation>
     </message>
     <message>
         <source>Addr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres:</translation>
     </message>
     <message>
         <source>Unit ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID urządz.:</translation>
     </message>
     <message>
         <source>Vmin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vmin:</translation>
     </message>
     <message>
         <source>Vmax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vmax:</translation>
     </message>
     <message>
         <source>Apply &lt;F5&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj &lt;F5&gt;</translation>
     </message>
     <message>
         <source>Cancel &lt;Esc&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj &lt;Esc&gt;</translation>
     </message>
     <message>
         <source>Alarms  </source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy  </translation>
     </message>
     <message>
         <source>Save &lt;F6&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj &lt;F6&gt;</translation>
     </message>
     <message>
         <source>Reset &lt;F8&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeruj &lt;F8&gt;</translation>
     </message>
     <message>
         <source>Record &lt;Ctrl-E&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół &lt;Ctrl-E&gt;</translation>
     </message>
     <message>
         <source>Save profile &lt;Ctrl-Shift-S&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz profil &lt;Ctrl-Shift-S&gt;</translation>
     </message>
     <message>
         <source>Load profile &lt;Ctrl-O&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj profil &lt;Ctrl-O&gt;</translation>
     </message>
 </context>
 <context>
     <name>RecordActions</name>
     <message>
         <source>Still writing the last record</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzedni protokół jest jeszcze zapisywany</translation>
     </message>
     <message>
         <source>Writing the record...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie protokołu...</translation>
     </message>
     <message>
         <source>Record saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół zapisany: %1</translation>
     </message>
     <message>
         <source>Last record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni protokół: %1</translation>
     </message>
 </context>
 <context>
     <name>RecordReport</name>
     <message>
         <source> %  (code </source>
-        <translation type="unfinished"></translation>
+        <translation> %  (kod </translation>
     </message>
     <message>
         <source>The record was not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół nie został zapisany: </translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja oprogramowania</translation>
     </message>
     <message>
         <source>Output type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ wyjścia</translation>
     </message>
     <message>
         <source>Unit ID (frequency letter)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID urządzenia (litera częstotliwości)</translation>
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres na magistrali</translation>
     </message>
     <message>
         <source>none (not on a bus)</source>
-        <translation type="unfinished"></translation>
+        <translation>brak (poza magistralą)</translation>
     </message>
     <message>
         <source>Zone length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość strefy</translation>
     </message>
     <message>
         <source>Setup method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda ustawiania</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość</translation>
     </message>
     <message>
         <source>PL threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg PL</translation>
     </message>
     <message>
         <source>LL threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg LL</translation>
     </message>
     <message>
         <source>HL threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg HL</translation>
     </message>
     <message>
         <source>Speed range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres prędkości</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Supply voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie zasilania</translation>
     </message>
     <message>
         <source>Signal level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom sygnału</translation>
     </message>
     <message>
         <source>Alarms counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Zliczone alarmy</translation>
     </message>
     <message>
         <source>Alarm counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zliczanie alarmów</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>wł.</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>wył.</translation>
     </message>
     <message>
         <source>Walk-test verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik testu przejścia</translation>
     </message>
     <message>
         <source>Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejście</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>To alarm, s</source>
-        <translation type="unfinished"></translation>
+        <translation>Do alarmu, s</translation>
     </message>
     <message>
         <source>Peak, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczyt, %</translation>
     </message>
     <message>
         <source>Threshold, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg, %</translation>
     </message>
     <message>
         <source>Margin, points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapas, punkty</translation>
     </message>
     <message>
         <source>Quiet check: %1 s, %2 alarm(s), nearest threshold %3 at %4 points (signal %5 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ciszy: %1 s, alarmy: %2, najbliższy próg %3 o %4 punktów (sygnał %5 %).</translation>
     </message>
     <message>
         <source>* walked with earlier settings than those in force (a setting was applied or a profile loaded after it).</source>
-        <translation type="unfinished"></translation>
+        <translation>* przejście z wcześniejszymi ustawieniami niż obowiązujące (potem zastosowano ustawienie lub wczytano profil).</translation>
     </message>
     <message>
         <source>Margin limit %1 points; time-out %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit zapasu %1 punktów; limit czasu %2 s.</translation>
     </message>
     <message>
         <source>cannot create the folder </source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu </translation>
     </message>
     <message>
         <source>cannot write in </source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać w </translation>
     </message>
     <message>
         <source> could not be made: </source>
-        <translation type="unfinished"></translation>
+        <translation> nie dało się utworzyć: </translation>
     </message>
     <message>
         <source>cannot write </source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać </translation>
     </message>
     <message>
         <source>cannot rename </source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zmienić nazwy </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> na </translation>
     </message>
     <message>
         <source>too many records named </source>
-        <translation type="unfinished"></translation>
+        <translation>zbyt wiele protokołów o nazwie </translation>
     </message>
     <message>
         <source>Walk test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test przejścia</translation>
     </message>
     <message>
         <source>Settings in force</source>
-        <translation type="unfinished"></translation>
+        <translation>Obowiązujące ustawienia</translation>
     </message>
     <message>
         <source>Commissioning record </source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół uruchomienia </translation>
     </message>
     <message>
         <source>Commissioning record</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół uruchomienia</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data i godzina</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół</translation>
     </message>
     <message>
         <source>Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujka</translation>
     </message>
     <message>
         <source>Settings as reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zgłoszone przez czujkę</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyty</translation>
     </message>
     <message>
         <source>Oscillogram window as shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno oscylogramu jak na ekranie</translation>
     </message>
     <message>
         <source>window </source>
-        <translation type="unfinished"></translation>
+        <translation>okno </translation>
     </message>
     <message>
         <source>, signal in % of the average level; marks PL (green), LL (blue), HL (red); alarm bars (red)</source>
-        <translation type="unfinished"></translation>
+        <translation>, sygnał w % średniego poziomu; znaczniki PL (zielony), LL (niebieski), HL (czerwony); słupki alarmów (czerwone)</translation>
     </message>
     <message>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekt:</translation>
     </message>
     <message>
         <source>Installer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalator:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpis:</translation>
     </message>
 </context>
 <context>
     <name>StatusPanel</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry</translation>
     </message>
     <message>
         <source>Detector:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujka:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja:</translation>
     </message>
     <message>
         <source>Output type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście:</translation>
     </message>
     <message>
         <source>Unit ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID urządz.:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres:</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb:</translation>
     </message>
     <message>
         <source>Zone length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dł. strefy:</translation>
     </message>
     <message>
         <source>Setup method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda:</translation>
     </message>
     <message>
         <source>Sensitivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość:</translation>
     </message>
     <message>
         <source>Signal level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał:</translation>
     </message>
     <message>
         <source>Power:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasilanie:</translation>
     </message>
     <message>
         <source>Connection &lt;F4&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie &lt;F4&gt;</translation>
     </message>
 </context>
 <context>
     <name>StatusTexts</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja</translation>
     </message>
     <message>
         <source>Malfunction</source>
-        <translation type="unfinished"></translation>
+        <translation>Awaria</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręczny</translation>
     </message>
     <message>
         <source>Special 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Specjalny 1</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Auto.3</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto.3</translation>
     </message>
     <message>
         <source>Special 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Specjalny 2</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekaźnik</translation>
     </message>
     <message>
         <source>OFDM</source>
-        <translation type="unfinished"></translation>
+        <translation>OFDM</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
 </context>
 <context>
     <name>TfmMain</name>
     <message>
         <source>About Us &lt;F1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie &lt;F1&gt;</translation>
     </message>
     <message>
         <source>Calibration &lt;F2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja &lt;F2&gt;</translation>
     </message>
     <message>
         <source>Settings &lt;F3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia &lt;F3&gt;</translation>
     </message>
     <message>
         <source>Properties &lt;F9&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości &lt;F9&gt;</translation>
     </message>
 </context>
 <context>
     <name>TfrmPassword</name>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj hasło</translation>
     </message>
     <message>
         <source>Enter password to access additional settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj hasło, aby wejść do ustawień dodatkowych</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Wrong password!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędne hasło!!!</translation>
     </message>
 </context>
 <context>
     <name>WalkTest</name>
     <message>
         <source>The walk-test plan %1 %2; the default plan is used until you change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan testu przejścia %1 %2; do czasu jego zmiany obowiązuje plan domyślny.</translation>
     </message>
     <message>
         <source>Middle, upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek, w pozycji stojącej</translation>
     </message>
     <message>
         <source>Middle, crawling</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek, czołgając się</translation>
     </message>
     <message>
         <source>Near the transmitter, upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy nadajniku, w pozycji stojącej</translation>
     </message>
     <message>
         <source>Near the transmitter, crawling</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy nadajniku, czołgając się</translation>
     </message>
     <message>
         <source>Near the receiver, upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy odbiorniku, w pozycji stojącej</translation>
     </message>
     <message>
         <source>Near the receiver, crawling</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy odbiorniku, czołgając się</translation>
     </message>
     <message>
         <source>is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest obiektem JSON</translation>
     </message>
     <message>
         <source>has no list &quot;crossings&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma listy &quot;crossings&quot;</translation>
     </message>
     <message>
         <source>has a crossing name that is empty, not text or longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ma nazwę przejścia pustą, niebędącą tekstem lub dłuższą niż %1 znaków</translation>
     </message>
     <message>
         <source>has more than %1 crossings</source>
-        <translation type="unfinished"></translation>
+        <translation>ma więcej niż %1 przejść</translation>
     </message>
     <message>
         <source>has &quot;%1&quot; outside %2 ... %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ma &quot;%1&quot; poza %2 ... %3</translation>
     </message>
     <message>
         <source>is larger than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>jest większy niż 64 KiB</translation>
     </message>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest zwykłym plikiem</translation>
     </message>
     <message>
         <source>cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie da się odczytać (%1)</translation>
     </message>
     <message>
         <source>The walk-test plan was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan testu przejścia nie został zapisany: %1</translation>
     </message>
     <message>
         <source>Not walked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykonano</translation>
     </message>
     <message>
         <source>Walking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejście...</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto</translation>
     </message>
     <message>
         <source>Marginal</source>
-        <translation type="unfinished"></translation>
+        <translation>Na granicy</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto</translation>
     </message>
     <message>
         <source>Missed: no alarm at crossing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto: brak alarmu przy przejściu %1.</translation>
     </message>
     <message>
         <source>Marginal: crossing %1 detected with less than %2 points of margin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na granicy: przejście %1 wykryte z zapasem mniejszym niż %2 punktów.</translation>
     </message>
     <message>
         <source>All detected with margin (at least %1 points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie wykryte z zapasem (co najmniej %1 punktów).</translation>
     </message>
     <message>
         <source>Incomplete: %1 of %2 crossings walked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepełny: wykonano %1 z %2 przejść.</translation>
     </message>
     <message>
         <source>Crossing %1 was walked with earlier settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejście %1 wykonano z wcześniejszymi ustawieniami.</translation>
     </message>
     <message>
         <source>The quiet check was made with earlier settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ciszy wykonano z wcześniejszymi ustawieniami.</translation>
     </message>
     <message>
         <source>Quiet check not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ciszy nie został wykonany.</translation>
     </message>
     <message>
         <source>Quiet check: %1 of %2 s, alarms: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ciszy: %1 z %2 s, alarmy: %3.</translation>
     </message>
     <message>
         <source>Quiet check passed: no alarm, %1 points below %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ciszy zaliczony: brak alarmu, %1 punktów poniżej %2.</translation>
     </message>
     <message>
         <source>Quiet check marginal: no alarm, but only %1 points below %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ciszy na granicy: brak alarmu, ale tylko %1 punktów poniżej %2.</translation>
     </message>
     <message>
         <source>Quiet check failed: %1 false alarm(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ciszy niezaliczony: fałszywe alarmy: %1.</translation>
     </message>
 </context>
 <context>
     <name>WalkTestPanel</name>
     <message>
         <source>Walk test &lt;F12&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Test przejścia &lt;F12&gt;</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejście</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Alarm, s</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm, s</translation>
     </message>
     <message>
         <source>Peak, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczyt, %</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapas</translation>
     </message>
     <message>
         <source>Where and how to cross the zone; double-click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdzie i jak przejść przez strefę; dwuklik, aby zmienić nazwę</translation>
     </message>
     <message>
         <source>Detected, marginal (detected with less margin than the limit) or missed (no alarm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto, na granicy (wykryto z zapasem mniejszym niż limit) lub pominięto (brak alarmu)</translation>
     </message>
     <message>
         <source>Seconds from the start of the crossing to the alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy od początku przejścia do alarmu</translation>
     </message>
     <message>
         <source>The signal&apos;s furthest excursion, in % of the average level</source>
-        <translation type="unfinished"></translation>
+        <translation>Największe odchylenie sygnału, w % średniego poziomu</translation>
     </message>
     <message>
         <source>The threshold that fired, at its level in %</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg, który zadziałał, z jego poziomem w %</translation>
     </message>
     <message>
         <source>How far the peak went past the threshold, in percentage points</source>
-        <translation type="unfinished"></translation>
+        <translation>O ile szczyt przekroczył próg, w punktach procentowych</translation>
     </message>
     <message>
         <source>Start crossing &lt;Ctrl-T&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij przejście &lt;Ctrl-T&gt;</translation>
     </message>
     <message>
         <source>Quiet check</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ciszy</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Add crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj przejście</translation>
     </message>
     <message>
         <source>Remove crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń przejście</translation>
     </message>
     <message>
         <source>Time-out, s:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit czasu, s:</translation>
     </message>
     <message>
         <source>Margin limit, points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit zapasu, punkty:</translation>
     </message>
     <message>
         <source>Quiet check, s:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ciszy, s:</translation>
     </message>
     <message>
         <source>Crossing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejście %1</translation>
     </message>
     <message>
         <source>A crossing or the quiet check is under way: wait for it or Stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa przejście lub test ciszy: zaczekaj albo naciśnij Stop.</translation>
     </message>
     <message>
         <source>Walk &quot;%1&quot; now; the crossing ends at the alarm or after %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź teraz „%1”; przejście kończy się alarmem lub po %2 s.</translation>
     </message>
     <message>
         <source>Keep everybody out of the zone for %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikt nie może wchodzić do strefy przez %1 s.</translation>
     </message>
     <message>
         <source>Stopped: nothing was kept of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano: nic z tego nie zachowano.</translation>
     </message>
     <message>
         <source>A crossing needs a name of 1 to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa przejścia musi mieć od 1 do %1 znaków.</translation>
     </message>
     <message>
         <source>Walked with the settings before the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejście z ustawieniami sprzed ostatniej zmiany</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 </TS>

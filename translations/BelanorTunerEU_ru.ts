@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
     <name>CalibrationPage</name>
@@ -49,11 +50,11 @@
         <translation>Не удаётся открыть выбранный COM-порт !!!</translation>
     </message>
     <message>
-        <source>Select 'Calibration' or 'Settings' mode.</source>
+        <source>Select &apos;Calibration&apos; or &apos;Settings&apos; mode.</source>
         <translation>Выберите режим «Юстировка» или «Настройка».</translation>
     </message>
     <message>
-        <source>Adjust the detectors in horizontal and vertical axis. Then select 'Setup' mode.</source>
+        <source>Adjust the detectors in horizontal and vertical axis. Then select &apos;Setup&apos; mode.</source>
         <translation>Отъюстируйте извещатели по горизонтали и вертикали. Затем выберите режим «Настройка».</translation>
     </message>
     <message>
@@ -182,7 +183,7 @@
     </message>
     <message>
         <source>%1
-Saved %2 by version %3 from a "%4" detector.</source>
+Saved %2 by version %3 from a &quot;%4&quot; detector.</source>
         <translation>%1
 Сохранён %2 версией %3 с извещателя «%4».</translation>
     </message>
@@ -217,7 +218,7 @@ Comment: %1</source>
         <translation>Извещатель не отвечает.</translation>
     </message>
     <message>
-        <source>The detector already has the profile's settings.</source>
+        <source>The detector already has the profile&apos;s settings.</source>
         <translation>В извещателе уже настройки профиля.</translation>
     </message>
     <message>
@@ -794,8 +795,8 @@ Do you want to replace it?</source>
         <translation>не является объектом JSON</translation>
     </message>
     <message>
-        <source>has no list "crossings"</source>
-        <translation>не содержит списка "crossings"</translation>
+        <source>has no list &quot;crossings&quot;</source>
+        <translation>не содержит списка &quot;crossings&quot;</translation>
     </message>
     <message>
         <source>has a crossing name that is empty, not text or longer than %1 characters</source>
@@ -806,8 +807,8 @@ Do you want to replace it?</source>
         <translation>содержит больше %1 проходов</translation>
     </message>
     <message>
-        <source>has "%1" outside %2 ... %3</source>
-        <translation>содержит "%1" вне %2 ... %3</translation>
+        <source>has &quot;%1&quot; outside %2 ... %3</source>
+        <translation>содержит &quot;%1&quot; вне %2 ... %3</translation>
     </message>
     <message>
         <source>is larger than 64 KiB</source>
@@ -937,7 +938,7 @@ Do you want to replace it?</source>
         <translation>Секунды от начала прохода до тревоги</translation>
     </message>
     <message>
-        <source>The signal's furthest excursion, in % of the average level</source>
+        <source>The signal&apos;s furthest excursion, in % of the average level</source>
         <translation>Наибольшее отклонение сигнала, в % от среднего уровня</translation>
     </message>
     <message>
@@ -989,7 +990,7 @@ Do you want to replace it?</source>
         <translation>Идёт проход или контроль тишины: дождитесь конца или нажмите «Стоп».</translation>
     </message>
     <message>
-        <source>Walk "%1" now; the crossing ends at the alarm or after %2 s.</source>
+        <source>Walk &quot;%1&quot; now; the crossing ends at the alarm or after %2 s.</source>
         <translation>Пройдите «%1» сейчас; проход кончится при тревоге или через %2 с.</translation>
     </message>
     <message>

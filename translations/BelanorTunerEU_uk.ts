@@ -5,1010 +5,1013 @@
     <name>CalibrationPage</name>
     <message>
         <source>Signal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал:</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум:</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished"></translation>
+        <translation>мВ</translation>
     </message>
     <message>
         <source>Reset maximum &lt;F8&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути максимум &lt;F8&gt;</translation>
     </message>
 </context>
 <context>
     <name>LanguageBox</name>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова:</translation>
     </message>
     <message>
         <source>The choice was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір не збережено: %1</translation>
     </message>
     <message>
         <source>The window speaks %1 from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно перейде на %1 під час наступного запуску.</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Select detector connection port ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть порт підключення сповіщувача ...</translation>
     </message>
     <message>
         <source>Waiting for detector ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування сповіщувача ...</translation>
     </message>
     <message>
         <source>Cannot open selected COM port !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити вибраний COM-порт !!!</translation>
     </message>
     <message>
         <source>Select &apos;Calibration&apos; or &apos;Settings&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть режим «Юстування» або «Налаштування».</translation>
     </message>
     <message>
         <source>Adjust the detectors in horizontal and vertical axis. Then select &apos;Setup&apos; mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відʼюстуйте сповіщувачі по горизонталі й вертикалі. Потім виберіть режим «Налаштування».</translation>
     </message>
     <message>
         <source>No signal! Return the detector to previous position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає сигналу! Поверніть сповіщувач у попереднє положення.</translation>
     </message>
     <message>
         <source>Warning: Signal level exceeds acceptable value!</source>
-        <translation type="unfinished"></translation>
+        <translation>Увага: рівень сигналу перевищує допустимий!</translation>
     </message>
     <message>
         <source>Warning: Low power level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Увага: низька напруга живлення!</translation>
     </message>
     <message>
         <source>Warning: Too low signal level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Увага: надто низький рівень сигналу!</translation>
     </message>
     <message>
         <source>Set detection zone length. Walk test the perimeter. Check for alarms. Switch to manual setup mode, if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте довжину зони виявлення. Проведіть тест проходом по периметру. Перевірте тривоги. За потреби перейдіть у ручний режим налаштування.</translation>
     </message>
     <message>
         <source>Walk test the perimeter. Check for alarms. Change threshold values, if necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проведіть тест проходом по периметру. Перевірте тривоги. За потреби змініть пороги.</translation>
     </message>
     <message>
         <source>Аttention! Alarm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Увага! Тривога!</translation>
     </message>
 </context>
 <context>
     <name>OscillogramControls</name>
     <message>
         <source>Oscillogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Осцилограма</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати</translation>
     </message>
     <message>
         <source>Show until alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати до тривоги</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Autoscaling Y&lt;Ctrl-Z&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Автомасштаб Y&lt;Ctrl-Z&gt;</translation>
     </message>
     <message>
         <source>max Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>макс. Y:</translation>
     </message>
     <message>
         <source>max X:</source>
-        <translation type="unfinished"></translation>
+        <translation>макс. X:</translation>
     </message>
 </context>
 <context>
     <name>ParamsPage</name>
     <message>
         <source>Threshold (%) - sensivity (%)  correspondence table</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблиця відповідності поріг (%) – чутливість (%)</translation>
     </message>
     <message>
         <source>Threshold (counts)- zone length (m) correspondence table</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблиця відповідності поріг (відліки) – довжина зони (м)</translation>
     </message>
     <message>
         <source>Factors</source>
-        <translation type="unfinished"></translation>
+        <translation>Коефіцієнти</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Нові</translation>
     </message>
     <message>
         <source>Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточні</translation>
     </message>
     <message>
         <source>Kdc:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kdc:</translation>
     </message>
     <message>
         <source>Urd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Urd:</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатково</translation>
     </message>
     <message>
         <source>Signal fluctuations &gt;10% to be filtered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтрувати коливання сигналу &gt;10 %:</translation>
     </message>
     <message>
         <source>Signal scaling to counts/sec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб сигналу у відліках/с:</translation>
     </message>
     <message>
         <source>Apply &lt;F5&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати &lt;F5&gt;</translation>
     </message>
     <message>
         <source>Apply device settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати налаштування сповіщувача</translation>
     </message>
 </context>
 <context>
     <name>ProfileActions</name>
     <message>
         <source>Profile saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Профіль збережено: %1</translation>
     </message>
 </context>
 <context>
     <name>ProfileDialog</name>
     <message>
         <source>Load profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження профілю</translation>
     </message>
     <message>
         <source>%1
 Saved %2 by version %3 from a &quot;%4&quot; detector.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Збережено %2 версією %3 зі сповіщувача «%4».</translation>
     </message>
     <message>
         <source>
 Comment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Коментар: %1</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточне</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Профіль</translation>
     </message>
     <message>
         <source>Adjacent detectors use different letters, and bus units need unique addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сусідні сповіщувачі працюють на різних літерах, а пристроям на шині потрібні різні адреси.</translation>
     </message>
     <message>
         <source>Send to detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати у сповіщувач</translation>
     </message>
     <message>
         <source>No detector answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщувач не відповідає.</translation>
     </message>
     <message>
         <source>The detector already has the profile&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщувач уже має налаштування профілю.</translation>
     </message>
     <message>
         <source>%1 stays %2 (profile: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 лишається %2 (у профілі: %3)</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Detector profiles (%1);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Профілі сповіщувачів (%1);;Усі файли (*)</translation>
     </message>
     <message>
         <source>Save profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження профілю</translation>
     </message>
     <message>
         <source>No detector answers: nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщувач не відповідає: нема чого зберігати.</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже існує.
+Замінити його?</translation>
     </message>
     <message>
         <source>Comment (site, zone, anything worth keeping):</source>
-        <translation type="unfinished"></translation>
+        <translation>Коментар (обʼєкт, зона, усе, що варто запамʼятати):</translation>
     </message>
     <message>
         <source>No detector answers: nothing saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщувач не відповідає: нічого не збережено.</translation>
     </message>
     <message>
         <source>Load profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження профілю</translation>
     </message>
     <message>
         <source> Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation> Нічого не надіслано.</translation>
     </message>
 </context>
 <context>
     <name>RangePage</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручний</translation>
     </message>
     <message>
         <source>Special 1-PL,LL,HL</source>
-        <translation type="unfinished"></translation>
+        <translation>Спеціальний 1-PL,LL,HL</translation>
     </message>
     <message>
         <source>Special 2-HL</source>
-        <translation type="unfinished"></translation>
+        <translation>Спеціальний 2-HL</translation>
     </message>
     <message>
         <source>Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Пороги</translation>
     </message>
     <message>
         <source>Zone length, m:</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина зони, м:</translation>
     </message>
     <message>
         <source>Setup method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Спосіб налаштування:</translation>
     </message>
     <message>
         <source>Sensitivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Чутливість:</translation>
     </message>
     <message>
         <source>PL:</source>
-        <translation type="unfinished"></translation>
+        <translation>PL:</translation>
     </message>
     <message>
         <source>LL:</source>
-        <translation type="unfinished"></translation>
+        <translation>LL:</translation>
     </message>
     <message>
         <source>HL:</source>
-        <translation type="unfinished"></translation>
+        <translation>HL:</translation>
     </message>
     <message>
         <source>Addr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса:</translation>
     </message>
     <message>
         <source>Unit ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Літера:</translation>
     </message>
     <message>
         <source>Vmin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vmin:</translation>
     </message>
     <message>
         <source>Vmax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vmax:</translation>
     </message>
     <message>
         <source>Apply &lt;F5&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати &lt;F5&gt;</translation>
     </message>
     <message>
         <source>Cancel &lt;Esc&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати &lt;Esc&gt;</translation>
     </message>
     <message>
         <source>Alarms  </source>
-        <translation type="unfinished"></translation>
+        <translation>Тривоги  </translation>
     </message>
     <message>
         <source>Save &lt;F6&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати &lt;F6&gt;</translation>
     </message>
     <message>
         <source>Reset &lt;F8&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути &lt;F8&gt;</translation>
     </message>
     <message>
         <source>Record &lt;Ctrl-E&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол &lt;Ctrl-E&gt;</translation>
     </message>
     <message>
         <source>Save profile &lt;Ctrl-Shift-S&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти профіль &lt;Ctrl-Shift-S&gt;</translation>
     </message>
     <message>
         <source>Load profile &lt;Ctrl-O&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити профіль &lt;Ctrl-O&gt;</translation>
     </message>
 </context>
 <context>
     <name>RecordActions</name>
     <message>
         <source>Still writing the last record</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній протокол ще записується</translation>
     </message>
     <message>
         <source>Writing the record...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис протоколу...</translation>
     </message>
     <message>
         <source>Record saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол збережено: %1</translation>
     </message>
     <message>
         <source>Last record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній протокол: %1</translation>
     </message>
 </context>
 <context>
     <name>RecordReport</name>
     <message>
         <source> %  (code </source>
-        <translation type="unfinished"></translation>
+        <translation> %  (код </translation>
     </message>
     <message>
         <source>The record was not saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол не збережено: </translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія прошивки</translation>
     </message>
     <message>
         <source>Output type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип виходу</translation>
     </message>
     <message>
         <source>Unit ID (frequency letter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Літера (частотна літера)</translation>
     </message>
     <message>
         <source>Bus address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса на шині</translation>
     </message>
     <message>
         <source>none (not on a bus)</source>
-        <translation type="unfinished"></translation>
+        <translation>немає (не на шині)</translation>
     </message>
     <message>
         <source>Zone length</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина зони</translation>
     </message>
     <message>
         <source>Setup method</source>
-        <translation type="unfinished"></translation>
+        <translation>Спосіб налаштування</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чутливість</translation>
     </message>
     <message>
         <source>PL threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг PL</translation>
     </message>
     <message>
         <source>LL threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг LL</translation>
     </message>
     <message>
         <source>HL threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг HL</translation>
     </message>
     <message>
         <source>Speed range</source>
-        <translation type="unfinished"></translation>
+        <translation>Діапазон швидкостей</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан</translation>
     </message>
     <message>
         <source>Supply voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Напруга живлення</translation>
     </message>
     <message>
         <source>Signal level</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень сигналу</translation>
     </message>
     <message>
         <source>Alarms counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Налічено тривог</translation>
     </message>
     <message>
         <source>Alarm counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Лічба тривог</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>увімк.</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>вимк.</translation>
     </message>
     <message>
         <source>Walk-test verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумок тесту проходом</translation>
     </message>
     <message>
         <source>Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Прохід</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>To alarm, s</source>
-        <translation type="unfinished"></translation>
+        <translation>До тривоги, с</translation>
     </message>
     <message>
         <source>Peak, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Пік, %</translation>
     </message>
     <message>
         <source>Threshold, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг, %</translation>
     </message>
     <message>
         <source>Margin, points</source>
-        <translation type="unfinished"></translation>
+        <translation>Запас, пункти</translation>
     </message>
     <message>
         <source>Quiet check: %1 s, %2 alarm(s), nearest threshold %3 at %4 points (signal %5 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль тиші: %1 с, тривог: %2, найближчий поріг %3 на %4 пунктах (сигнал %5 %).</translation>
     </message>
     <message>
         <source>* walked with earlier settings than those in force (a setting was applied or a profile loaded after it).</source>
-        <translation type="unfinished"></translation>
+        <translation>* пройдено з попередніми налаштуваннями, а не з чинними (після проходу застосовано налаштування або завантажено профіль).</translation>
     </message>
     <message>
         <source>Margin limit %1 points; time-out %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Межа запасу %1 пунктів; тайм-аут %2 с.</translation>
     </message>
     <message>
         <source>cannot create the folder </source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається створити теку </translation>
     </message>
     <message>
         <source>cannot write in </source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається записати в </translation>
     </message>
     <message>
         <source> could not be made: </source>
-        <translation type="unfinished"></translation>
+        <translation> не вдалося створити: </translation>
     </message>
     <message>
         <source>cannot write </source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається записати </translation>
     </message>
     <message>
         <source>cannot rename </source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається перейменувати </translation>
     </message>
     <message>
         <source> to </source>
-        <translation type="unfinished"></translation>
+        <translation> на </translation>
     </message>
     <message>
         <source>too many records named </source>
-        <translation type="unfinished"></translation>
+        <translation>забагато протоколів з назвою </translation>
     </message>
     <message>
         <source>Walk test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест проходом</translation>
     </message>
     <message>
         <source>Settings in force</source>
-        <translation type="unfinished"></translation>
+        <translation>Чинні налаштування</translation>
     </message>
     <message>
         <source>Commissioning record </source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол введення в експлуатацію </translation>
     </message>
     <message>
         <source>Commissioning record</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол введення в експлуатацію</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата й час</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол</translation>
     </message>
     <message>
         <source>Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщувач</translation>
     </message>
     <message>
         <source>Settings as reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування за даними сповіщувача</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Показники</translation>
     </message>
     <message>
         <source>Oscillogram window as shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно осцилограми, як на екрані</translation>
     </message>
     <message>
         <source>window </source>
-        <translation type="unfinished"></translation>
+        <translation>вікно </translation>
     </message>
     <message>
         <source>, signal in % of the average level; marks PL (green), LL (blue), HL (red); alarm bars (red)</source>
-        <translation type="unfinished"></translation>
+        <translation>, сигнал у % від середнього рівня; мітки PL (зелена), LL (синя), HL (червона); стовпчики тривог (червоні)</translation>
     </message>
     <message>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Обʼєкт:</translation>
     </message>
     <message>
         <source>Installer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Монтажник:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Підпис:</translation>
     </message>
 </context>
 <context>
     <name>StatusPanel</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Detector:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщувач:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія:</translation>
     </message>
     <message>
         <source>Output type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип виходу:</translation>
     </message>
     <message>
         <source>Unit ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Літера:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса:</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим:</translation>
     </message>
     <message>
         <source>Zone length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Довжина зони:</translation>
     </message>
     <message>
         <source>Setup method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування:</translation>
     </message>
     <message>
         <source>Sensitivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Чутливість:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість:</translation>
     </message>
     <message>
         <source>Signal level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал:</translation>
     </message>
     <message>
         <source>Power:</source>
-        <translation type="unfinished"></translation>
+        <translation>Живлення:</translation>
     </message>
     <message>
         <source>Connection &lt;F4&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключення &lt;F4&gt;</translation>
     </message>
 </context>
 <context>
     <name>StatusTexts</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тривога</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Юстування</translation>
     </message>
     <message>
         <source>Malfunction</source>
-        <translation type="unfinished"></translation>
+        <translation>Несправність</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручний</translation>
     </message>
     <message>
         <source>Special 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Спеціальний 1</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Auto.3</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто.3</translation>
     </message>
     <message>
         <source>Special 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Спеціальний 2</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Реле</translation>
     </message>
     <message>
         <source>OFDM</source>
-        <translation type="unfinished"></translation>
+        <translation>OFDM</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Радіо</translation>
     </message>
 </context>
 <context>
     <name>TfmMain</name>
     <message>
         <source>About Us &lt;F1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму &lt;F1&gt;</translation>
     </message>
     <message>
         <source>Calibration &lt;F2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Юстування &lt;F2&gt;</translation>
     </message>
     <message>
         <source>Settings &lt;F3&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування &lt;F3&gt;</translation>
     </message>
     <message>
         <source>Properties &lt;F9&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Властивості &lt;F9&gt;</translation>
     </message>
 </context>
 <context>
     <name>TfrmPassword</name>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть пароль</translation>
     </message>
     <message>
         <source>Enter password to access additional settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть пароль для доступу до додаткових налаштувань</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Wrong password!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильний пароль!!!</translation>
     </message>
 </context>
 <context>
     <name>WalkTest</name>
     <message>
         <source>The walk-test plan %1 %2; the default plan is used until you change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>План тесту проходом %1 %2; доки ви його не зміните, діє план за замовчуванням.</translation>
     </message>
     <message>
         <source>Middle, upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Середина, на повний зріст</translation>
     </message>
     <message>
         <source>Middle, crawling</source>
-        <translation type="unfinished"></translation>
+        <translation>Середина, повзком</translation>
     </message>
     <message>
         <source>Near the transmitter, upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Біля передавача, на повний зріст</translation>
     </message>
     <message>
         <source>Near the transmitter, crawling</source>
-        <translation type="unfinished"></translation>
+        <translation>Біля передавача, повзком</translation>
     </message>
     <message>
         <source>Near the receiver, upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Біля приймача, на повний зріст</translation>
     </message>
     <message>
         <source>Near the receiver, crawling</source>
-        <translation type="unfinished"></translation>
+        <translation>Біля приймача, повзком</translation>
     </message>
     <message>
         <source>is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>не є обʼєктом JSON</translation>
     </message>
     <message>
         <source>has no list &quot;crossings&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>не містить списку &quot;crossings&quot;</translation>
     </message>
     <message>
         <source>has a crossing name that is empty, not text or longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>містить назву проходу, яка порожня, не є текстом або довша за %1 символів</translation>
     </message>
     <message>
         <source>has more than %1 crossings</source>
-        <translation type="unfinished"></translation>
+        <translation>містить понад %1 проходів</translation>
     </message>
     <message>
         <source>has &quot;%1&quot; outside %2 ... %3</source>
-        <translation type="unfinished"></translation>
+        <translation>містить &quot;%1&quot; поза %2 ... %3</translation>
     </message>
     <message>
         <source>is larger than 64 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>більший за 64 КіБ</translation>
     </message>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>не є звичайним файлом</translation>
     </message>
     <message>
         <source>cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не читається (%1)</translation>
     </message>
     <message>
         <source>The walk-test plan was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>План тесту проходом не збережено: %1</translation>
     </message>
     <message>
         <source>Not walked</source>
-        <translation type="unfinished"></translation>
+        <translation>Не пройдено</translation>
     </message>
     <message>
         <source>Walking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Прохід...</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлено</translation>
     </message>
     <message>
         <source>Marginal</source>
-        <translation type="unfinished"></translation>
+        <translation>На межі</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено</translation>
     </message>
     <message>
         <source>Missed: no alarm at crossing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено: немає тривоги на проході %1.</translation>
     </message>
     <message>
         <source>Marginal: crossing %1 detected with less than %2 points of margin.</source>
-        <translation type="unfinished"></translation>
+        <translation>На межі: прохід %1 виявлено із запасом менше %2 пунктів.</translation>
     </message>
     <message>
         <source>All detected with margin (at least %1 points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі виявлено із запасом (щонайменше %1 пунктів).</translation>
     </message>
     <message>
         <source>Incomplete: %1 of %2 crossings walked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не завершено: пройдено %1 з %2 проходів.</translation>
     </message>
     <message>
         <source>Crossing %1 was walked with earlier settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прохід %1 зроблено з попередніми налаштуваннями.</translation>
     </message>
     <message>
         <source>The quiet check was made with earlier settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль тиші зроблено з попередніми налаштуваннями.</translation>
     </message>
     <message>
         <source>Quiet check not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль тиші не проводився.</translation>
     </message>
     <message>
         <source>Quiet check: %1 of %2 s, alarms: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль тиші: %1 з %2 с, тривог: %3.</translation>
     </message>
     <message>
         <source>Quiet check passed: no alarm, %1 points below %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль тиші пройдено: тривог немає, на %1 пунктів нижче %2.</translation>
     </message>
     <message>
         <source>Quiet check marginal: no alarm, but only %1 points below %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль тиші на межі: тривог немає, але лише на %1 пунктів нижче %2.</translation>
     </message>
     <message>
         <source>Quiet check failed: %1 false alarm(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль тиші не пройдено: хибних тривог: %1.</translation>
     </message>
 </context>
 <context>
     <name>WalkTestPanel</name>
     <message>
         <source>Walk test &lt;F12&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест проходом &lt;F12&gt;</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Прохід</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Alarm, s</source>
-        <translation type="unfinished"></translation>
+        <translation>Тривога, с</translation>
     </message>
     <message>
         <source>Peak, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Пік, %</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Запас</translation>
     </message>
     <message>
         <source>Where and how to cross the zone; double-click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Де і як перетинати зону; подвійне клацання — перейменувати</translation>
     </message>
     <message>
         <source>Detected, marginal (detected with less margin than the limit) or missed (no alarm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлено, на межі (виявлено із запасом менше межі) або пропущено (немає тривоги)</translation>
     </message>
     <message>
         <source>Seconds from the start of the crossing to the alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунди від початку проходу до тривоги</translation>
     </message>
     <message>
         <source>The signal&apos;s furthest excursion, in % of the average level</source>
-        <translation type="unfinished"></translation>
+        <translation>Найбільше відхилення сигналу, у % від середнього рівня</translation>
     </message>
     <message>
         <source>The threshold that fired, at its level in %</source>
-        <translation type="unfinished"></translation>
+        <translation>Поріг, що спрацював, і його рівень у %</translation>
     </message>
     <message>
         <source>How far the peak went past the threshold, in percentage points</source>
-        <translation type="unfinished"></translation>
+        <translation>Наскільки пік зайшов за поріг, у відсоткових пунктах</translation>
     </message>
     <message>
         <source>Start crossing &lt;Ctrl-T&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати прохід &lt;Ctrl-T&gt;</translation>
     </message>
     <message>
         <source>Quiet check</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль тиші</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Add crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати прохід</translation>
     </message>
     <message>
         <source>Remove crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити прохід</translation>
     </message>
     <message>
         <source>Time-out, s:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут, с:</translation>
     </message>
     <message>
         <source>Margin limit, points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Межа запасу, пункти:</translation>
     </message>
     <message>
         <source>Quiet check, s:</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль тиші, с:</translation>
     </message>
     <message>
         <source>Crossing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прохід %1</translation>
     </message>
     <message>
         <source>A crossing or the quiet check is under way: wait for it or Stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває прохід або контроль тиші: дочекайтеся кінця або натисніть «Стоп».</translation>
     </message>
     <message>
         <source>Walk &quot;%1&quot; now; the crossing ends at the alarm or after %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройдіть «%1» зараз; прохід закінчиться тривогою або через %2 с.</translation>
     </message>
     <message>
         <source>Keep everybody out of the zone for %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ніхто не має заходити в зону %1 с.</translation>
     </message>
     <message>
         <source>Stopped: nothing was kept of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинено: нічого не збережено.</translation>
     </message>
     <message>
         <source>A crossing needs a name of 1 to %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва проходу має містити від 1 до %1 символів.</translation>
     </message>
     <message>
         <source>Walked with the settings before the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройдено з налаштуваннями до останньої зміни</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 </TS>
