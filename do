@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 ROOT=$(pwd)
 
 # Debian packages by purpose; each command installs only what it needs.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libqcustomplot-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev libqcustomplot-dev
+    qt6-l10n-tools qt6-translations-l10n)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth socat poppler-utils)
 # A serial device server on loopback, in front of the simulator.
 TEST_PACKAGES+=(ser2net)

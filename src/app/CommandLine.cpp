@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "AppPaths.h"
 #include "AppTitle.h"
+#include "Language.h"
 #include "NetLine.h"
 #include "Version.h"
 #include <QCommandLineParser>
@@ -19,11 +20,18 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage) {
                        "tcp://HOST:PORT (raw) or rfc2217://HOST:PORT; it is remembered once a "
                        "detector answers on it."),
         QStringLiteral("PATH"));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QStringLiteral("Show the interface in the language CODE (%1) instead of the system's; "
+                       "the choice on the About page is left as it is.")
+            .arg(LanguageCodes().join(QStringLiteral(", "))),
+        QStringLiteral("CODE"));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the program's version and exit."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     parser.addOption(port);
+    parser.addOption(lang);
     parser.addOption(version);
     parser.addOption(help);
 
@@ -62,6 +70,17 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage) {
         cl.output = QStringLiteral("Unexpected argument: ") + parser.positionalArguments().first() +
                     QLatin1Char('\n') + helpText();
         return cl;
+    }
+    if (parser.isSet(lang)) {
+        cl.language = KnownLanguage(parser.value(lang));
+        if (cl.language.isEmpty()) {
+            cl.exit = true;
+            cl.exitCode = 2;
+            cl.output = QStringLiteral("--lang needs one of %1, not \"%2\"\n")
+                            .arg(LanguageCodes().join(QStringLiteral(", ")), parser.value(lang)) +
+                        helpText();
+            return cl;
+        }
     }
     if (parser.isSet(port)) {
         cl.port = PortItemFromArgument(parser.value(port));

@@ -1,5 +1,5 @@
 #pragma once
-// The program's command line: --port PATH, --version, --help, next to Qt's own
+// The program's command line: --port PATH, --lang CODE, --version, --help, next to Qt's own
 // options (-platform, -style, -reverse, ...). Parsed without leaving the
 // process, so the caller decides how to print and exit.
 #include <QString>
@@ -7,6 +7,7 @@
 
 struct CommandLine {
     QString port;      // --port, empty when not given
+    QString language;  // --lang, a known code in lower case; empty when not given
     bool exit = false; // print `output` and end with `exitCode`
     int exitCode = 0;
     QString output; // for stdout when exitCode is 0, else for stderr

@@ -9,6 +9,7 @@
 #include "Shell.h"
 #include "StatusPanel.h"
 #include "StatusTexts.h"
+#include <QCoreApplication>
 #include <QLabel>
 
 DetectorDisplay::DetectorDisplay(Shell& shell, StatusPanel& panel, const PageTable& pages,
@@ -47,7 +48,7 @@ void DetectorDisplay::ShowState() {
     // the packet's handling; the name and colours depend on the state alone.
     if (int(v.state()) != shownState_) {
         const StateColor c = StateColorOf(v.state());
-        panel_.SetState(QLatin1String(StateText(v.state())), c.system,
+        panel_.SetState(QCoreApplication::translate("StatusTexts", StateText(v.state())), c.system,
                         QColor::fromRgb(c.background.Argb()), QColor::fromRgb(c.font.Argb()));
         shownState_ = int(v.state());
         ++panelWrites_;

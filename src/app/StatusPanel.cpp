@@ -54,7 +54,7 @@ constexpr int kCaptionX = 4, kCaptionW = 72, kValueX = 76, kValueW = 68, kRowH =
 constexpr int kTop = 4;
 
 QLabel* Caption(QWidget* parent, const char* text, int y) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    auto* l = new QLabel(StatusPanel::tr(text), parent);
     l->setGeometry(kCaptionX, kTop + y, kCaptionW, kRowH);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
@@ -69,39 +69,39 @@ QLabel* Value(QWidget* parent, const char* name, int y, int h = kRowH) {
 }
 } // namespace
 
-StatusPanel::StatusPanel(QWidget* parent) : QGroupBox(QStringLiteral("Parameters"), parent) {
+StatusPanel::StatusPanel(QWidget* parent) : QGroupBox(tr("Parameters"), parent) {
     setObjectName(QStringLiteral("gbInfo"));
     setFixedSize(149, 272);
     // Rows in the order and at the heights of the design.
-    Caption(this, "Detector:", 16);
+    Caption(this, QT_TR_NOOP("Detector:"), 16);
     lModel = Value(this, "lModel", 16);
-    Caption(this, "Version:", 32);
+    Caption(this, QT_TR_NOOP("Version:"), 32);
     lProg = Value(this, "lProg", 32);
-    Caption(this, "Output type:", 48);
+    Caption(this, QT_TR_NOOP("Output type:"), 48);
     lOutType = Value(this, "lOutType", 48);
-    lLetterLabel = Caption(this, "Unit ID:", 64);
+    lLetterLabel = Caption(this, QT_TR_NOOP("Unit ID:"), 64);
     lLetterLabel->setObjectName(QStringLiteral("lLetterLabel"));
     lLetter = Value(this, "lLetter", 64);
-    lAddressLabel = Caption(this, "Address:", 80);
+    lAddressLabel = Caption(this, QT_TR_NOOP("Address:"), 80);
     lAddressLabel->setObjectName(QStringLiteral("lAddressLabel"));
     lAddress = Value(this, "lAddress", 80);
-    Caption(this, "Mode:", 104);
+    Caption(this, QT_TR_NOOP("Mode:"), 104);
     lState = Value(this, "lState", 104, 15);
     lState->setAutoFillBackground(true);
-    Caption(this, "Zone length:", 128);
+    Caption(this, QT_TR_NOOP("Zone length:"), 128);
     lDist = Value(this, "lDist", 128);
-    Caption(this, "Setup method:", 144);
+    Caption(this, QT_TR_NOOP("Setup method:"), 144);
     lRegul = Value(this, "lRegul", 144);
-    Caption(this, "Sensitivity:", 160);
+    Caption(this, QT_TR_NOOP("Sensitivity:"), 160);
     lSens = Value(this, "lSens", 160);
-    Caption(this, "Speed:", 176);
+    Caption(this, QT_TR_NOOP("Speed:"), 176);
     lSpeed = Value(this, "lSpeed", 176);
-    Caption(this, "Signal level:", 192);
+    Caption(this, QT_TR_NOOP("Signal level:"), 192);
     lAver = Value(this, "lAver", 192);
-    Caption(this, "Power:", 208);
+    Caption(this, QT_TR_NOOP("Power:"), 208);
     lPower = Value(this, "lPower", 208);
 
-    lConnection = new QLabel(QStringLiteral("Connection <F4>"), this);
+    lConnection = new QLabel(tr("Connection <F4>"), this);
     lConnection->setGeometry(kCaptionX, kTop + 228, 141, kRowH);
     cbComPort = new PortComboBox(this);
     cbComPort->setObjectName(QStringLiteral("cbComPort"));

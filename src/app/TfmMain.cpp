@@ -5,6 +5,7 @@
 #include "CalibrationPage.h"
 #include "DetectorDisplay.h"
 #include "Guard.h"
+#include "LanguageBox.h"
 #include "NoteBar.h"
 #include "OscillogramChart.h"
 #include "OscillogramControls.h"
@@ -213,6 +214,7 @@ void TfmMain::BuildWindow() {
     memoAbout->setStyleSheet(QStringLiteral("background: transparent"));
     memoAbout->setPlainText(QStringLiteral("\n\n\n"));
     about->addWidget(memoAbout, 2);
+    about->addWidget(new LanguageBox(*IniFile_, tsAbout));
 
     tsTuneUp = new CalibrationPage(*this);
     tsTuneUp->setObjectName(QStringLiteral("tsTuneUp"));
@@ -222,21 +224,21 @@ void TfmMain::BuildWindow() {
     tsParams->setObjectName(QStringLiteral("tsParams"));
     pages_.Add({PageId::About,
                 tsAbout,
-                QStringLiteral("About Us <F1>"),
+                tr("About Us <F1>"),
                 [this] { tsAboutShow(); },
                 {},
                 {},
                 NotePage::About,
                 "about"});
-    pages_.Add({PageId::TuneUp, tsTuneUp, QStringLiteral("Calibration <F2>"),
+    pages_.Add({PageId::TuneUp, tsTuneUp, tr("Calibration <F2>"),
                 [this] { tsTuneUp->tsTuneUpShow(); }, [this] { tsTuneUp->tsTuneUpHide(); },
                 [this] { tsTuneUp->OnSignal(); }, NotePage::Calibration, "tuneup"});
-    pages_.Add({PageId::Range, tsRange, QStringLiteral("Settings <F3>"),
-                [this] { tsRange->tsRangeShow(); }, [this] { tsRange->tsRangeHide(); },
-                [this] { tsRange->UpdateOscillogram(); }, NotePage::Settings, "settings"});
+    pages_.Add({PageId::Range, tsRange, tr("Settings <F3>"), [this] { tsRange->tsRangeShow(); },
+                [this] { tsRange->tsRangeHide(); }, [this] { tsRange->UpdateOscillogram(); },
+                NotePage::Settings, "settings"});
     pages_.Add({PageId::Params,
                 tsParams,
-                QStringLiteral("Properties <F9>"),
+                tr("Properties <F9>"),
                 [this] { tsParams->tsParamsShow(); },
                 {},
                 {},

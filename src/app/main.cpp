@@ -3,6 +3,8 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Guard.h"
+#include "IniFile.h"
+#include "Language.h"
 #include "SignalClose.h"
 #include "TfmMain.h"
 #include "Version.h"
@@ -56,6 +58,9 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("belanor-tuner-eu"));
     const CommandLine cl = ParseCommandLine(QApplication::arguments(), ParseStage::Final);
     if (Report(cl)) return cl.exitCode;
+    // --lang, else the About page's choice, else the system's language.
+    InstallTranslators(ChooseLanguage(
+        cl.language, SavedLanguage(IniFile(QString::fromLatin1(IniPath))), QLocale::system()));
 
     // From here on a shutdown, a closed terminal or Ctrl+C closes the window
     // as its close button does, even one that comes while it is being built.

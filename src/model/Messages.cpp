@@ -1,30 +1,39 @@
 #include "Messages.h"
+#include <QCoreApplication>
 
 namespace {
 struct MessageEntry {
-    const char16_t* text;
+    const char* text; // UTF-8, translated where shown
     RgbColor color;
 };
 
 // Indexed by MessageId.
 const MessageEntry kMessages[MsgCount] = {
-    {u"", ColorBlue},
-    {u"Select detector connection port ...", ColorBlue},
-    {u"Waiting for detector ...", ColorBlue},
-    {u"Cannot open selected COM port !!!", ColorBlue},
-    {u"Select 'Calibration' or 'Settings' mode.", ColorBlue},
-    {u"Adjust the detectors in horizontal and vertical axis. Then select 'Setup' mode.", ColorBlue},
-    {u"No signal! Return the detector to previous position.", ColorBlue},
-    {u"Warning: Signal level exceeds acceptable value!", ColorRed},
-    {u"Warning: Low power level!", ColorBlue},
-    {u"Warning: Too low signal level!", ColorRed},
-    {u"Set detection zone length. Walk test the perimeter. Check for alarms. Switch to manual "
-     u"setup mode, if necessary.",
+    {"", ColorBlue},
+    {QT_TRANSLATE_NOOP("Messages", "Select detector connection port ..."), ColorBlue},
+    {QT_TRANSLATE_NOOP("Messages", "Waiting for detector ..."), ColorBlue},
+    {QT_TRANSLATE_NOOP("Messages", "Cannot open selected COM port !!!"), ColorBlue},
+    {QT_TRANSLATE_NOOP("Messages", "Select 'Calibration' or 'Settings' mode."), ColorBlue},
+    {QT_TRANSLATE_NOOP(
+         "Messages",
+         "Adjust the detectors in horizontal and vertical axis. Then select 'Setup' mode."),
      ColorBlue},
-    {u"Walk test the perimeter. Check for alarms. Change threshold values, if necessary.",
+    {QT_TRANSLATE_NOOP("Messages", "No signal! Return the detector to previous position."),
+     ColorBlue},
+    {QT_TRANSLATE_NOOP("Messages", "Warning: Signal level exceeds acceptable value!"), ColorRed},
+    {QT_TRANSLATE_NOOP("Messages", "Warning: Low power level!"), ColorBlue},
+    {QT_TRANSLATE_NOOP("Messages", "Warning: Too low signal level!"), ColorRed},
+    {QT_TRANSLATE_NOOP(
+         "Messages",
+         "Set detection zone length. Walk test the perimeter. Check for alarms. Switch to manual "
+         "setup mode, if necessary."),
+     ColorBlue},
+    {QT_TRANSLATE_NOOP(
+         "Messages",
+         "Walk test the perimeter. Check for alarms. Change threshold values, if necessary."),
      ColorBlue},
     // The first letter is the Cyrillic capital A, not the Latin one.
-    {u"\u0410ttention! Alarm!", ColorBlue},
+    {QT_TRANSLATE_NOOP("Messages", "Аttention! Alarm!"), ColorBlue},
 };
 
 bool InTable(MessageId id) {
@@ -33,7 +42,8 @@ bool InTable(MessageId id) {
 } // namespace
 
 QString MessageText(MessageId id) {
-    return InTable(id) ? QString::fromUtf16(kMessages[id].text) : QString();
+    if (!InTable(id) || !*kMessages[id].text) return QString();
+    return QCoreApplication::translate("Messages", kMessages[id].text);
 }
 
 RgbColor MessageColor(MessageId id) {

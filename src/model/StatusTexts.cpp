@@ -21,8 +21,8 @@ IdentityTexts IdentityOf(const DetectorValues& v) {
 
 QString OutputTypeText(const DetectorValues& v) {
     // The KVD/M always talks OFDM, whatever its output field says.
-    if (v.dev() == 2) return QLatin1String(OutputTypeNames[1]);
-    return QLatin1String(OutputTypeNames[v.out()]);
+    if (v.dev() == 2) return QCoreApplication::translate("StatusTexts", OutputTypeNames[1]);
+    return QCoreApplication::translate("StatusTexts", OutputTypeNames[v.out()]);
 }
 
 QString PowerText(const DetectorValues& v, const FactoryTables& tables, const QLocale& locale) {
@@ -41,8 +41,9 @@ QString AverText(const DetectorValues& v, bool calibrationActive, const QLocale&
 }
 
 QString SetupMethodText(const DetectorValues& v) {
-    if (v.reg() == 1 && v.ctrl_pp_mp() == 1) return QLatin1String(SetupMethodNames[4]);
-    return QLatin1String(SetupMethodNames[v.reg()]);
+    if (v.reg() == 1 && v.ctrl_pp_mp() == 1)
+        return QCoreApplication::translate("StatusTexts", SetupMethodNames[4]);
+    return QCoreApplication::translate("StatusTexts", SetupMethodNames[v.reg()]);
 }
 
 QString SensText(const DetectorValues& v, const FactoryTables& tables) {

@@ -4,6 +4,7 @@
 // use the given locale's decimal separator; a unit follows after two blanks.
 #include "DetectorValues.h"
 #include "RgbColor.h"
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
@@ -14,8 +15,14 @@ inline constexpr char NoValue[] = "---";
 // Unit texts in the order zone length, signal level, sensitivity, speed, supply.
 inline constexpr const char* UnitText[5] = {"m", "mV", "%", "m/s", "V"};
 
-inline constexpr const char* StateNames[8] = {"Normal", "Alarm",  "Calibration", "Malfunction",
-                                              "state4", "state5", "state6",      "state7"};
+inline constexpr const char* StateNames[8] = {QT_TRANSLATE_NOOP("StatusTexts", "Normal"),
+                                              QT_TRANSLATE_NOOP("StatusTexts", "Alarm"),
+                                              QT_TRANSLATE_NOOP("StatusTexts", "Calibration"),
+                                              QT_TRANSLATE_NOOP("StatusTexts", "Malfunction"),
+                                              "state4",
+                                              "state5",
+                                              "state6",
+                                              "state7"};
 // Background and font of lState; `system` means the GUI's button face and
 // window text colours instead.
 struct StateColor {
@@ -32,12 +39,18 @@ inline constexpr StateColor StateColors[8] = {{false, ColorGreen, ColorWhite},
                                               {true, {}, {}},
                                               {true, {}, {}}};
 
+// The name tables are English (what the record's files keep); the texts
+// shown go through the translation context "StatusTexts".
 // By `reg`; the fifth text replaces "Special 1" when `ctrl_pp_mp` is 1.
-inline constexpr const char* SetupMethodNames[5] = {"Manual", "Special 1", "Auto", "Auto.3",
-                                                    "Special 2"};
+inline constexpr const char* SetupMethodNames[5] = {
+    QT_TRANSLATE_NOOP("StatusTexts", "Manual"), QT_TRANSLATE_NOOP("StatusTexts", "Special 1"),
+    QT_TRANSLATE_NOOP("StatusTexts", "Auto"), QT_TRANSLATE_NOOP("StatusTexts", "Auto.3"),
+    QT_TRANSLATE_NOOP("StatusTexts", "Special 2")};
 inline constexpr const char* ModelNames[8] = {"TRSD",    "Belanor-PC", "KVD/M",   "KVD/50",
                                               "KVD/100", "KVD",        "KVD/200", "KVD/300"};
-inline constexpr const char* OutputTypeNames[4] = {"Relay", "OFDM", "Radio", "type3"};
+inline constexpr const char* OutputTypeNames[4] = {
+    QT_TRANSLATE_NOOP("StatusTexts", "Relay"), QT_TRANSLATE_NOOP("StatusTexts", "OFDM"),
+    QT_TRANSLATE_NOOP("StatusTexts", "Radio"), "type3"};
 
 // number + two blanks + unit.
 QString WithUnit(const QString& number, const char* unit);

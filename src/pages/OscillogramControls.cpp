@@ -33,17 +33,17 @@ QLabel* Caption(QWidget* parent, const QString& text) {
 
 OscillogramControls::OscillogramControls(QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("gbOscillogram"));
-    setTitle(QStringLiteral("Oscillogram"));
+    setTitle(tr("Oscillogram"));
 
     sbLeftAxisUp = Arrow(this, "sbLeftAxisUp", Qt::UpArrow);
     sbLeftAxisDown = Arrow(this, "sbLeftAxisDown", Qt::DownArrow);
     sbBottomAxisSlow = Arrow(this, "sbBottomAxisSlow", Qt::LeftArrow);
     sbBottomAxisFast = Arrow(this, "sbBottomAxisFast", Qt::RightArrow);
-    sbOscPlay = ModeButton(this, "sbOscPlay", QStringLiteral("Show"), QStyle::SP_MediaPlay);
-    sbOscAlarm = ModeButton(this, "sbOscAlarm", QStringLiteral("Show until alarm"),
-                            QStyle::SP_MediaSeekForward);
-    sbOscPause = ModeButton(this, "sbOscPause", QStringLiteral("Pause"), QStyle::SP_MediaPause);
-    chbAutoYScale = new QCheckBox(QStringLiteral("Autoscaling Y<Ctrl-Z>"), this);
+    sbOscPlay = ModeButton(this, "sbOscPlay", tr("Show"), QStyle::SP_MediaPlay);
+    sbOscAlarm =
+        ModeButton(this, "sbOscAlarm", tr("Show until alarm"), QStyle::SP_MediaSeekForward);
+    sbOscPause = ModeButton(this, "sbOscPause", tr("Pause"), QStyle::SP_MediaPause);
+    chbAutoYScale = new QCheckBox(tr("Autoscaling Y<Ctrl-Z>"), this);
     chbAutoYScale->setObjectName(QStringLiteral("chbAutoYScale"));
     chbAutoYScale->setChecked(true);
     sbOscPlay->setChecked(true);
@@ -58,12 +58,12 @@ OscillogramControls::OscillogramControls(QWidget* parent) : QGroupBox(parent) {
     g->setContentsMargins(4, 4, 4, 4);
     g->setHorizontalSpacing(2);
     g->setVerticalSpacing(1);
-    g->addWidget(Caption(this, QStringLiteral("max Y:")), 0, 0, 2, 1);
+    g->addWidget(Caption(this, tr("max Y:")), 0, 0, 2, 1);
     g->addWidget(sbLeftAxisUp, 0, 1);
     g->addWidget(Caption(this, QStringLiteral("<Ctrl-A>")), 0, 2);
     g->addWidget(sbLeftAxisDown, 1, 1);
     g->addWidget(Caption(this, QStringLiteral("<Ctrl-S>")), 1, 2);
-    g->addWidget(Caption(this, QStringLiteral("max X:")), 2, 0, 2, 1);
+    g->addWidget(Caption(this, tr("max X:")), 2, 0, 2, 1);
     g->addWidget(sbBottomAxisSlow, 2, 1);
     g->addWidget(Caption(this, QStringLiteral("<Ctrl-Q>")), 2, 2);
     g->addWidget(sbBottomAxisFast, 3, 1);

@@ -81,9 +81,8 @@ int ListWidthFor(const QComboBox* cb, const QStringList& texts) {
 } // namespace
 
 const QStringList& RangePage::MethodTexts() {
-    static const QStringList texts = {QStringLiteral("Auto"), QStringLiteral("Manual"),
-                                      QStringLiteral("Special 1-PL,LL,HL"),
-                                      QStringLiteral("Special 2-HL")};
+    static const QStringList texts = {tr("Auto"), tr("Manual"), tr("Special 1-PL,LL,HL"),
+                                      tr("Special 2-HL")};
     return texts;
 }
 
@@ -111,7 +110,7 @@ bool DropList::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RangePage::BuildEditor() {
-    gbRange = new QGroupBox(QStringLiteral("Thresholds"), this);
+    gbRange = new QGroupBox(tr("Thresholds"), this);
     gbRange->setObjectName(QStringLiteral("gbRange"));
     auto* g = new QGridLayout(gbRange);
     g->setContentsMargins(4, 2, 4, 4);
@@ -128,16 +127,16 @@ void RangePage::BuildEditor() {
 
     cbDistRange = List(gbRange, "cbDistRange");
     cbRegulRange = List(gbRange, "cbRegulRange");
-    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Zone length, m:")), 0, 0);
+    g->addWidget(Label(gbRange, nullptr, tr("Zone length, m:")), 0, 0);
     g->addWidget(cbDistRange, 1, 0);
-    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Setup method:")), 0, 1);
+    g->addWidget(Label(gbRange, nullptr, tr("Setup method:")), 0, 1);
     g->addWidget(cbRegulRange, 1, 1);
     sensBox_ = new QWidget(gbRange);
     auto* sb = new QGridLayout(sensBox_);
     sb->setContentsMargins(4, 0, 4, 3);
     sb->setVerticalSpacing(1);
     cbRangeSens = List(sensBox_, "cbRangeSens");
-    lRangeSens = Label(sensBox_, "lRangeSens", QStringLiteral("Sensitivity:"));
+    lRangeSens = Label(sensBox_, "lRangeSens", tr("Sensitivity:"));
     sb->addWidget(lRangeSens, 0, 0);
     sb->addWidget(cbRangeSens, 1, 0);
     g->addWidget(sensBox_, 0, 2, 2, 1);
@@ -147,9 +146,9 @@ void RangePage::BuildEditor() {
     th->setContentsMargins(4, 0, 4, 3);
     th->setHorizontalSpacing(4);
     th->setVerticalSpacing(1);
-    lRangePP = ThresholdLabel(thresholdsBox_, "lRangePP", QStringLiteral("PL:"), QColor(0, 128, 0));
-    lRangeMP = ThresholdLabel(thresholdsBox_, "lRangeMP", QStringLiteral("LL:"), QColor(0, 0, 255));
-    lRangeBP = ThresholdLabel(thresholdsBox_, "lRangeBP", QStringLiteral("HL:"), QColor(255, 0, 0));
+    lRangePP = ThresholdLabel(thresholdsBox_, "lRangePP", tr("PL:"), QColor(0, 128, 0));
+    lRangeMP = ThresholdLabel(thresholdsBox_, "lRangeMP", tr("LL:"), QColor(0, 0, 255));
+    lRangeBP = ThresholdLabel(thresholdsBox_, "lRangeBP", tr("HL:"), QColor(255, 0, 0));
     cbRangePP = List<DropList>(thresholdsBox_, "cbRangePP");
     cbRangeMP = List<DropList>(thresholdsBox_, "cbRangeMP");
     cbRangeBP = List<DropList>(thresholdsBox_, "cbRangeBP");
@@ -177,20 +176,20 @@ void RangePage::BuildEditor() {
     cbNewLetter =
         List(gbRange, "cbNewLetter",
              {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    lNewAddress = Label(gbRange, "lNewAddress", QStringLiteral("Addr:"));
-    lNewLetter = Label(gbRange, "lNewLetter", QStringLiteral("Unit ID:"));
-    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Vmin:")), 0, 4);
+    lNewAddress = Label(gbRange, "lNewAddress", tr("Addr:"));
+    lNewLetter = Label(gbRange, "lNewLetter", tr("Unit ID:"));
+    g->addWidget(Label(gbRange, nullptr, tr("Vmin:")), 0, 4);
     g->addWidget(cbNewMinSpeed, 1, 4);
-    g->addWidget(Label(gbRange, nullptr, QStringLiteral("Vmax:")), 0, 5);
+    g->addWidget(Label(gbRange, nullptr, tr("Vmax:")), 0, 5);
     g->addWidget(cbNewMaxSpeed, 1, 5);
     g->addWidget(lNewAddress, 0, 6);
     g->addWidget(cbNewAddress, 1, 6);
     g->addWidget(lNewLetter, 0, 7);
     g->addWidget(cbNewLetter, 1, 7);
 
-    btnApplyRange = new QPushButton(QStringLiteral("Apply <F5>"), gbRange);
+    btnApplyRange = new QPushButton(tr("Apply <F5>"), gbRange);
     btnApplyRange->setObjectName(QStringLiteral("btnApplyRange"));
-    btnCancelRange = new QPushButton(QStringLiteral("Cancel <Esc>"), gbRange);
+    btnCancelRange = new QPushButton(tr("Cancel <Esc>"), gbRange);
     btnCancelRange->setObjectName(QStringLiteral("btnCancelRange"));
     for (QPushButton* b : {btnApplyRange, btnCancelRange})
         b->setAutoDefault(false);
@@ -233,15 +232,15 @@ void RangePage::changeEvent(QEvent* event) {
 }
 
 void RangePage::BuildCounter() {
-    gbTrv = new QGroupBox(QStringLiteral("Alarms  "), this);
+    gbTrv = new QGroupBox(tr("Alarms  "), this);
     gbTrv->setObjectName(QStringLiteral("gbTrv"));
     gbTrv->hide();
     KeepPlace(gbTrv);
     auto* v = new QVBoxLayout(gbTrv);
     v->setContentsMargins(4, 2, 4, 4);
-    chbSaveTrvRange = new QCheckBox(QStringLiteral("Save <F6>"), gbTrv);
+    chbSaveTrvRange = new QCheckBox(tr("Save <F6>"), gbTrv);
     chbSaveTrvRange->setObjectName(QStringLiteral("chbSaveTrvRange"));
-    btnClearTrvRange = new QPushButton(QStringLiteral("Reset <F8>"), gbTrv);
+    btnClearTrvRange = new QPushButton(tr("Reset <F8>"), gbTrv);
     btnClearTrvRange->setObjectName(QStringLiteral("btnClearTrvRange"));
     btnClearTrvRange->setAutoDefault(false);
     v->addWidget(chbSaveTrvRange);
@@ -264,9 +263,9 @@ QLayout* RangePage::BuildFileRow() {
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    btnRecordRange = button("btnRecordRange", QStringLiteral("Record <Ctrl-E>"));
-    btnSaveProfile = button("btnSaveProfile", QStringLiteral("Save profile <Ctrl-Shift-S>"));
-    btnLoadProfile = button("btnLoadProfile", QStringLiteral("Load profile <Ctrl-O>"));
+    btnRecordRange = button("btnRecordRange", tr("Record <Ctrl-E>"));
+    btnSaveProfile = button("btnSaveProfile", tr("Save profile <Ctrl-Shift-S>"));
+    btnLoadProfile = button("btnLoadProfile", tr("Load profile <Ctrl-O>"));
     lRecordStatus = Label(this, "lRecordStatus", QString());
     lRecordStatus->setTextFormat(Qt::PlainText);
     // A progress or result line of the profile load, wrapped rather than cut.

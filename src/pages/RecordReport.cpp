@@ -2,6 +2,7 @@
 #include "OscillogramChart.h"
 #include "WalkTest.h"
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPageLayout>
@@ -72,7 +73,7 @@ void DrawWalkTest(QPainter& p, const RecordInputs& in, double width) {
     p.setPen(Qt::black);
     p.setFont(PageFont(14, true));
     p.drawText(QRectF(0, y, width, Mm(p, 8)), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Walk test"));
+               QCoreApplication::translate("RecordReport", "Walk test"));
     p.setFont(PageFont(9.5));
     p.drawText(QRectF(0, y, width, Mm(p, 8)), Qt::AlignRight | Qt::AlignVCenter,
                RecordTimeText(in.when));
@@ -115,7 +116,7 @@ void DrawWalkTest(QPainter& p, const RecordInputs& in, double width) {
     y += Mm(p, 3);
     p.setFont(PageFont(9.5, true));
     p.drawText(QRectF(0, y, width, Mm(p, 6)), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Settings in force"));
+               QCoreApplication::translate("RecordReport", "Settings in force"));
     y += Mm(p, 6);
     p.setFont(PageFont(9.5));
     for (const RecordField& f : in.settings) {
@@ -177,7 +178,8 @@ QByteArray RecordReport::Pdf(const RecordInputs& in, const ChartSnapshot& chart)
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                       QPageLayout::Millimeter));
-        pdf.setTitle(QStringLiteral("Commissioning record ") + in.when.toString(Qt::ISODate));
+        pdf.setTitle(QCoreApplication::translate("RecordReport", "Commissioning record ") +
+                     in.when.toString(Qt::ISODate));
         pdf.setCreator(in.program);
         QPainter p(&pdf);
         const double width = pdf.width();
@@ -185,7 +187,7 @@ QByteArray RecordReport::Pdf(const RecordInputs& in, const ChartSnapshot& chart)
 
         p.setFont(PageFont(17, true));
         p.drawText(QRectF(0, y, width, Mm(p, 9)), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Commissioning record"));
+                   QCoreApplication::translate("RecordReport", "Commissioning record"));
         p.setFont(PageFont(9.5));
         p.drawText(QRectF(0, y, width, Mm(p, 9)), Qt::AlignRight | Qt::AlignVCenter, in.program);
         y += Mm(p, 10);
@@ -196,30 +198,35 @@ QByteArray RecordReport::Pdf(const RecordInputs& in, const ChartSnapshot& chart)
 
         const double column = (width - Mm(p, 8)) / 2;
         const QList<RecordField> when = {
-            {QStringLiteral("Date and time"), RecordTimeText(in.when)},
-            {QStringLiteral("Port"), in.port},
+            {QCoreApplication::translate("RecordReport", "Date and time"), RecordTimeText(in.when)},
+            {QCoreApplication::translate("RecordReport", "Port"), in.port},
         };
         const double label = Mm(p, 44);
-        const double top = DrawSection(p, 0, y, width, label, QStringLiteral("Record"), when);
+        const double top = DrawSection(p, 0, y, width, label,
+                                       QCoreApplication::translate("RecordReport", "Record"), when);
         double left =
-            DrawSection(p, 0, top, column, label, QStringLiteral("Detector"), in.identity);
-        left = DrawSection(p, 0, left, column, label, QStringLiteral("Walk test"), in.walkTest);
+            DrawSection(p, 0, top, column, label,
+                        QCoreApplication::translate("RecordReport", "Detector"), in.identity);
+        left = DrawSection(p, 0, left, column, label,
+                           QCoreApplication::translate("RecordReport", "Walk test"), in.walkTest);
         const double x2 = column + Mm(p, 8);
-        double right = DrawSection(p, x2, top, column, Mm(p, 34),
-                                   QStringLiteral("Settings as reported"), in.settings);
-        right =
-            DrawSection(p, x2, right, column, Mm(p, 34), QStringLiteral("Readings"), in.readings);
+        double right = DrawSection(
+            p, x2, top, column, Mm(p, 34),
+            QCoreApplication::translate("RecordReport", "Settings as reported"), in.settings);
+        right = DrawSection(p, x2, right, column, Mm(p, 34),
+                            QCoreApplication::translate("RecordReport", "Readings"), in.readings);
         y = std::max(left, right) + Mm(p, 1);
 
         p.setFont(PageFont(10.5, true));
         p.drawText(QRectF(0, y, width, Mm(p, 5.2)), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Oscillogram window as shown"));
+                   QCoreApplication::translate("RecordReport", "Oscillogram window as shown"));
         y += Mm(p, 5.2);
         p.setFont(PageFont(8.5));
         p.drawText(QRectF(0, y, width, Mm(p, 4.5)), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("window ") + chart.period +
-                       QStringLiteral(", signal in % of the average level; marks PL (green), "
-                                      "LL (blue), HL (red); alarm bars (red)"));
+                   QCoreApplication::translate("RecordReport", "window ") + chart.period +
+                       QCoreApplication::translate(
+                           "RecordReport", ", signal in % of the average level; marks PL (green), "
+                                           "LL (blue), HL (red); alarm bars (red)"));
         y += Mm(p, 6);
         const QRectF chartRect(
             0, y, width,
@@ -237,12 +244,12 @@ QByteArray RecordReport::Pdf(const RecordInputs& in, const ChartSnapshot& chart)
             p.setPen(QPen(Qt::black, Mm(p, 0.2)));
             p.drawLine(QPointF(from, y + line - Mm(p, 1.5)), QPointF(x + w, y + line - Mm(p, 1.5)));
         };
-        blank(0, width, QStringLiteral("Site:"));
+        blank(0, width, QCoreApplication::translate("RecordReport", "Site:"));
         y += line;
-        blank(0, width, QStringLiteral("Installer:"));
+        blank(0, width, QCoreApplication::translate("RecordReport", "Installer:"));
         y += line;
-        blank(0, column, QStringLiteral("Date:"));
-        blank(column + Mm(p, 8), column, QStringLiteral("Signature:"));
+        blank(0, column, QCoreApplication::translate("RecordReport", "Date:"));
+        blank(column + Mm(p, 8), column, QCoreApplication::translate("RecordReport", "Signature:"));
         if (!in.walkHeader.isEmpty()) {
             pdf.newPage();
             DrawWalkTest(p, in, width);

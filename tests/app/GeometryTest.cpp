@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "DetectorStream.h"
 #include "FakeChannel.h"
+#include "Language.h"
 #include "Messages.h"
 #include "NoteBar.h"
 #include "OscillogramControls.h"
@@ -34,6 +35,20 @@
 #include <memory>
 
 using namespace app_test;
+
+namespace {
+// BT_TEST_LANG=de runs every layout check on the German interface.
+class LanguageEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const QString code = qEnvironmentVariable("BT_TEST_LANG");
+        if (code.isEmpty()) return;
+        ASSERT_FALSE(KnownLanguage(code).isEmpty()) << code.toStdString();
+        ASSERT_TRUE(InstallTranslators(code)) << "no catalogue for " << code.toStdString();
+    }
+};
+const auto* const kLanguage = ::testing::AddGlobalTestEnvironment(new LanguageEnvironment);
+} // namespace
 
 namespace {
 

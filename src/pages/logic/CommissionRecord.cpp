@@ -8,6 +8,7 @@
 #include "StatusTexts.h"
 #include "Version.h"
 #include "WalkTest.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -19,8 +20,9 @@
 namespace {
 
 QString Threshold(double percent, unsigned code) {
-    return FormatCell(percent, QLocale::c()) + QStringLiteral(" %  (code ") +
-           QString::number(code) + QLatin1Char(')');
+    return FormatCell(percent, QLocale::c()) +
+           QCoreApplication::translate("RecordReport", " %  (code ") + QString::number(code) +
+           QLatin1Char(')');
 }
 
 QString UtcOffset(const QDateTime& when) {
@@ -82,7 +84,7 @@ QString Native(const QString& path) {
 
 FileResult Failed(const QString& path, const QString& reason) {
     FileResult r = FileResult::Failed(path, reason);
-    r.message = QStringLiteral("The record was not saved: ") + reason;
+    r.message = QCoreApplication::translate("RecordReport", "The record was not saved: ") + reason;
     return r;
 }
 
@@ -100,33 +102,38 @@ RecordInputs RecordInputsOf(const DetectorValues& v, const FactoryTables& tables
     in.unitTag = id.onBus ? QStringLiteral("adr") + id.address : QStringLiteral("id") + id.letter;
 
     in.identity = {
-        {QStringLiteral("Model"), id.model},
-        {QStringLiteral("Firmware version"), id.prog},
-        {QStringLiteral("Output type"), OutputTypeText(v)},
-        {QStringLiteral("Unit ID (frequency letter)"), id.letter},
-        {QStringLiteral("Bus address"),
-         id.onBus ? id.address : QStringLiteral("none (not on a bus)")},
+        {QCoreApplication::translate("RecordReport", "Model"), id.model},
+        {QCoreApplication::translate("RecordReport", "Firmware version"), id.prog},
+        {QCoreApplication::translate("RecordReport", "Output type"), OutputTypeText(v)},
+        {QCoreApplication::translate("RecordReport", "Unit ID (frequency letter)"), id.letter},
+        {QCoreApplication::translate("RecordReport", "Bus address"),
+         id.onBus ? id.address
+                  : QCoreApplication::translate("RecordReport", "none (not on a bus)")},
     };
     in.settings = {
-        {QStringLiteral("Zone length"), DistText(v)},
-        {QStringLiteral("Setup method"), SetupMethodText(v)},
-        {QStringLiteral("Sensitivity"), SensText(v, tables)},
-        {QStringLiteral("PL threshold"),
+        {QCoreApplication::translate("RecordReport", "Zone length"), DistText(v)},
+        {QCoreApplication::translate("RecordReport", "Setup method"), SetupMethodText(v)},
+        {QCoreApplication::translate("RecordReport", "Sensitivity"), SensText(v, tables)},
+        {QCoreApplication::translate("RecordReport", "PL threshold"),
          Threshold(tables.TablePPThreshold(int(v.senspp())), v.senspp())},
-        {QStringLiteral("LL threshold"),
+        {QCoreApplication::translate("RecordReport", "LL threshold"),
          Threshold(tables.TableMPThreshold(int(v.sensmp())), v.sensmp())},
-        {QStringLiteral("HL threshold"),
+        {QCoreApplication::translate("RecordReport", "HL threshold"),
          Threshold(tables.TableBPThreshold(int(v.sensbp())), v.sensbp())},
-        {QStringLiteral("Speed range"), SpeedText(v, c)},
+        {QCoreApplication::translate("RecordReport", "Speed range"), SpeedText(v, c)},
     };
     in.readings = {
-        {QStringLiteral("State"), QLatin1String(StateText(v.state()))},
-        {QStringLiteral("Supply voltage"), PowerText(v, tables, c)},
-        {QStringLiteral("Signal level"), AverText(v, false, c)},
+        {QCoreApplication::translate("RecordReport", "State"),
+         QCoreApplication::translate("StatusTexts", StateText(v.state()))},
+        {QCoreApplication::translate("RecordReport", "Supply voltage"), PowerText(v, tables, c)},
+        {QCoreApplication::translate("RecordReport", "Signal level"), AverText(v, false, c)},
     };
     in.walkTest = {
-        {QStringLiteral("Alarms counted"), QString::number(alarmCount)},
-        {QStringLiteral("Alarm counting"), counting ? QStringLiteral("on") : QStringLiteral("off")},
+        {QCoreApplication::translate("RecordReport", "Alarms counted"),
+         QString::number(alarmCount)},
+        {QCoreApplication::translate("RecordReport", "Alarm counting"),
+         counting ? QCoreApplication::translate("RecordReport", "on")
+                  : QCoreApplication::translate("RecordReport", "off")},
     };
     return in;
 }
@@ -211,15 +218,15 @@ void AddWalkTest(RecordInputs& in, const WalkTest& walk) {
         return std::isnan(v) ? QStringLiteral("---") : c.toString(v, 'f', decimals);
     };
     in.walkVerdict = walk.VerdictLine(c);
-    in.walkTest.append(
-        {QStringLiteral("Walk-test verdict"), WalkTest::VerdictText(walk.Overall())});
+    in.walkTest.append({QCoreApplication::translate("RecordReport", "Walk-test verdict"),
+                        WalkTest::VerdictText(walk.Overall())});
     in.walkHeader = {QStringLiteral("#"),
-                     QStringLiteral("Crossing"),
-                     QStringLiteral("Result"),
-                     QStringLiteral("To alarm, s"),
-                     QStringLiteral("Peak, %"),
-                     QStringLiteral("Threshold, %"),
-                     QStringLiteral("Margin, points")};
+                     QCoreApplication::translate("RecordReport", "Crossing"),
+                     QCoreApplication::translate("RecordReport", "Result"),
+                     QCoreApplication::translate("RecordReport", "To alarm, s"),
+                     QCoreApplication::translate("RecordReport", "Peak, %"),
+                     QCoreApplication::translate("RecordReport", "Threshold, %"),
+                     QCoreApplication::translate("RecordReport", "Margin, points")};
     const auto& all = walk.Crossings();
     for (size_t i = 0; i < all.size(); ++i) {
         const WalkCrossing& x = all[i];
@@ -235,8 +242,10 @@ void AddWalkTest(RecordInputs& in, const WalkTest& walk) {
     in.walkNotes << walk.QuietLine(c);
     if (walk.Quiet().state != WalkQuiet::State::NotRun &&
         walk.Quiet().state != WalkQuiet::State::Running)
-        in.walkNotes << QStringLiteral("Quiet check: %1 s, %2 alarm(s), nearest threshold %3 at "
-                                       "%4 points (signal %5 %).")
+        in.walkNotes << QCoreApplication::translate(
+                            "RecordReport",
+                            "Quiet check: %1 s, %2 alarm(s), nearest threshold %3 at "
+                            "%4 points (signal %5 %).")
                             .arg(num(walk.Quiet().seconds, 0))
                             .arg(walk.Quiet().alarms)
                             .arg(WalkLevelName(walk.Quiet().threshold), num(walk.Quiet().margin, 1),
@@ -245,9 +254,11 @@ void AddWalkTest(RecordInputs& in, const WalkTest& walk) {
     for (const WalkCrossing& x : all)
         old |= x.oldSettings;
     if (old)
-        in.walkNotes << QStringLiteral("* walked with earlier settings than those in force "
-                                       "(a setting was applied or a profile loaded after it).");
-    in.walkNotes << QStringLiteral("Margin limit %1 points; time-out %2 s.")
+        in.walkNotes << QCoreApplication::translate(
+            "RecordReport", "* walked with earlier settings than those in force "
+                            "(a setting was applied or a profile loaded after it).");
+    in.walkNotes << QCoreApplication::translate("RecordReport",
+                                                "Margin limit %1 points; time-out %2 s.")
                         .arg(num(walk.Plan().marginLimit, 1), num(walk.Plan().timeoutSeconds, 0));
 }
 
@@ -287,28 +298,33 @@ FileResult RecordWriter::Write(const QString& recordsDir, const QString& folderN
 
     const FileResult folder = MakeFolders(recordsDir);
     if (!folder.Ok())
-        return Failed(recordsDir, QStringLiteral("cannot create the folder ") + Native(recordsDir) +
-                                      QStringLiteral(".\n") + folder.Where());
+        return Failed(recordsDir,
+                      QCoreApplication::translate("RecordReport", "cannot create the folder ") +
+                          Native(recordsDir) + QStringLiteral(".\n") + folder.Where());
     const QDir root(recordsDir);
     TempFolder tmp(recordsDir, folderName);
     if (!tmp.Made().Ok())
-        return Failed(recordsDir, QStringLiteral("cannot write in ") + Native(recordsDir) +
-                                      QStringLiteral(": ") + tmp.Made().reason + QLatin1Char('.'));
+        return Failed(recordsDir, QCoreApplication::translate("RecordReport", "cannot write in ") +
+                                      Native(recordsDir) + QStringLiteral(": ") +
+                                      tmp.Made().reason + QLatin1Char('.'));
 
     for (const RecordFile& f : files) {
         QByteArray bytes;
         try {
             bytes = f.make();
         } catch (const std::exception& e) {
-            return Failed(recordsDir, f.name + QStringLiteral(" could not be made: ") +
-                                          QString::fromLocal8Bit(e.what()) + QLatin1Char('.'));
+            return Failed(recordsDir,
+                          f.name +
+                              QCoreApplication::translate("RecordReport", " could not be made: ") +
+                              QString::fromLocal8Bit(e.what()) + QLatin1Char('.'));
         }
         // Each file synced and read back, so the rename never publishes a
         // record whose contents are not all on the disk.
         const FileResult written = WriteNewFile(tmp.FilePath(f.name), bytes);
         if (!written.Ok())
-            return Failed(recordsDir, QStringLiteral("cannot write ") + Native(written.path) +
-                                          QStringLiteral(": ") + written.reason + QLatin1Char('.'));
+            return Failed(recordsDir, QCoreApplication::translate("RecordReport", "cannot write ") +
+                                          Native(written.path) + QStringLiteral(": ") +
+                                          written.reason + QLatin1Char('.'));
     }
 
     const QString base = root.filePath(folderName);
@@ -319,12 +335,14 @@ FileResult RecordWriter::Write(const QString& recordsDir, const QString& folderN
             return FileResult::Done(target);
         }
         if (placed.error == EEXIST || placed.error == ENOTEMPTY) continue;
-        return Failed(recordsDir, QStringLiteral("cannot rename ") + Native(tmp.Path()) +
-                                      QStringLiteral(" to ") + Native(target) +
-                                      QStringLiteral(": ") + placed.reason + QLatin1Char('.'));
+        return Failed(recordsDir,
+                      QCoreApplication::translate("RecordReport", "cannot rename ") +
+                          Native(tmp.Path()) + QCoreApplication::translate("RecordReport", " to ") +
+                          Native(target) + QStringLiteral(": ") + placed.reason + QLatin1Char('.'));
     }
     return Failed(recordsDir,
-                  QStringLiteral("too many records named ") + folderName + QLatin1Char('.'));
+                  QCoreApplication::translate("RecordReport", "too many records named ") +
+                      folderName + QLatin1Char('.'));
 }
 
 int RemoveStaleRecordTemporaries(const QString& recordsDir, const QDateTime& now) {

@@ -1,6 +1,7 @@
 #include "WalkTest.h"
 #include "Clock.h"
 #include "SafeFile.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -85,7 +86,9 @@ QString Numbers(const QList<int>& list) {
 }
 
 QString PlanFail(const QString& path, const QString& why) {
-    return QStringLiteral("The walk-test plan %1 %2; the default plan is used until you change it.")
+    return QCoreApplication::translate(
+               "WalkTest",
+               "The walk-test plan %1 %2; the default plan is used until you change it.")
         .arg(QDir::toNativeSeparators(path), why);
 }
 
@@ -109,12 +112,12 @@ QString WalkLevelName(WalkLevel level) {
 
 WalkPlan WalkPlan::Default() {
     WalkPlan p;
-    p.crossings = {QStringLiteral("Middle, upright"),
-                   QStringLiteral("Middle, crawling"),
-                   QStringLiteral("Near the transmitter, upright"),
-                   QStringLiteral("Near the transmitter, crawling"),
-                   QStringLiteral("Near the receiver, upright"),
-                   QStringLiteral("Near the receiver, crawling")};
+    p.crossings = {QCoreApplication::translate("WalkTest", "Middle, upright"),
+                   QCoreApplication::translate("WalkTest", "Middle, crawling"),
+                   QCoreApplication::translate("WalkTest", "Near the transmitter, upright"),
+                   QCoreApplication::translate("WalkTest", "Near the transmitter, crawling"),
+                   QCoreApplication::translate("WalkTest", "Near the receiver, upright"),
+                   QCoreApplication::translate("WalkTest", "Near the receiver, crawling")};
     return p;
 }
 
@@ -142,21 +145,24 @@ WalkPlanRead ParseWalkPlan(const QByteArray& bytes, const QString& path) {
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())
-        return fail(QStringLiteral("is not a JSON object"));
+        return fail(QCoreApplication::translate("WalkTest", "is not a JSON object"));
     const QJsonObject o = doc.object();
     const QJsonValue list = o.value(QStringLiteral("crossings"));
-    if (!list.isArray()) return fail(QStringLiteral("has no list \"crossings\""));
+    if (!list.isArray())
+        return fail(QCoreApplication::translate("WalkTest", "has no list \"crossings\""));
     WalkPlan p;
     for (const QJsonValue v : list.toArray()) {
         const QString name = Clean(v.toString());
         if (!v.isString() || !GoodName(name))
-            return fail(QStringLiteral("has a crossing name that is empty, not text or longer "
-                                       "than %1 characters")
+            return fail(QCoreApplication::translate(
+                            "WalkTest", "has a crossing name that is empty, not text or longer "
+                                        "than %1 characters")
                             .arg(WalkPlan::kMaxNameLength));
         p.crossings << name;
     }
     if (p.crossings.size() > WalkPlan::kMaxCrossings)
-        return fail(QStringLiteral("has more than %1 crossings").arg(WalkPlan::kMaxCrossings));
+        return fail(QCoreApplication::translate("WalkTest", "has more than %1 crossings")
+                        .arg(WalkPlan::kMaxCrossings));
     struct Num {
         const char* key;
         double* to;
@@ -168,7 +174,7 @@ WalkPlanRead ParseWalkPlan(const QByteArray& bytes, const QString& path) {
         const QJsonValue v = o.value(QLatin1String(n.key));
         if (v.isUndefined()) continue; // the default
         if (!v.isDouble() || !(v.toDouble() >= n.min && v.toDouble() <= n.max))
-            return fail(QStringLiteral("has \"%1\" outside %2 ... %3")
+            return fail(QCoreApplication::translate("WalkTest", "has \"%1\" outside %2 ... %3")
                             .arg(QLatin1String(n.key))
                             .arg(n.min)
                             .arg(n.max));
@@ -191,17 +197,18 @@ WalkPlanRead ReadWalkPlan(const QString& path) {
         r.missing = true;
         return r;
     case S::TooLarge:
-        r.error = PlanFail(path, QStringLiteral("is larger than 64 KiB"));
+        r.error = PlanFail(path, QCoreApplication::translate("WalkTest", "is larger than 64 KiB"));
         return r;
     case S::Folder:
     case S::NotRegular:
-        r.error = PlanFail(path, QStringLiteral("is not a regular file"));
+        r.error = PlanFail(path, QCoreApplication::translate("WalkTest", "is not a regular file"));
         return r;
     case S::CannotOpen:
     case S::CannotRead:
         break;
     }
-    r.error = PlanFail(path, QStringLiteral("cannot be read (%1)").arg(f.reason));
+    r.error = PlanFail(
+        path, QCoreApplication::translate("WalkTest", "cannot be read (%1)").arg(f.reason));
     return r;
 }
 
@@ -209,7 +216,9 @@ FileResult WriteWalkPlan(const QString& path, const WalkPlan& plan) {
     WriteOptions options;
     options.inPlaceFallback = true;
     FileResult r = ReplaceFile(path, WalkPlanToJson(plan), options);
-    if (!r.Ok()) r.message = QStringLiteral("The walk-test plan was not saved: %1").arg(r.Where());
+    if (!r.Ok())
+        r.message = QCoreApplication::translate("WalkTest", "The walk-test plan was not saved: %1")
+                        .arg(r.Where());
     return r;
 }
 

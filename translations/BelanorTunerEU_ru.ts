@@ -1,0 +1,1017 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Signal:</source>
+        <translation>Сигнал:</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>Максимум:</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>Reset maximum &lt;F8&gt;</source>
+        <translation>Сбросить максимум &lt;F8&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageBox</name>
+    <message>
+        <source>Language:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <source>The choice was not saved: %1</source>
+        <translation>Выбор не сохранён: %1</translation>
+    </message>
+    <message>
+        <source>The window speaks %1 from the next start.</source>
+        <translation>Окно перейдёт на %1 при следующем запуске.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Select detector connection port ...</source>
+        <translation>Выберите порт подключения извещателя ...</translation>
+    </message>
+    <message>
+        <source>Waiting for detector ...</source>
+        <translation>Ожидание извещателя ...</translation>
+    </message>
+    <message>
+        <source>Cannot open selected COM port !!!</source>
+        <translation>Не удаётся открыть выбранный COM-порт !!!</translation>
+    </message>
+    <message>
+        <source>Select &apos;Calibration&apos; or &apos;Settings&apos; mode.</source>
+        <translation>Выберите режим «Юстировка» или «Настройка».</translation>
+    </message>
+    <message>
+        <source>Adjust the detectors in horizontal and vertical axis. Then select &apos;Setup&apos; mode.</source>
+        <translation>Отъюстируйте извещатели по горизонтали и вертикали. Затем выберите режим «Настройка».</translation>
+    </message>
+    <message>
+        <source>No signal! Return the detector to previous position.</source>
+        <translation>Нет сигнала! Верните извещатель в прежнее положение.</translation>
+    </message>
+    <message>
+        <source>Warning: Signal level exceeds acceptable value!</source>
+        <translation>Внимание: уровень сигнала выше допустимого!</translation>
+    </message>
+    <message>
+        <source>Warning: Low power level!</source>
+        <translation>Внимание: низкое напряжение питания!</translation>
+    </message>
+    <message>
+        <source>Warning: Too low signal level!</source>
+        <translation>Внимание: слишком низкий уровень сигнала!</translation>
+    </message>
+    <message>
+        <source>Set detection zone length. Walk test the perimeter. Check for alarms. Switch to manual setup mode, if necessary.</source>
+        <translation>Задайте длину зоны обнаружения. Проведите тест проходом по периметру. Проверьте тревоги. При необходимости перейдите в ручной режим настройки.</translation>
+    </message>
+    <message>
+        <source>Walk test the perimeter. Check for alarms. Change threshold values, if necessary.</source>
+        <translation>Проведите тест проходом по периметру. Проверьте тревоги. При необходимости измените пороги.</translation>
+    </message>
+    <message>
+        <source>Аttention! Alarm!</source>
+        <translation>Внимание! Тревога!</translation>
+    </message>
+</context>
+<context>
+    <name>OscillogramControls</name>
+    <message>
+        <source>Oscillogram</source>
+        <translation>Осциллограмма</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>Show until alarm</source>
+        <translation>Показывать до тревоги</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Autoscaling Y&lt;Ctrl-Z&gt;</source>
+        <translation>Автомасштаб Y&lt;Ctrl-Z&gt;</translation>
+    </message>
+    <message>
+        <source>max Y:</source>
+        <translation>макс. Y:</translation>
+    </message>
+    <message>
+        <source>max X:</source>
+        <translation>макс. X:</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsPage</name>
+    <message>
+        <source>Threshold (%) - sensivity (%)  correspondence table</source>
+        <translation>Таблица соответствия порог (%) – чувствительность (%)</translation>
+    </message>
+    <message>
+        <source>Threshold (counts)- zone length (m) correspondence table</source>
+        <translation>Таблица соответствия порог (отсчёты) – длина зоны (м)</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Коэффициенты</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новые</translation>
+    </message>
+    <message>
+        <source>Existing</source>
+        <translation>Текущие</translation>
+    </message>
+    <message>
+        <source>Kdc:</source>
+        <translation>Kdc:</translation>
+    </message>
+    <message>
+        <source>Urd:</source>
+        <translation>Urd:</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Signal fluctuations &gt;10% to be filtered:</source>
+        <translation>Фильтровать колебания сигнала &gt;10 %:</translation>
+    </message>
+    <message>
+        <source>Signal scaling to counts/sec:</source>
+        <translation>Масштаб сигнала в отсчётах/с:</translation>
+    </message>
+    <message>
+        <source>Apply &lt;F5&gt;</source>
+        <translation>Применить &lt;F5&gt;</translation>
+    </message>
+    <message>
+        <source>Apply device settings</source>
+        <translation>Применить настройки извещателя</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileActions</name>
+    <message>
+        <source>Profile saved: %1</source>
+        <translation>Профиль сохранён: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDialog</name>
+    <message>
+        <source>Load profile</source>
+        <translation>Загрузка профиля</translation>
+    </message>
+    <message>
+        <source>%1
+Saved %2 by version %3 from a &quot;%4&quot; detector.</source>
+        <translation>%1
+Сохранён %2 версией %3 с извещателя «%4».</translation>
+    </message>
+    <message>
+        <source>
+Comment: %1</source>
+        <translation>
+Комментарий: %1</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Adjacent detectors use different letters, and bus units need unique addresses.</source>
+        <translation>Соседние извещатели работают на разных литерах, а устройствам на шине нужны разные адреса.</translation>
+    </message>
+    <message>
+        <source>Send to detector</source>
+        <translation>Отправить в извещатель</translation>
+    </message>
+    <message>
+        <source>No detector answers.</source>
+        <translation>Извещатель не отвечает.</translation>
+    </message>
+    <message>
+        <source>The detector already has the profile&apos;s settings.</source>
+        <translation>В извещателе уже настройки профиля.</translation>
+    </message>
+    <message>
+        <source>%1 stays %2 (profile: %3)</source>
+        <translation>%1 остаётся %2 (в профиле: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Detector profiles (%1);;All files (*)</source>
+        <translation>Профили извещателей (%1);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Сохранение профиля</translation>
+    </message>
+    <message>
+        <source>No detector answers: nothing to save.</source>
+        <translation>Извещатель не отвечает: сохранять нечего.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>Comment (site, zone, anything worth keeping):</source>
+        <translation>Комментарий (объект, зона, всё, что стоит запомнить):</translation>
+    </message>
+    <message>
+        <source>No detector answers: nothing saved.</source>
+        <translation>Извещатель не отвечает: ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>Загрузка профиля</translation>
+    </message>
+    <message>
+        <source> Nothing was sent.</source>
+        <translation> Ничего не отправлено.</translation>
+    </message>
+</context>
+<context>
+    <name>RangePage</name>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ручной</translation>
+    </message>
+    <message>
+        <source>Special 1-PL,LL,HL</source>
+        <translation>Специальный 1-PL,LL,HL</translation>
+    </message>
+    <message>
+        <source>Special 2-HL</source>
+        <translation>Специальный 2-HL</translation>
+    </message>
+    <message>
+        <source>Thresholds</source>
+        <translation>Пороги</translation>
+    </message>
+    <message>
+        <source>Zone length, m:</source>
+        <translation>Длина зоны, м:</translation>
+    </message>
+    <message>
+        <source>Setup method:</source>
+        <translation>Способ настройки:</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Чувствительность:</translation>
+    </message>
+    <message>
+        <source>PL:</source>
+        <translation>PL:</translation>
+    </message>
+    <message>
+        <source>LL:</source>
+        <translation>LL:</translation>
+    </message>
+    <message>
+        <source>HL:</source>
+        <translation>HL:</translation>
+    </message>
+    <message>
+        <source>Addr:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Unit ID:</source>
+        <translation>Литера:</translation>
+    </message>
+    <message>
+        <source>Vmin:</source>
+        <translation>Vmin:</translation>
+    </message>
+    <message>
+        <source>Vmax:</source>
+        <translation>Vmax:</translation>
+    </message>
+    <message>
+        <source>Apply &lt;F5&gt;</source>
+        <translation>Применить &lt;F5&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel &lt;Esc&gt;</source>
+        <translation>Отмена &lt;Esc&gt;</translation>
+    </message>
+    <message>
+        <source>Alarms  </source>
+        <translation>Тревоги  </translation>
+    </message>
+    <message>
+        <source>Save &lt;F6&gt;</source>
+        <translation>Сохранять &lt;F6&gt;</translation>
+    </message>
+    <message>
+        <source>Reset &lt;F8&gt;</source>
+        <translation>Сбросить &lt;F8&gt;</translation>
+    </message>
+    <message>
+        <source>Record &lt;Ctrl-E&gt;</source>
+        <translation>Протокол &lt;Ctrl-E&gt;</translation>
+    </message>
+    <message>
+        <source>Save profile &lt;Ctrl-Shift-S&gt;</source>
+        <translation>Сохранить профиль &lt;Ctrl-Shift-S&gt;</translation>
+    </message>
+    <message>
+        <source>Load profile &lt;Ctrl-O&gt;</source>
+        <translation>Загрузить профиль &lt;Ctrl-O&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RecordActions</name>
+    <message>
+        <source>Still writing the last record</source>
+        <translation>Предыдущий протокол ещё записывается</translation>
+    </message>
+    <message>
+        <source>Writing the record...</source>
+        <translation>Запись протокола...</translation>
+    </message>
+    <message>
+        <source>Record saved: %1</source>
+        <translation>Протокол сохранён: %1</translation>
+    </message>
+    <message>
+        <source>Last record: %1</source>
+        <translation>Последний протокол: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecordReport</name>
+    <message>
+        <source> %  (code </source>
+        <translation> %  (код </translation>
+    </message>
+    <message>
+        <source>The record was not saved: </source>
+        <translation>Протокол не сохранён: </translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>Output type</source>
+        <translation>Тип выхода</translation>
+    </message>
+    <message>
+        <source>Unit ID (frequency letter)</source>
+        <translation>Литера (частотная литера)</translation>
+    </message>
+    <message>
+        <source>Bus address</source>
+        <translation>Адрес на шине</translation>
+    </message>
+    <message>
+        <source>none (not on a bus)</source>
+        <translation>нет (не на шине)</translation>
+    </message>
+    <message>
+        <source>Zone length</source>
+        <translation>Длина зоны</translation>
+    </message>
+    <message>
+        <source>Setup method</source>
+        <translation>Способ настройки</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Чувствительность</translation>
+    </message>
+    <message>
+        <source>PL threshold</source>
+        <translation>Порог PL</translation>
+    </message>
+    <message>
+        <source>LL threshold</source>
+        <translation>Порог LL</translation>
+    </message>
+    <message>
+        <source>HL threshold</source>
+        <translation>Порог HL</translation>
+    </message>
+    <message>
+        <source>Speed range</source>
+        <translation>Диапазон скоростей</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Напряжение питания</translation>
+    </message>
+    <message>
+        <source>Signal level</source>
+        <translation>Уровень сигнала</translation>
+    </message>
+    <message>
+        <source>Alarms counted</source>
+        <translation>Насчитано тревог</translation>
+    </message>
+    <message>
+        <source>Alarm counting</source>
+        <translation>Счёт тревог</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>Walk-test verdict</source>
+        <translation>Итог теста проходом</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Проход</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>To alarm, s</source>
+        <translation>До тревоги, с</translation>
+    </message>
+    <message>
+        <source>Peak, %</source>
+        <translation>Пик, %</translation>
+    </message>
+    <message>
+        <source>Threshold, %</source>
+        <translation>Порог, %</translation>
+    </message>
+    <message>
+        <source>Margin, points</source>
+        <translation>Запас, пункты</translation>
+    </message>
+    <message>
+        <source>Quiet check: %1 s, %2 alarm(s), nearest threshold %3 at %4 points (signal %5 %).</source>
+        <translation>Контроль тишины: %1 с, тревог: %2, ближайший порог %3 на %4 пунктах (сигнал %5 %).</translation>
+    </message>
+    <message>
+        <source>* walked with earlier settings than those in force (a setting was applied or a profile loaded after it).</source>
+        <translation>* пройдено с прежними настройками, а не с действующими (после прохода применена настройка или загружен профиль).</translation>
+    </message>
+    <message>
+        <source>Margin limit %1 points; time-out %2 s.</source>
+        <translation>Предел запаса %1 пунктов; тайм-аут %2 с.</translation>
+    </message>
+    <message>
+        <source>cannot create the folder </source>
+        <translation>не удаётся создать папку </translation>
+    </message>
+    <message>
+        <source>cannot write in </source>
+        <translation>не удаётся записать в </translation>
+    </message>
+    <message>
+        <source> could not be made: </source>
+        <translation> не удалось создать: </translation>
+    </message>
+    <message>
+        <source>cannot write </source>
+        <translation>не удаётся записать </translation>
+    </message>
+    <message>
+        <source>cannot rename </source>
+        <translation>не удаётся переименовать </translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> в </translation>
+    </message>
+    <message>
+        <source>too many records named </source>
+        <translation>слишком много протоколов с именем </translation>
+    </message>
+    <message>
+        <source>Walk test</source>
+        <translation>Тест проходом</translation>
+    </message>
+    <message>
+        <source>Settings in force</source>
+        <translation>Действующие настройки</translation>
+    </message>
+    <message>
+        <source>Commissioning record </source>
+        <translation>Протокол ввода в эксплуатацию </translation>
+    </message>
+    <message>
+        <source>Commissioning record</source>
+        <translation>Протокол ввода в эксплуатацию</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Detector</source>
+        <translation>Извещатель</translation>
+    </message>
+    <message>
+        <source>Settings as reported</source>
+        <translation>Настройки по данным извещателя</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Показания</translation>
+    </message>
+    <message>
+        <source>Oscillogram window as shown</source>
+        <translation>Окно осциллограммы, как на экране</translation>
+    </message>
+    <message>
+        <source>window </source>
+        <translation>окно </translation>
+    </message>
+    <message>
+        <source>, signal in % of the average level; marks PL (green), LL (blue), HL (red); alarm bars (red)</source>
+        <translation>, сигнал в % от среднего уровня; метки PL (зелёная), LL (синяя), HL (красная); столбики тревог (красные)</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Объект:</translation>
+    </message>
+    <message>
+        <source>Installer:</source>
+        <translation>Монтажник:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Signature:</source>
+        <translation>Подпись:</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPanel</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Detector:</source>
+        <translation>Извещатель:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>Output type:</source>
+        <translation>Тип выхода:</translation>
+    </message>
+    <message>
+        <source>Unit ID:</source>
+        <translation>Литера:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>Zone length:</source>
+        <translation>Длина зоны:</translation>
+    </message>
+    <message>
+        <source>Setup method:</source>
+        <translation>Настройка:</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Чувствит.:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>Signal level:</source>
+        <translation>Сигнал:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Питание:</translation>
+    </message>
+    <message>
+        <source>Connection &lt;F4&gt;</source>
+        <translation>Подключение &lt;F4&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>Normal</source>
+        <translation>Норма</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Юстировка</translation>
+    </message>
+    <message>
+        <source>Malfunction</source>
+        <translation>Неисправность</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ручной</translation>
+    </message>
+    <message>
+        <source>Special 1</source>
+        <translation>Специальный 1</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Auto.3</source>
+        <translation>Авто.3</translation>
+    </message>
+    <message>
+        <source>Special 2</source>
+        <translation>Специальный 2</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Реле</translation>
+    </message>
+    <message>
+        <source>OFDM</source>
+        <translation>OFDM</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>About Us &lt;F1&gt;</source>
+        <translation>О программе &lt;F1&gt;</translation>
+    </message>
+    <message>
+        <source>Calibration &lt;F2&gt;</source>
+        <translation>Юстировка &lt;F2&gt;</translation>
+    </message>
+    <message>
+        <source>Settings &lt;F3&gt;</source>
+        <translation>Настройка &lt;F3&gt;</translation>
+    </message>
+    <message>
+        <source>Properties &lt;F9&gt;</source>
+        <translation>Свойства &lt;F9&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPassword</name>
+    <message>
+        <source>Enter password</source>
+        <translation>Введите пароль</translation>
+    </message>
+    <message>
+        <source>Enter password to access additional settings</source>
+        <translation>Введите пароль для доступа к дополнительным настройкам</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Wrong password!!!</source>
+        <translation>Неверный пароль!!!</translation>
+    </message>
+</context>
+<context>
+    <name>WalkTest</name>
+    <message>
+        <source>The walk-test plan %1 %2; the default plan is used until you change it.</source>
+        <translation>План теста проходом %1 %2; до его изменения используется план по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Middle, upright</source>
+        <translation>Середина, в полный рост</translation>
+    </message>
+    <message>
+        <source>Middle, crawling</source>
+        <translation>Середина, ползком</translation>
+    </message>
+    <message>
+        <source>Near the transmitter, upright</source>
+        <translation>У передатчика, в полный рост</translation>
+    </message>
+    <message>
+        <source>Near the transmitter, crawling</source>
+        <translation>У передатчика, ползком</translation>
+    </message>
+    <message>
+        <source>Near the receiver, upright</source>
+        <translation>У приёмника, в полный рост</translation>
+    </message>
+    <message>
+        <source>Near the receiver, crawling</source>
+        <translation>У приёмника, ползком</translation>
+    </message>
+    <message>
+        <source>is not a JSON object</source>
+        <translation>не является объектом JSON</translation>
+    </message>
+    <message>
+        <source>has no list &quot;crossings&quot;</source>
+        <translation>не содержит списка &quot;crossings&quot;</translation>
+    </message>
+    <message>
+        <source>has a crossing name that is empty, not text or longer than %1 characters</source>
+        <translation>содержит имя прохода, которое пусто, не является текстом или длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>has more than %1 crossings</source>
+        <translation>содержит больше %1 проходов</translation>
+    </message>
+    <message>
+        <source>has &quot;%1&quot; outside %2 ... %3</source>
+        <translation>содержит &quot;%1&quot; вне %2 ... %3</translation>
+    </message>
+    <message>
+        <source>is larger than 64 KiB</source>
+        <translation>больше 64 КиБ</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>не читается (%1)</translation>
+    </message>
+    <message>
+        <source>The walk-test plan was not saved: %1</source>
+        <translation>План теста проходом не сохранён: %1</translation>
+    </message>
+    <message>
+        <source>Not walked</source>
+        <translation>Не пройден</translation>
+    </message>
+    <message>
+        <source>Walking...</source>
+        <translation>Проход...</translation>
+    </message>
+    <message>
+        <source>Detected</source>
+        <translation>Обнаружен</translation>
+    </message>
+    <message>
+        <source>Marginal</source>
+        <translation>На грани</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Пропущен</translation>
+    </message>
+    <message>
+        <source>Missed: no alarm at crossing %1.</source>
+        <translation>Пропущен: нет тревоги на проходе %1.</translation>
+    </message>
+    <message>
+        <source>Marginal: crossing %1 detected with less than %2 points of margin.</source>
+        <translation>На грани: проход %1 обнаружен с запасом меньше %2 пунктов.</translation>
+    </message>
+    <message>
+        <source>All detected with margin (at least %1 points).</source>
+        <translation>Все обнаружены с запасом (не меньше %1 пунктов).</translation>
+    </message>
+    <message>
+        <source>Incomplete: %1 of %2 crossings walked.</source>
+        <translation>Не закончено: пройдено %1 из %2 проходов.</translation>
+    </message>
+    <message>
+        <source>Crossing %1 was walked with earlier settings.</source>
+        <translation>Проход %1 сделан с прежними настройками.</translation>
+    </message>
+    <message>
+        <source>The quiet check was made with earlier settings.</source>
+        <translation>Контроль тишины сделан с прежними настройками.</translation>
+    </message>
+    <message>
+        <source>Quiet check not made.</source>
+        <translation>Контроль тишины не проводился.</translation>
+    </message>
+    <message>
+        <source>Quiet check: %1 of %2 s, alarms: %3.</source>
+        <translation>Контроль тишины: %1 из %2 с, тревог: %3.</translation>
+    </message>
+    <message>
+        <source>Quiet check passed: no alarm, %1 points below %2.</source>
+        <translation>Контроль тишины пройден: тревог нет, на %1 пунктов ниже %2.</translation>
+    </message>
+    <message>
+        <source>Quiet check marginal: no alarm, but only %1 points below %2.</source>
+        <translation>Контроль тишины на грани: тревог нет, но лишь на %1 пунктов ниже %2.</translation>
+    </message>
+    <message>
+        <source>Quiet check failed: %1 false alarm(s).</source>
+        <translation>Контроль тишины не пройден: ложных тревог: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WalkTestPanel</name>
+    <message>
+        <source>Walk test &lt;F12&gt;</source>
+        <translation>Тест проходом &lt;F12&gt;</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Проход</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Alarm, s</source>
+        <translation>Тревога, с</translation>
+    </message>
+    <message>
+        <source>Peak, %</source>
+        <translation>Пик, %</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Запас</translation>
+    </message>
+    <message>
+        <source>Where and how to cross the zone; double-click to rename</source>
+        <translation>Где и как пересекать зону; двойной щелчок — переименовать</translation>
+    </message>
+    <message>
+        <source>Detected, marginal (detected with less margin than the limit) or missed (no alarm)</source>
+        <translation>Обнаружен, на грани (обнаружен с запасом меньше предела) или пропущен (нет тревоги)</translation>
+    </message>
+    <message>
+        <source>Seconds from the start of the crossing to the alarm</source>
+        <translation>Секунды от начала прохода до тревоги</translation>
+    </message>
+    <message>
+        <source>The signal&apos;s furthest excursion, in % of the average level</source>
+        <translation>Наибольшее отклонение сигнала, в % от среднего уровня</translation>
+    </message>
+    <message>
+        <source>The threshold that fired, at its level in %</source>
+        <translation>Сработавший порог и его уровень в %</translation>
+    </message>
+    <message>
+        <source>How far the peak went past the threshold, in percentage points</source>
+        <translation>Насколько пик зашёл за порог, в процентных пунктах</translation>
+    </message>
+    <message>
+        <source>Start crossing &lt;Ctrl-T&gt;</source>
+        <translation>Начать проход &lt;Ctrl-T&gt;</translation>
+    </message>
+    <message>
+        <source>Quiet check</source>
+        <translation>Контроль тишины</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Add crossing</source>
+        <translation>Добавить проход</translation>
+    </message>
+    <message>
+        <source>Remove crossing</source>
+        <translation>Удалить проход</translation>
+    </message>
+    <message>
+        <source>Time-out, s:</source>
+        <translation>Тайм-аут, с:</translation>
+    </message>
+    <message>
+        <source>Margin limit, points:</source>
+        <translation>Предел запаса, пункты:</translation>
+    </message>
+    <message>
+        <source>Quiet check, s:</source>
+        <translation>Контроль тишины, с:</translation>
+    </message>
+    <message>
+        <source>Crossing %1</source>
+        <translation>Проход %1</translation>
+    </message>
+    <message>
+        <source>A crossing or the quiet check is under way: wait for it or Stop.</source>
+        <translation>Идёт проход или контроль тишины: дождитесь конца или нажмите «Стоп».</translation>
+    </message>
+    <message>
+        <source>Walk &quot;%1&quot; now; the crossing ends at the alarm or after %2 s.</source>
+        <translation>Пройдите «%1» сейчас; проход кончится при тревоге или через %2 с.</translation>
+    </message>
+    <message>
+        <source>Keep everybody out of the zone for %1 s.</source>
+        <translation>Никто не должен входить в зону %1 с.</translation>
+    </message>
+    <message>
+        <source>Stopped: nothing was kept of it.</source>
+        <translation>Остановлено: ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>A crossing needs a name of 1 to %1 characters.</source>
+        <translation>Имя прохода должно быть длиной от 1 до %1 символов.</translation>
+    </message>
+    <message>
+        <source>Walked with the settings before the last change</source>
+        <translation>Пройден с настройками до последнего изменения</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
+</TS>
