@@ -41,8 +41,10 @@ private:
     QPointer<QWidget> window_;
     int fds_[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> notifier_;
+#ifndef Q_OS_WIN
     struct sigaction old_[3] = {};
     struct sigaction oldPipe_ = {};
+#endif
     int taken_ = 0;
     int pending_ = 0; // the last signal taken, while no window took it
 };

@@ -47,7 +47,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
+#ifdef Q_OS_UNIX
 #include <sys/file.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1000,6 +1002,7 @@ TEST_F(MainWindowTest, UnwritableSettingsFileShowsOneBoxThenLogLines) {
                                   "to ./BelanorTunerEU.ini; "),
               2);
 }
+#ifdef Q_OS_UNIX // a live writer's flock, file times set by utimensat
 
 // Leftovers of writers that died: at start the program removes its own
 // temporary files and folders beside the settings file, in records/ and in
@@ -1074,6 +1077,7 @@ TEST_F(MainWindowTest, StartRemovesOnlyItsOwnStaleTemporaries) {
         ::close(fd);
     EXPECT_TRUE(errors.isEmpty());
 }
+#endif
 
 TEST_F(MainWindowTest, PortThatCannotOpen) {
     chan.failOpen = true;
@@ -1285,6 +1289,7 @@ TEST_F(MainWindowTest, CloseInAnyOtherStateIsImmediate) {
         chan.ClearReads();
     }
 }
+#ifdef Q_OS_UNIX // the signals of a Unix shutdown and terminal
 
 // A signal closes the window as its close does, over a dialog too: the
 // state-0 frame goes out within the close wait (here the port refuses the
@@ -1371,6 +1376,7 @@ TEST_F(MainWindowTest, ASignalIgnoredFromTheStartStaysIgnored) {
     }
     EXPECT_EQ(::signal(SIGHUP, inherited), SIG_IGN) << "given back as it was";
 }
+#endif
 
 TEST_F(MainWindowTest, TrafficLogOnlyWhenItsFileExists) {
     const QString log = dir.filePath("BelanorTunerEU.log");

@@ -146,6 +146,7 @@ TEST(ProfileFile, RefusedWriteNamesThePathAndTheReasonAndKeepsWhatWasThere) {
     EXPECT_EQ(ReadBytes(readOnly).toStdString(), "{}");
     EXPECT_EQ(Entries(dir.path()), (QStringList{"kept.json", "profiles", "taken"}));
 }
+#ifdef Q_OS_UNIX // a file-size limit in a child, a small real disk
 
 // The disk fills while a profile is saved over an earlier one: a write cut
 // short by a file size limit, and a real tmpfs with no block left. The earlier
@@ -179,6 +180,7 @@ TEST(ProfileFile, FullDiskKeepsTheEarlierProfileAndSaysWhy) {
     EXPECT_TRUE(ReadProfile(path).ok);
     EXPECT_EQ(Entries(disk.Path()), (QStringList{"fill", "pfull.json"}));
 }
+#endif
 
 TEST(ProfileFile, ProfilesFolderIsBesideTheSettingsFile) {
     // Absolute as the system makes it: on Windows on the current drive.

@@ -1,4 +1,6 @@
 #pragma once
+#include <QtGlobal>
+#ifdef Q_OS_UNIX // fork, setuid and setrlimit
 // Runs part of a test in a child process, for what the test process cannot
 // undo: giving up root's rights, or a limit on the size of the files it writes.
 #include <QByteArray>
@@ -51,3 +53,4 @@ inline QString InChild(const ChildLimits& limits, const std::function<QString()>
         return QStringLiteral("child failed: %1").arg(status);
     return QString::fromUtf8(text);
 }
+#endif

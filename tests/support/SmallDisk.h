@@ -1,4 +1,6 @@
 #pragma once
+#include <QtGlobal>
+#ifdef Q_OS_UNIX // mount
 // A real full disk: a tmpfs of a few KiB mounted on a temporary folder, and a
 // filler that takes every free block. Needs root and a system that lets it
 // mount; Valid() says whether it is there.
@@ -45,3 +47,4 @@ private:
     QTemporaryDir mnt_;
     bool mounted_ = false;
 };
+#endif

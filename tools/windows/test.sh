@@ -33,6 +33,12 @@ skip=(
     'CommissionRecord\.WalkTestOnTheSimulatorIsSavedWhole'
     # A shell script around the program, and X11 (xcb) runs: the build machine's.
     'app\.NoDisplay' 'geometry\.xcb'
+    # The program started with a Unix platform plugin that cannot start.
+    'CommandLine\.NoUsablePlatformIsNoDisplay'
+    # The system's own wording of a refusal (strerror), and Unix separators.
+    'ProfileFile\.RefusedWriteNamesThePathAndTheReasonAndKeepsWhatWasThere'
+    # Names differing only in case, which a Windows folder holds as one file.
+    'ProfileFile\.SavedNameGetsTheSuffixTheLoadDialogLists'
     # Wine's fonts are not Windows' (see README, "Windows").
     '[Gg]eometry'
 )
