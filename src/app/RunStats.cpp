@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 int GapHistogram::BinOf(int64_t micros) {
     if (micros < 0) micros = 0;
@@ -119,6 +122,14 @@ void RunStats::Write(const Sample& s) {
     text += QStringLiteral("osc_seconds %1\n").arg(s.oscSeconds);
     text += QStringLiteral("link %1\n").arg(s.link);
     text += QStringLiteral("gaps %1\n").arg(gaps_.Text());
+#if defined(__GLIBC__)
+    // The allocator's view beside the resident size: bytes handed out (heap
+    // and mapped blocks) and bytes free inside the heap, which a growing RSS
+    // with a flat "in use" puts down to fragmentation, not to a leak.
+    const struct mallinfo2 m = mallinfo2();
+    text += QStringLiteral("heap_used %1\n").arg(qulonglong(m.uordblks + m.hblkhd));
+    text += QStringLiteral("heap_free %1\n").arg(qulonglong(m.fordblks));
+#endif
     const QString tmp = path_ + QStringLiteral(".tmp");
     QFile f(tmp);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
