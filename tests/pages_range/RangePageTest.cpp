@@ -524,8 +524,8 @@ TEST_F(PageTest, FramesLeaveNothingBehindUnlessTimed) {
 }
 
 // Frames follow the picture, not the clock: the trace alone costs one frame
-// per pixel column it reaches, also once the window follows it; the 117 bars
-// of a second of alarm one frame (its first bar); a mark that grows or shrinks
+// per pixel column it reaches, also once the window follows it; the 117 alarm
+// points of a second one frame (their one bar); a mark that grows or shrinks
 // and an axis change one each, at once. The timer is played by hand: a frame
 // is drawn whenever one is due.
 TEST_F(PageTest, FramesAreDueWhenThePictureChanges) {
@@ -573,7 +573,7 @@ TEST_F(PageTest, FramesAreDueWhenThePictureChanges) {
             frames = 0;
             stream(117, 1);
             EXPECT_EQ(frames, 1) << "a second of alarm";
-            EXPECT_EQ(m.Data(OscillogramModel::SerAlarm).size(), 117u);
+            EXPECT_EQ(m.Data(OscillogramModel::SerAlarm).size(), 1u) << "one bar";
 
             // Within one column: the plain PL mark becomes an excess mark and back.
             stream(1, 0);
