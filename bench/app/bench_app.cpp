@@ -62,13 +62,14 @@ void Wait(int ms, const std::function<bool()>& done = {}) {
     }
 }
 
-// Resident memory in MB (VmRSS), -1 when unknown.
-double RssMb(qint64 pid) {
+// Resident memory in MB (VmRSS, or another field of /proc/PID/status), -1
+// when unknown.
+double RssMb(qint64 pid, const QByteArray& field = "VmRSS:") {
     QFile f(QStringLiteral("/proc/%1/status").arg(pid));
     if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').at(0).toDouble() / 1024;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').at(0).toDouble() / 1024;
     return -1;
 }
 
@@ -183,8 +184,12 @@ public:
         // Memory sampled on the way (every 10 s, in a soak every minute): it
         // should stay flat.
         const qint64 every = soak_ ? 60000 : 10000;
-        std::vector<double> minutes{0}, rss{r_.rss0};
-        if (soak_) Sample(0, r_.rss0, s0);
+        // In a soak also the anonymous part: the program's own memory, which
+        // the system cannot take back the way it drops the pages of the
+        // libraries (under memory pressure VmRSS falls by half and returns).
+        const qint64 pid = program_.processId();
+        std::vector<double> minutes{0}, rss{r_.rss0}, anon{RssMb(pid, "RssAnon:")};
+        if (soak_) Sample(0, rss.back(), anon.back(), s0);
         for (qint64 left = qint64(seconds_ * 1000); left > 0; left -= every) {
             Walking(int(std::min<qint64>(left, every)));
             const double now = RssMb(program_.processId());
@@ -192,16 +197,19 @@ public:
             r_.rssHi = std::max(r_.rssHi, now);
             minutes.push_back(double(wall.elapsed()) / 60000);
             rss.push_back(now);
-            if (soak_) Sample(minutes.back(), now, ReadStats(stats_));
+            anon.push_back(RssMb(pid, "RssAnon:"));
+            if (soak_) Sample(minutes.back(), now, anon.back(), ReadStats(stats_));
         }
         if (soak_) {
             // The whole run, and its second half: memory that levels off has
             // a second half flatter than the whole.
-            const size_t half = minutes.size() / 2;
-            const std::vector<double> m2(minutes.begin() + long(half), minutes.end());
-            const std::vector<double> r2(rss.begin() + long(half), rss.end());
-            std::printf("   RSS slope %.2f MB/h over %.0f min, %.2f MB/h over the second half\n",
-                        60 * Slope(minutes, rss), minutes.back(), 60 * Slope(m2, r2));
+            const long half = long(minutes.size() / 2);
+            const std::vector<double> m2(minutes.begin() + half, minutes.end());
+            for (const auto& [name, y] : {std::pair{"RSS", &rss}, std::pair{"anonymous", &anon}}) {
+                const std::vector<double> y2(y->begin() + half, y->end());
+                std::printf("   %s slope %.2f MB/h over %.0f min, %.2f MB/h over the second half\n",
+                            name, 60 * Slope(minutes, *y), minutes.back(), 60 * Slope(m2, y2));
+            }
             std::fflush(stdout);
         }
         const double cpu1 = bench::ProcessCpuSeconds(program_.processId());
@@ -240,12 +248,13 @@ public:
     ~Run() { Stop(); }
 
 private:
-    static void Sample(double minute, double rss, const Stats& s) {
+    static void Sample(double minute, double rss, double anon, const Stats& s) {
         qulonglong decoded = 0;
         for (qulonglong p : s.packets)
             decoded += p;
-        std::printf("   soak %6.1f min  RSS %.2f MB  heap used %.2f free %.2f MB  decoded %llu\n",
-                    minute, rss, s.heapUsed, s.heapFree, decoded);
+        std::printf("   soak %6.1f min  RSS %.2f MB (anonymous %.2f)  heap used %.2f free %.2f MB"
+                    "  decoded %llu\n",
+                    minute, rss, anon, s.heapUsed, s.heapFree, decoded);
         std::fflush(stdout);
     }
 
