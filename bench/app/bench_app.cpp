@@ -1,4 +1,5 @@
-// bench_app [--seconds N] [--only NAME,...] [--walk S] [--no-fill] [--display :N]
+// bench_app [--seconds N] [--soak MINUTES] [--only NAME,...] [--walk S] [--no-fill]
+//           [--display :N]
 // The program as an installer runs it: BelanorTunerEU on the bundled
 // detector-sim through a pseudo-terminal, byte-paced like a 57600-baud line,
 // in a window on its own Xvfb server, driven by its keys (F1 About, F3
@@ -7,8 +8,10 @@
 // system, % of one core), its resident memory, the oscillogram frames and
 // ticks per second, the interval between ticks (p50, p99, max) and the
 // packets the simulator sent against those the program decoded. The program's
-// counts come from its BT_STATS file. Exit status 1 when a packet went
-// missing, 2 when a run could not be set up.
+// counts come from its BT_STATS file. --soak runs settings16-full (or the
+// runs --only names) for MINUTES and prints the resident memory and the heap
+// every minute, then the slope of the resident memory. Exit status 1 when a
+// packet went missing, 2 when a run could not be set up.
 #include "RunStats.h"
 
 #include "ProcessCpu.h"
@@ -59,13 +62,14 @@ void Wait(int ms, const std::function<bool()>& done = {}) {
     }
 }
 
-// Resident memory in MB (VmRSS), -1 when unknown.
-double RssMb(qint64 pid) {
+// Resident memory in MB (VmRSS, or another field of /proc/PID/status), -1
+// when unknown.
+double RssMb(qint64 pid, const QByteArray& field = "VmRSS:") {
     QFile f(QStringLiteral("/proc/%1/status").arg(pid));
     if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').at(0).toDouble() / 1024;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').at(0).toDouble() / 1024;
     return -1;
 }
 
@@ -77,6 +81,7 @@ struct Stats {
     QString page, link;
     int oscSeconds = 0;
     GapHistogram gaps;
+    double heapUsed = -1, heapFree = -1; // MB; -1 when the program does not say
 };
 
 Stats ReadStats(const QString& path) {
@@ -106,9 +111,32 @@ Stats ReadStats(const QString& path) {
             s.oscSeconds = value.toInt();
         else if (key == QLatin1String("gaps"))
             s.gaps = GapHistogram::FromText(value);
+        else if (key == QLatin1String("heap_used"))
+            s.heapUsed = value.toDouble() / (1024 * 1024);
+        else if (key == QLatin1String("heap_free"))
+            s.heapFree = value.toDouble() / (1024 * 1024);
     }
     s.ok = s.up > 0;
     return s;
+}
+
+// Least-squares slope of y over x.
+double Slope(const std::vector<double>& x, const std::vector<double>& y) {
+    const size_t n = std::min(x.size(), y.size());
+    if (n < 2) return 0;
+    double mx = 0, my = 0;
+    for (size_t i = 0; i < n; ++i) {
+        mx += x[i];
+        my += y[i];
+    }
+    mx /= double(n);
+    my /= double(n);
+    double sxy = 0, sxx = 0;
+    for (size_t i = 0; i < n; ++i) {
+        sxy += (x[i] - mx) * (y[i] - my);
+        sxx += (x[i] - mx) * (x[i] - mx);
+    }
+    return sxx > 0 ? sxy / sxx : 0;
 }
 
 struct Result {
@@ -122,9 +150,11 @@ struct Result {
 
 class Run {
 public:
+    // soak: a sample every minute, printed as it comes, and the slope at the end.
     Run(const Config& c, const QString& bin, const QString& display, double seconds, int walk,
-        bool fill)
-        : c_(c), bin_(bin), display_(display), seconds_(seconds), walk_(walk), fill_(fill) {}
+        bool fill, bool soak)
+        : c_(c), bin_(bin), display_(display), seconds_(seconds), walk_(walk), fill_(fill),
+          soak_(soak) {}
 
     Result Go() {
         r_.name = QString::fromLatin1(c_.name);
@@ -151,12 +181,36 @@ public:
         r_.rss0 = r_.rssLo = r_.rssHi = RssMb(program_.processId());
         QElapsedTimer wall;
         wall.start();
-        // Memory sampled every 10 s on the way: it should stay flat.
-        for (qint64 left = qint64(seconds_ * 1000); left > 0; left -= 10000) {
-            Walking(int(std::min<qint64>(left, 10000)));
-            const double rss = RssMb(program_.processId());
-            r_.rssLo = std::min(r_.rssLo, rss);
-            r_.rssHi = std::max(r_.rssHi, rss);
+        // Memory sampled on the way (every 10 s, in a soak every minute): it
+        // should stay flat.
+        const qint64 every = soak_ ? 60000 : 10000;
+        // In a soak also the anonymous part: the program's own memory, which
+        // the system cannot take back the way it drops the pages of the
+        // libraries (under memory pressure VmRSS falls by half and returns).
+        const qint64 pid = program_.processId();
+        std::vector<double> minutes{0}, rss{r_.rss0}, anon{RssMb(pid, "RssAnon:")};
+        if (soak_) Sample(0, rss.back(), anon.back(), s0);
+        for (qint64 left = qint64(seconds_ * 1000); left > 0; left -= every) {
+            Walking(int(std::min<qint64>(left, every)));
+            const double now = RssMb(program_.processId());
+            r_.rssLo = std::min(r_.rssLo, now);
+            r_.rssHi = std::max(r_.rssHi, now);
+            minutes.push_back(double(wall.elapsed()) / 60000);
+            rss.push_back(now);
+            anon.push_back(RssMb(pid, "RssAnon:"));
+            if (soak_) Sample(minutes.back(), now, anon.back(), ReadStats(stats_));
+        }
+        if (soak_) {
+            // The whole run, and its second half: memory that levels off has
+            // a second half flatter than the whole.
+            const long half = long(minutes.size() / 2);
+            const std::vector<double> m2(minutes.begin() + half, minutes.end());
+            for (const auto& [name, y] : {std::pair{"RSS", &rss}, std::pair{"anonymous", &anon}}) {
+                const std::vector<double> y2(y->begin() + half, y->end());
+                std::printf("   %s slope %.2f MB/h over %.0f min, %.2f MB/h over the second half\n",
+                            name, 60 * Slope(minutes, *y), minutes.back(), 60 * Slope(m2, y2));
+            }
+            std::fflush(stdout);
         }
         const double cpu1 = bench::ProcessCpuSeconds(program_.processId());
         const double elapsed = double(wall.nsecsElapsed()) / 1e9;
@@ -194,6 +248,16 @@ public:
     ~Run() { Stop(); }
 
 private:
+    static void Sample(double minute, double rss, double anon, const Stats& s) {
+        qulonglong decoded = 0;
+        for (qulonglong p : s.packets)
+            decoded += p;
+        std::printf("   soak %6.1f min  RSS %.2f MB (anonymous %.2f)  heap used %.2f free %.2f MB"
+                    "  decoded %llu\n",
+                    minute, rss, anon, s.heapUsed, s.heapFree, decoded);
+        std::fflush(stdout);
+    }
+
     Result Fail(const QString& why) {
         r_.note = why;
         Stop();
@@ -333,6 +397,7 @@ private:
     double seconds_;
     int walk_;
     bool fill_;
+    bool soak_;
     QTemporaryDir dir_;
     QString stats_, link_, window_;
     QProcess sim_, program_;
@@ -346,6 +411,7 @@ private:
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     double seconds = 60;
+    int soakMinutes = 0;
     int walk = 12;
     bool fill = true;
     QStringList only;
@@ -356,6 +422,8 @@ int main(int argc, char** argv) {
         auto next = [&] { return i + 1 < args.size() ? args.at(++i) : QString(); };
         if (a == QLatin1String("--seconds"))
             seconds = next().toDouble();
+        else if (a == QLatin1String("--soak"))
+            soakMinutes = next().toInt();
         else if (a == QLatin1String("--only"))
             only = next().split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (a == QLatin1String("--walk"))
@@ -368,6 +436,8 @@ int main(int argc, char** argv) {
             std::printf("usage: bench_app [--seconds N (default 60)] [--only NAME,...]\n"
                         "                 [--walk SECONDS (default 12)] [--no-fill]"
                         " [--display :N (default: an Xvfb of its own)]\n"
+                        "                 [--soak MINUTES: settings16-full (or --only) for"
+                        " MINUTES, memory every minute]\n"
                         "runs:");
             for (const Config& c : kConfigs)
                 std::printf(" %s", c.name);
@@ -380,6 +450,10 @@ int main(int argc, char** argv) {
     }
     if (seconds <= 0) seconds = 60;
     if (walk <= 0) walk = 12;
+    if (soakMinutes > 0) {
+        seconds = soakMinutes * 60.0;
+        if (only.isEmpty()) only = QStringList{QStringLiteral("settings16-full")};
+    }
 
     const QString bin = QCoreApplication::applicationDirPath();
     for (const char* prog : {"BelanorTunerEU", "detector-sim"})
@@ -424,7 +498,7 @@ int main(int argc, char** argv) {
         if (!only.isEmpty() && !only.contains(QLatin1String(c.name))) continue;
         std::printf("== %s ...\n", c.name);
         std::fflush(stdout);
-        Run run(c, bin, display, seconds, walk, fill);
+        Run run(c, bin, display, seconds, walk, fill, soakMinutes > 0);
         const Result r = run.Go();
         results.push_back(r);
         if (!r.done) {

@@ -273,7 +273,7 @@ Result Stream(int windowSeconds, double measureSeconds, bool records = false) {
 
     std::unique_ptr<Recorder> recorder;
     if (records) recorder = std::make_unique<Recorder>(shell, *page, r);
-    page->chRange->ClearFrameTimes();
+    page->chRange->TimeFrames(true);
     const int points0 = page->Oscillogram().OscPointCount;
     const double cpu0 = CpuSeconds();
     const qint64 wall0 = wall.nsecsElapsed();

@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 int GapHistogram::BinOf(int64_t micros) {
     if (micros < 0) micros = 0;
@@ -118,6 +121,14 @@ void RunStats::Write(const Sample& s) {
     text += QStringLiteral("osc_seconds %1\n").arg(s.oscSeconds);
     text += QStringLiteral("link %1\n").arg(s.link);
     text += QStringLiteral("gaps %1\n").arg(gaps_.Text());
+#if defined(__GLIBC__)
+    // The allocator's view beside the resident size: bytes handed out (heap
+    // and mapped blocks) and bytes free inside the heap, which a growing RSS
+    // with a flat "in use" puts down to fragmentation, not to a leak.
+    const struct mallinfo2 m = mallinfo2();
+    text += QStringLiteral("heap_used %1\n").arg(qulonglong(m.uordblks + m.hblkhd));
+    text += QStringLiteral("heap_free %1\n").arg(qulonglong(m.fordblks));
+#endif
     // Replaced whole, but not synced: a sync's wait on the window thread
     // would show in the tick gaps this file reports, and after a crash the
     // figures are of no use anyway. A refused write is skipped; the next

@@ -1,8 +1,9 @@
 #pragma once
 // A measuring aid for benchmarks of the whole program: with BT_STATS=<file>
 // in the environment the window writes its tick, frame and packet counts and
-// the spread of the interval between ticks to that file once a second
-// (replaced whole through ReplaceFile, so a reader never sees half of it). Without it nothing is
+// the spread of the interval between ticks (and, with glibc, the allocator's
+// bytes in use and free) to that file once a second (replaced whole through
+// ReplaceFile, so a reader never sees half of it). Without it nothing is
 // created and the tick only tests a null pointer.
 #include <QString>
 #include <chrono>

@@ -406,7 +406,7 @@ void OscillogramChart::DrawFrame() {
     drawnViewRevision_ = model_.ViewRevision;
     drawnMarkChanges_ = model_.MarkChanges;
     ++framesDrawn_;
-    if (pendingFrameMs_ >= 0) frameMs_.push_back(pendingFrameMs_); // never painted
+    if (pendingFrameMs_ >= 0 && timeFrames_) frameMs_.push_back(pendingFrameMs_); // never painted
 
     const double yLo = model_.OscYMin;
     const double yHi = model_.OscYMax > model_.OscYMin ? model_.OscYMax : yLo + 1;
@@ -479,9 +479,15 @@ void OscillogramChart::paintEvent(QPaintEvent* event) {
             (layer(i)->*LayerDraw::Fn)(&painter);
     }
     if (pendingFrameMs_ >= 0) {
-        frameMs_.push_back(pendingFrameMs_ + double(t.nsecsElapsed()) / 1e6);
+        if (timeFrames_) frameMs_.push_back(pendingFrameMs_ + double(t.nsecsElapsed()) / 1e6);
         pendingFrameMs_ = -1;
     }
+}
+
+void OscillogramChart::TimeFrames(bool on) {
+    timeFrames_ = on;
+    frameMs_.clear();
+    if (!on) frameMs_.shrink_to_fit();
 }
 
 void OscillogramChart::PlaceLabel() {

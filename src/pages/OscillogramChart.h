@@ -44,9 +44,12 @@ public:
     QCPGraph* Graph(int series) const { return graphs_[series]; }
     QLabel* lPeriod = nullptr;
 
-    // Milliseconds of each frame drawn so far: thinning, plot and paint.
+    // Milliseconds of each frame (thinning, plot and paint) drawn since
+    // TimeFrames(true); false drops them. Off, as it starts, nothing is kept:
+    // a chart that draws 25 frames a second for a shift must not hold a list
+    // that grows with them.
+    void TimeFrames(bool on);
     const std::vector<double>& FrameTimes() const { return frameMs_; }
-    void ClearFrameTimes() { frameMs_.clear(); }
 
 signals:
     // OnResize: the page recomputes the window size for the new width.
@@ -78,6 +81,7 @@ private:
     long long drawnColumn_ = 0, drawnLeft_ = 0;
     int markHorizSize_ = -1;
     int framesDrawn_ = 0;
+    bool timeFrames_ = false;
     std::vector<double> frameMs_;
     double pendingFrameMs_ = -1; // drawn into the buffer, not yet painted
     QVector<QCPGraphData> buf_;

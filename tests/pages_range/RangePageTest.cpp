@@ -514,9 +514,37 @@ TEST_F(PageTest, FramesAreCoalescedAndDrawnLater) {
               page->Oscillogram().OscPointCount - 1);
 }
 
+// A chart draws about 25 frames a second for as long as the program runs:
+// what it keeps per frame must not grow with them. Frame times are kept only
+// while a benchmark asks for them, and dropped when it stops.
+TEST_F(PageTest, FramesLeaveNothingBehindUnlessTimed) {
+    Det d;
+    StreamEveryPacketAndShow(d);
+    OscillogramChart* ch = page->chRange;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            d.sig = 400 + unsigned(i % 50);
+            Poll().Values = d.Values();
+            Point();
+            ch->DrawFrame();
+        }
+        ch->repaint(); // paints the last one
+    };
+    frames(500);
+    EXPECT_TRUE(ch->FrameTimes().empty());
+    ch->TimeFrames(true);
+    frames(20);
+    EXPECT_GE(ch->FrameTimes().size(), 19u);
+    EXPECT_LE(ch->FrameTimes().size(), 20u);
+    ch->TimeFrames(false);
+    EXPECT_TRUE(ch->FrameTimes().empty());
+    frames(20);
+    EXPECT_TRUE(ch->FrameTimes().empty());
+}
+
 // Frames follow the picture, not the clock: the trace alone costs one frame
-// per pixel column it reaches, also once the window follows it; the 117 bars
-// of a second of alarm one frame (its first bar); a mark that grows or shrinks
+// per pixel column it reaches, also once the window follows it; the 117 alarm
+// points of a second one frame (their one bar); a mark that grows or shrinks
 // and an axis change one each, at once. The timer is played by hand: a frame
 // is drawn whenever one is due.
 TEST_F(PageTest, FramesAreDueWhenThePictureChanges) {
@@ -564,7 +592,7 @@ TEST_F(PageTest, FramesAreDueWhenThePictureChanges) {
             frames = 0;
             stream(117, 1);
             EXPECT_EQ(frames, 1) << "a second of alarm";
-            EXPECT_EQ(m.Data(OscillogramModel::SerAlarm).size(), 117u);
+            EXPECT_EQ(m.Data(OscillogramModel::SerAlarm).size(), 1u) << "one bar";
 
             // Within one column: the plain PL mark becomes an excess mark and back.
             stream(1, 0);

@@ -51,9 +51,11 @@ void OscillogramModel::UpdateOscillogram() {
     DetectorValues& v = env_.Values();
     if (v.state() == 1) {
         auto& bars = series_[SerAlarm];
-        // The bars of one alarm stand at one X: only its first one is seen.
+        // The alarm's points stand at one X (the trace waits for the alarm to
+        // end) and draw one bar: one is kept, so an alarm that lasts (a car
+        // parked in the zone) does not pile up 117 points a second.
         const bool newBar = bars.empty() || bars.back().x != double(OscPointCount);
-        bars.push_back({double(OscPointCount), AlarmBarValue});
+        if (newBar) bars.push_back({double(OscPointCount), AlarmBarValue});
         const bool pause = Mode == OscMode::ShowUntilAlarm;
         if (pause) Mode = OscMode::Pause;
         env_.SetOscPointTime(now);

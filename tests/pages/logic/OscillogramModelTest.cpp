@@ -94,11 +94,12 @@ TEST_F(OscTest, AlarmBarsStandAtOneXInShowMode) {
     Report(d);
     for (int i = 0; i < 3; ++i)
         DuePoint();
-    ASSERT_EQ(S(OscillogramModel::SerAlarm).size(), 3u);
-    for (const OscPoint& p : S(OscillogramModel::SerAlarm)) {
-        EXPECT_EQ(p.x, 2);
-        EXPECT_EQ(p.y, 350);
-    }
+    auto oneBar = [&] {
+        ASSERT_EQ(S(OscillogramModel::SerAlarm).size(), 1u);
+        EXPECT_EQ(S(OscillogramModel::SerAlarm).front().x, 2);
+        EXPECT_EQ(S(OscillogramModel::SerAlarm).front().y, 350);
+    };
+    oneBar();
     EXPECT_EQ(osc.OscPointCount, 2);
     EXPECT_EQ(S(0).size(), 2u);
     EXPECT_EQ(env.log.size(), 2);
@@ -106,6 +107,12 @@ TEST_F(OscTest, AlarmBarsStandAtOneXInShowMode) {
     EXPECT_EQ(env.notes, 5);
     EXPECT_DOUBLE_EQ(env.pointTime, env.clock.Now()); // restarted at now
     EXPECT_EQ(osc.Mode, OscMode::Show);
+    // An alarm that lasts (here 20 minutes at the usual 117 points a second)
+    // still holds its one bar.
+    for (int i = 0; i < 20 * 60 * 117; ++i)
+        DuePoint();
+    oneBar();
+    EXPECT_EQ(S(0).size(), 2u);
 
     d.state = 0;
     d.prev_state = 1;
