@@ -36,6 +36,27 @@
 
 namespace {
 constexpr double kCloseWaitLimit = SecondsToDays(10);
+// D for daylight; no page uses it.
+constexpr QKeyCombination kPaletteShortcut = Qt::CTRL | Qt::Key_D;
+
+// The application's colours by role from a palette of its own.
+QPalette ToQPalette(const UiPalette& p) {
+    const auto c = [](RgbColor rgb) { return QColor::fromRgb(rgb.Argb()); };
+    QPalette q(c(p.buttonText), c(p.button), c(p.light), c(p.dark), c(p.mid), c(p.text), c(p.light),
+               c(p.base), c(p.window));
+    q.setColor(QPalette::WindowText, c(p.windowText));
+    q.setColor(QPalette::ButtonText, c(p.buttonText));
+    q.setColor(QPalette::Highlight, c(p.highlight));
+    q.setColor(QPalette::HighlightedText, c(p.highlightedText));
+    q.setColor(QPalette::ToolTipBase, c(p.base));
+    q.setColor(QPalette::ToolTipText, c(p.text));
+    q.setColor(QPalette::PlaceholderText, c(p.disabledText));
+    q.setColor(QPalette::AlternateBase, c(p.button));
+    q.setColor(QPalette::Shadow, c(p.dark));
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        q.setColor(QPalette::Disabled, r, c(p.disabledText));
+    return q;
+}
 
 QFont DesignFont() {
     // Tahoma 8 point at the design's 96 dpi: 11 pixels. Where neither it nor a
@@ -116,6 +137,8 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     tsParams->LoadStartupSettings(settings);
     tsParams->TablesChanged();
     tsRange->LoadThresholdLists(settings.Lists);
+    SetPaletteKind(PaletteFromName(IniFile_->ReadString(QString::fromLatin1(PaletteSection),
+                                                        QString::fromLatin1(PaletteKey), {})));
 
     // The oscillogram's frame.
     tsRange->InitOscillogram();
@@ -142,6 +165,8 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
 TfmMain::~TfmMain() {
     Timer.stop();
     qApp->removeEventFilter(this);
+    // The application's colours outlive the window.
+    if (palette_ != PaletteKind::Indoor) QApplication::setPalette(systemPalette_);
     Cycle.SetHooks(nullptr);
     delete profiles;
     delete records; // waits for a record under way
@@ -345,6 +370,15 @@ void TfmMain::BuildActions() {
         addAction(a);
         ActionList.append(a);
     }
+    // The palette key works with or without a detector, so it stays out of
+    // the action list that a lost link suspends.
+    actPalette = new QAction(QStringLiteral("actPalette"), this);
+    actPalette->setObjectName(QStringLiteral("actPalette"));
+    actPalette->setShortcut(kPaletteShortcut);
+    actPalette->setShortcutContext(Qt::WindowShortcut);
+    connect(actPalette, &QAction::triggered, this,
+            [this] { Guarded([this] { actPaletteExecute(); }); });
+    addAction(actPalette);
     // Action keys win over a focused control's own use of the same key
     // (Ctrl+Z, Ctrl+A in an edit box), as long as the list is active.
     qApp->installEventFilter(this);
@@ -365,13 +399,14 @@ void TfmMain::RunAction(const char* name) {
 }
 
 bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && actionsEnabled_) {
+    if (event->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
             auto* ke = static_cast<QKeyEvent*>(event);
             const QKeySequence seq(ke->keyCombination());
             for (QAction* a : std::as_const(ActionList))
                 if (a->isEnabled() && a->shortcut() == seq) return true; // not accepted
+            if (actPalette && actPalette->shortcut() == seq) return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -484,6 +519,28 @@ void TfmMain::actParamsSelectExecute() {
 
 void TfmMain::actEnterPasswordExecute() {
     ::actEnterPasswordExecute(*this, *frmPassword);
+}
+
+void TfmMain::actPaletteExecute() {
+    const PaletteKind next =
+        palette_ == PaletteKind::Outdoor ? PaletteKind::Indoor : PaletteKind::Outdoor;
+    // Shown first: a settings file that refuses the write is reported, and
+    // the palette stays for this run.
+    SetPaletteKind(next);
+    IniFile_->WriteString(QString::fromLatin1(PaletteSection), QString::fromLatin1(PaletteKey),
+                          QLatin1String(PaletteOf(next).name));
+}
+
+void TfmMain::SetPaletteKind(PaletteKind kind) {
+    const UiPalette& p = PaletteOf(kind);
+    if (kind != palette_ || kind == PaletteKind::Outdoor) {
+        if (palette_ == PaletteKind::Indoor) systemPalette_ = QApplication::palette();
+        QApplication::setPalette(p.systemWindow ? systemPalette_ : ToQPalette(p));
+    }
+    palette_ = kind;
+    gbInfo->SetPalette(p);
+    pNote->SetPalette(p);
+    tsRange->SetPalette(p);
 }
 
 void TfmMain::BlankAver() {

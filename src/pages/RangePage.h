@@ -58,6 +58,7 @@ class QPushButton;
 class Shell;
 class WalkTestPanel;
 struct RangeLists;
+struct UiPalette;
 
 // A drop-down list that knows whether its list is open (the mismatch frame
 // stays hidden meanwhile).
@@ -90,6 +91,8 @@ public:
     void CountAlarm();
     void SetSelectFilterText(const QString& text) { selectFilterText_ = text; }
     void SetThresholdsMode(int position) { thresholdsMode_ = position; }
+    // The PL, LL and HL captions and the chart in another palette.
+    void SetPalette(const UiPalette& palette);
 
     // gbRange
     void btnApplyRangeClick();

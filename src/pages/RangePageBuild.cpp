@@ -334,3 +334,15 @@ void RangePage::ConnectControls() {
         chbAutoYScaleClick();
     });
 }
+
+void RangePage::SetPalette(const UiPalette& palette) {
+    const std::pair<QLabel*, RgbColor> captions[] = {{lRangePP, palette.thresholdPL},
+                                                     {lRangeMP, palette.thresholdLL},
+                                                     {lRangeBP, palette.thresholdHL}};
+    for (const auto& [label, colour] : captions) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, QColor::fromRgb(colour.Argb()));
+        label->setPalette(p);
+    }
+    chRange->SetPalette(palette);
+}

@@ -8,6 +8,7 @@
 #include "DetectorStream.h"
 #include "FakeChannel.h"
 #include "NoteBar.h"
+#include "OscillogramChart.h"
 #include "OscillogramControls.h"
 #include "PageControl.h"
 #include "ParamsPage.h"
@@ -727,6 +728,67 @@ TEST_F(MainWindowTest, StatusPanelVisibilityAndColours) {
         EXPECT_EQ(pal.color(QPalette::Window), c.back) << c.state;
         EXPECT_EQ(pal.color(QPalette::WindowText), c.font) << c.state;
     }
+}
+
+// Ctrl+D switches the whole window to the outdoor palette and back, with or
+// without a detector; the choice is kept in a section of its own and taken
+// up at the next start.
+TEST_F(MainWindowTest, OutdoorPaletteKeyIsRememberedAndColoursEveryPart) {
+    const QByteArray before = "[Site]\r\nFence=north\r\n"; // another program's
+    {
+        QFile ini("BelanorTunerEU.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(before);
+    }
+    const QPalette system = QApplication::palette();
+    const auto iniText = [] {
+        QFile ini("BelanorTunerEU.ini");
+        return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+    };
+    const auto rgb = [](uint32_t v) { return QColor::fromRgb(0xFF000000u | v); };
+    Make();
+    Show();
+    RangePage* range = Child<RangePage>("tsRange");
+    OscillogramChart* chart = range->chRange;
+    ASSERT_EQ(w->Palette(), PaletteKind::Indoor);
+    Key(Qt::Key_D, Qt::ControlModifier); // no detector yet: the keys are suspended, this one not
+    ASSERT_EQ(w->Palette(), PaletteKind::Outdoor);
+    EXPECT_EQ(iniText(), before + "[Display]\r\nPalette=outdoor\r\n");
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), Qt::white);
+    EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), Qt::black);
+    EXPECT_EQ(NoteColor(), rgb(0x0000A0)); // MsgWaiting, blue
+    Fields f;
+    f.state = 1;
+    Detect(f);
+    EXPECT_EQ(Panel()->lState->palette().color(QPalette::Window), rgb(0xA00000));
+    EXPECT_EQ(range->lRangePP->palette().color(QPalette::WindowText), rgb(0x006000));
+    EXPECT_EQ(chart->Graph(0)->pen().width(), 4);
+    EXPECT_EQ(chart->Graph(0)->pen().color(), Qt::black);
+
+    // The next start takes it up.
+    w.reset();
+    EXPECT_EQ(QApplication::palette(), system);
+    Make();
+    Show();
+    EXPECT_EQ(w->Palette(), PaletteKind::Outdoor);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Base), Qt::white);
+    Detect(f);
+    EXPECT_EQ(Panel()->lState->palette().color(QPalette::Window), rgb(0xA00000));
+
+    // Back indoors: the system's colours and the design's again.
+    Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(w->Palette(), PaletteKind::Indoor);
+    // Recognition has remembered the port meanwhile; the other sections stay.
+    EXPECT_TRUE(iniText().startsWith(before + "[Display]\r\nPalette=indoor\r\n"))
+        << iniText().toStdString();
+    EXPECT_EQ(QApplication::palette(), system);
+    EXPECT_EQ(Panel()->lState->palette().color(QPalette::Window), kRed);
+    range = Child<RangePage>("tsRange");
+    EXPECT_EQ(range->lRangePP->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_EQ(range->chRange->Graph(0)->pen().width(), 2);
+    f.state = 0;
+    Feed(Packet(2, f));
+    EXPECT_EQ(Panel()->lState->palette().color(QPalette::Window), QColor(0, 128, 0));
 }
 
 // Every state packet repeats the note: one the installer clicked into (the
