@@ -1,4 +1,5 @@
 #include "TfmMain.h"
+#include "AccessibleNames.h"
 #include "AppPaths.h"
 #include "AppTitle.h"
 #include "Artwork.h"
@@ -297,6 +298,15 @@ void TfmMain::BuildWindow() {
     tsRange->SetSelectFilterText(tsParams->SelectFilterText());
     tsRange->SetThresholdsMode(tsParams->ThresholdsMode());
     connect(frmPassword, &TfrmPassword::AccessApplied, tsRange, &RangePage::UpdateOscillogram);
+
+    // What a screen reader says of the controls whose text does not name them.
+    NameControls(*this);
+    gbInfo->cbComPort->setAccessibleName(tr("Connection port"));
+    gbInfo->cbComPort->setAccessibleDescription(
+        tr("The serial port the detector is connected to; F4 opens the list"));
+    pcMain->TabBar()->setAccessibleName(tr("Pages"));
+    pcMain->TabBar()->setAccessibleDescription(
+        tr("F1 About, F2 Calibration, F3 Settings; Ctrl+D switches the outdoor palette"));
 }
 
 void TfmMain::FitWindowSize() {

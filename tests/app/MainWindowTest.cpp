@@ -24,6 +24,7 @@
 #include "TfrmPassword.h"
 #include "Version.h"
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,7 +36,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -789,6 +792,65 @@ TEST_F(MainWindowTest, OutdoorPaletteKeyIsRememberedAndColoursEveryPart) {
     f.state = 0;
     Feed(Packet(2, f));
     EXPECT_EQ(Panel()->lState->palette().color(QPalette::Window), QColor(0, 128, 0));
+}
+
+// Controls a person reaches by Tab or by a click, other than the parts Qt
+// builds inside a control (a list's popup, a spin box's edit, a table's
+// headers, a tab bar's arrows, a scroll area's bars), which it names itself.
+QList<QWidget*> ReachableControls(QWidget& root) {
+    QList<QWidget*> out;
+    for (QWidget* c : root.findChildren<QWidget*>()) {
+        bool part = false;
+        for (QWidget* p = c->parentWidget(); p && p != &root && !part; p = p->parentWidget())
+            part = qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p) ||
+                   qobject_cast<QTabBar*>(p) || qobject_cast<QAbstractItemView*>(p) ||
+                   (qobject_cast<QScrollBar*>(c) && qobject_cast<QAbstractScrollArea*>(p));
+        if (part || c->isWindow()) continue;
+        const bool clickable = qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
+                               qobject_cast<QAbstractSlider*>(c) || qobject_cast<QTabBar*>(c) ||
+                               qobject_cast<QAbstractItemView*>(c);
+        if (clickable || c->focusPolicy() != Qt::NoFocus) out.append(c);
+    }
+    return out;
+}
+
+// What a screen reader says a control is. A button or check box with a text
+// is named by it, unless the text carries a key hint ("Apply <F5>", read out
+// as "less than F5 greater than"); every other control needs a name of its
+// own (Qt would fall back on the enclosing group's title, which names nothing).
+QStringList Unnamed(QWidget& root) {
+    QStringList missing;
+    for (QWidget* c : ReachableControls(root)) {
+        const auto* b = qobject_cast<QAbstractButton*>(c);
+        const bool named = !c->accessibleName().trimmed().isEmpty() ||
+                           (b && !b->text().trimmed().isEmpty() && !b->text().contains('<'));
+        if (!named)
+            missing.append(QString::fromLatin1(c->metaObject()->className()) + ' ' +
+                           (c->objectName().isEmpty() ? QStringLiteral("(no object name) in ") +
+                                                            c->parentWidget()->objectName()
+                                                      : c->objectName()));
+    }
+    return missing;
+}
+
+TEST_F(MainWindowTest, EveryReachableControlHasAnAccessibleName) {
+    Make();
+    Show();
+    Detect(Fields{});
+    // Every page, shown or not, the access dialog among them.
+    // The walk reaches every page's controls, the hidden ones too.
+    QStringList reached;
+    for (const QWidget* c : ReachableControls(*w))
+        reached.append(c->objectName());
+    for (const char* name :
+         {"cbComPort", "cbDistRange", "btnApplyRange", "ePassword", "cbSelectFilter", "sbOscPause"})
+        EXPECT_TRUE(reached.contains(QLatin1String(name))) << name;
+    EXPECT_EQ(Unnamed(*w), QStringList());
+    // The profile's load dialog, built on demand.
+    ProfileDialog profile(
+        ProfileFromValues(w->Cycle.Values, QDateTime::currentDateTime(), "1.0", "north fence"),
+        "north.json", w->Cycle, w.get());
+    EXPECT_EQ(Unnamed(profile), QStringList());
 }
 
 // Every state packet repeats the note: one the installer clicked into (the
