@@ -40,6 +40,7 @@ constexpr UiPalette kIndoor{PaletteKind::Indoor,
 // Black on white. The green and red of Normal and Alarm are darkened until
 // white text on them reaches 7:1; lime and yellow already carry black text.
 // Chart marks are darker too, so they stand out from the white face.
+// Disabled text stays grey, apart from the black of what can be used.
 constexpr UiPalette kOutdoor{PaletteKind::Outdoor,
                              "outdoor",
                              false,
@@ -51,7 +52,7 @@ constexpr UiPalette kOutdoor{PaletteKind::Outdoor,
                              ColorBlack,
                              Rgb(0x000080),
                              ColorWhite,
-                             Rgb(0x474747),
+                             Rgb(0x666666),
                              ColorWhite,
                              Rgb(0x808080),
                              Rgb(0x404040),

@@ -20,7 +20,7 @@ struct UiPalette {
     RgbColor base, text;         // edit boxes, lists
     RgbColor button, buttonText;
     RgbColor highlight, highlightedText;
-    RgbColor disabledText;
+    RgbColor disabledText;     // readable, but told apart from the enabled text
     RgbColor light, mid, dark; // bevels and frames
     // lState for the states 0-3 (Normal, Alarm, Calibration, Malfunction).
     StateColor states[4];

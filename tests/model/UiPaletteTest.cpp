@@ -68,9 +68,6 @@ TEST(UiPaletteTest, OutdoorTextsReachSevenToOne) {
         {"edit text", p.text, p.base},
         {"button text", p.buttonText, p.button},
         {"selection", p.highlightedText, p.highlight},
-        {"disabled on window", p.disabledText, p.window},
-        {"disabled on button", p.disabledText, p.button},
-        {"disabled in an edit", p.disabledText, p.base},
         {"Normal", p.states[0].font, p.states[0].background},
         {"Alarm", p.states[1].font, p.states[1].background},
         {"Calibration", p.states[2].font, p.states[2].background},
@@ -86,6 +83,13 @@ TEST(UiPaletteTest, OutdoorTextsReachSevenToOne) {
     for (const auto& c : pairs)
         EXPECT_GE(ContrastRatio(c.text, c.background), 7.0)
             << c.what << ": " << Hex(c.text) << " on " << Hex(c.background);
+    // A disabled control's text is exempt from 7:1 but stays readable (4.5:1)
+    // and looks unlike an enabled one's.
+    for (RgbColor back : {p.window, p.button, p.base}) {
+        EXPECT_GE(ContrastRatio(p.disabledText, back), 4.5) << Hex(back);
+        EXPECT_LT(ContrastRatio(p.disabledText, back), ContrastRatio(p.buttonText, back) / 2)
+            << Hex(back);
+    }
 }
 
 TEST(UiPaletteTest, OutdoorColoursStayApart) {
