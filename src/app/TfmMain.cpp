@@ -203,6 +203,9 @@ void TfmMain::BuildWindow() {
     row->setSpacing(0);
     scroller->setWidget(body_);
     outer->addWidget(scroller, 1);
+    scroller_ = scroller;
+    // Its size decides whether the Settings page wraps (FitToViewport).
+    scroller->viewport()->installEventFilter(this);
 
     // The left column: the detector panel, under it the oscillogram controls.
     pLeft = new QWidget(body_);
@@ -217,7 +220,13 @@ void TfmMain::BuildWindow() {
 
     pcMain = new PageControl(body_);
     pcMain->setObjectName(QStringLiteral("pcMain"));
-    row->addWidget(pcMain, 1);
+    // Over a left column taller than the screen the pages keep to the
+    // screen's height, so their bottom rows stay in view; the rest is space.
+    auto* pages = new QVBoxLayout;
+    pages->setContentsMargins(0, 0, 0, 0);
+    pages->addWidget(pcMain, 1);
+    pages->addStretch(0);
+    row->addLayout(pages, 1);
 
     pNote = new NoteBar(central);
     outer->addWidget(pNote);
@@ -326,6 +335,8 @@ void TfmMain::FitWindowSize() {
         comfortable = comfortable.boundedTo(room);
         least = least.boundedTo(room);
     }
+    // The width the pages need unwrapped, for FitToViewport.
+    wideBodyWidth_ = content.width();
     setMinimumSize(least);
     resize(comfortable);
     if (screen) move(screen->availableGeometry().center() - rect().center());
@@ -408,7 +419,28 @@ void TfmMain::RunAction(const char* name) {
     if (any) any->run(*this);
 }
 
+void TfmMain::FitToViewport() {
+    const QWidget* view = scroller_->viewport();
+    // Narrower than the unwrapped pages: the Settings page wraps. Hiding the
+    // vertical scroll bar that the wrap may make unneeded does not undo it.
+    const bool narrow = wideBodyWidth_ > 0 && view->width() < wideBodyWidth_;
+    tsRange->SetWrapped(narrow);
+    // There only the page on show claims room, not the largest of them all
+    // (the developers' Properties page).
+    const int active = pcMain->ActiveIndex();
+    for (int i = 0; i < pages_.Count(); ++i) {
+        QWidget* page = pages_.At(i).widget;
+        const bool ignored = narrow && i != active;
+        const auto policy = ignored ? QSizePolicy::Ignored : QSizePolicy::Preferred;
+        if (page->sizePolicy().verticalPolicy() != policy)
+            page->setSizePolicy(QSizePolicy(policy, policy));
+    }
+    pcMain->setMaximumHeight(std::max(view->height(), pcMain->minimumSizeHint().height()));
+}
+
 bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (scroller_ && watched == scroller_->viewport() && event->type() == QEvent::Resize)
+        FitToViewport();
     if (event->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
@@ -491,6 +523,7 @@ void TfmMain::UpdatePageTabs() {
 }
 
 void TfmMain::OnPageShown(int index) {
+    if (scroller_) FitToViewport();
     if (const auto& shown = pages_.At(index).shown) Guarded(shown);
 }
 

@@ -151,6 +151,9 @@ private:
     void WriteStats();
     // Default and minimum size from the content, bounded by the screen.
     void FitWindowSize();
+    // The pages to the scroll area's view: the Settings page wrapped when the
+    // view is narrower than the pages need, and no taller than the view.
+    void FitToViewport();
     void BuildActions();
     void RunAction(const char* name);
     void OnPageShown(int index);
@@ -184,7 +187,9 @@ private:
     PageTable pages_;
     std::unique_ptr<PortController> port_;
     std::unique_ptr<DetectorDisplay> display_;
-    QWidget* body_ = nullptr;         // the left column and the pages, in a scroll area
+    QWidget* body_ = nullptr; // the left column and the pages, in a scroll area
+    class QScrollArea* scroller_ = nullptr;
+    int wideBodyWidth_ = 0;           // the body's least width with every page unwrapped
     std::unique_ptr<RunStats> stats_; // BT_STATS, else null
     bool actionsEnabled_ = true;
     PaletteKind palette_ = PaletteKind::Indoor;
