@@ -47,9 +47,8 @@ void DetectorDisplay::ShowState() {
     // A new palette for every type-2 packet would cost more than the rest of
     // the packet's handling; the name and colours depend on the state alone.
     if (int(v.state()) != shownState_) {
-        const StateColor c = StateColorOf(v.state());
-        panel_.SetState(QCoreApplication::translate("StatusTexts", StateText(v.state())), c.system,
-                        QColor::fromRgb(c.background.Argb()), QColor::fromRgb(c.font.Argb()));
+        panel_.ShowState(QCoreApplication::translate("StatusTexts", StateText(v.state())),
+                         int(v.state()));
         shownState_ = int(v.state());
         ++panelWrites_;
     }
@@ -129,7 +128,7 @@ void DetectorDisplay::ResetDetectorDisplay() {
         Put(l, none);
     Put(panel_.lAddress, QString());
     if (shownState_ != -1) {
-        panel_.SetState(QString(), true, {}, {});
+        panel_.ShowState(QString(), -1);
         shownState_ = -1;
         ++panelWrites_;
     }

@@ -12,6 +12,8 @@ LanguageBox::LanguageBox(IniFile& ini, QWidget* parent) : QWidget(parent), ini_(
     auto* caption = new QLabel(tr("Language:"), this);
     cbLanguage = new QComboBox(this);
     cbLanguage->setObjectName(QStringLiteral("cbLanguage"));
+    cbLanguage->setAccessibleName(tr("Language"));
+    cbLanguage->setAccessibleDescription(tr("The language of the window, from the next start"));
     caption->setBuddy(cbLanguage);
     for (const QString& code : LanguageCodes())
         cbLanguage->addItem(LanguageName(code), code);

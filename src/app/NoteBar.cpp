@@ -41,10 +41,6 @@ NoteBar::NoteBar(QWidget* parent) : QFrame(parent) {
     f.setBold(true);
     f.setItalic(true);
     memoNote->setFont(f);
-    // Drawn on the window's own colour, like the rest of the panel.
-    QPalette pal = memoNote->palette();
-    pal.setColor(QPalette::Base, pal.color(QPalette::Window));
-    memoNote->setPalette(pal);
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(1, 1, 1, 1);
     lay->addWidget(memoNote);
@@ -59,15 +55,26 @@ void NoteBar::ShowNote(MessageId message) {
     if (message != shown_) {
         shown_ = message;
         memoNote->setText(MessageText(message));
-        const QColor c = QColor::fromRgb(MessageColor(message).Argb());
-        QPalette pal = memoNote->palette();
-        pal.setColor(QPalette::Text, c);
-        pal.setColor(QPalette::WindowText, c);
-        memoNote->setPalette(pal);
+        PaintNote();
         FitText();
     }
     // A note shown again starts at its beginning, wherever the operator left it.
     if (memoNote->cursorPosition() != 0) memoNote->setCursorPosition(0);
+}
+
+void NoteBar::SetPalette(const UiPalette& palette) {
+    palette_ = &palette;
+    PaintNote();
+}
+
+void NoteBar::PaintNote() {
+    // Drawn on the window's own colour, like the rest of the panel.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+    const QColor c = QColor::fromRgb(NoteColorIn(*palette_, MessageColor(shown_)).Argb());
+    pal.setColor(QPalette::Text, c);
+    pal.setColor(QPalette::WindowText, c);
+    memoNote->setPalette(pal);
 }
 
 bool NoteBar::eventFilter(QObject* watched, QEvent* event) {

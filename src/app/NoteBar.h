@@ -2,6 +2,7 @@
 // The note bar pNote with its one-line memo memoNote. Only ShowNote writes
 // it: the text and colour of one operator message, always together.
 #include "Messages.h"
+#include "UiPalette.h"
 #include <QFrame>
 
 class QLineEdit;
@@ -16,6 +17,8 @@ public:
     explicit NoteBar(QWidget* parent = nullptr);
 
     void ShowNote(MessageId message);
+    // The note's colours in another palette; the note on show stays.
+    void SetPalette(const UiPalette& palette);
 
     QString Text() const;
     QColor TextColor() const;
@@ -28,8 +31,10 @@ private:
     // The design's font size, smaller only where the bar is too narrow for
     // the whole text (a small screen at a large scale).
     void FitText();
+    void PaintNote();
 
     QLineEdit* memoNote;
     // The note on show; the same one again (every state packet) changes nothing.
     MessageId shown_ = MessageId(-1);
+    const UiPalette* palette_ = &PaletteOf(PaletteKind::Indoor);
 };

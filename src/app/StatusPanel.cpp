@@ -123,12 +123,24 @@ void StatusPanel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitPortList();
 }
 
-void StatusPanel::SetState(const QString& text, bool system, QColor background, QColor font) {
+void StatusPanel::ShowState(const QString& text, int state) {
+    state_ = state;
+    lState->setText(text);
+    PaintState();
+}
+
+void StatusPanel::SetPalette(const UiPalette& palette) {
+    palette_ = &palette;
+    PaintState();
+}
+
+void StatusPanel::PaintState() {
     QPalette pal = palette(); // the group's own colours: button face, window text
-    if (!system) {
-        pal.setColor(QPalette::Window, background);
-        pal.setColor(QPalette::WindowText, font);
+    const StateColor c =
+        state_ < 0 ? StateColor{true, {}, {}} : StateColorIn(*palette_, unsigned(state_));
+    if (!c.system) {
+        pal.setColor(QPalette::Window, QColor::fromRgb(c.background.Argb()));
+        pal.setColor(QPalette::WindowText, QColor::fromRgb(c.font.Argb()));
     }
     lState->setPalette(pal);
-    lState->setText(text);
 }

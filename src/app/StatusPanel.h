@@ -2,6 +2,7 @@
 // The detector panel gbInfo ("Parameters") of the left column: one caption and
 // one value label per row at the design geometry, then "Connection <F4>" and
 // the port list cbComPort. The window writes the value labels.
+#include "UiPalette.h"
 #include <QComboBox>
 #include <QGroupBox>
 
@@ -28,8 +29,12 @@ class StatusPanel : public QGroupBox {
 public:
     explicit StatusPanel(QWidget* parent = nullptr);
 
-    // lState: a state name on its colours; `system` = button face and window text.
-    void SetState(const QString& text, bool system, QColor background, QColor font);
+    // lState: a state's name on its colours in the palette; state -1 (none)
+    // and the states without colours of their own are drawn on the button
+    // face in the window text colour.
+    void ShowState(const QString& text, int state);
+    // The state's colours follow a palette switch.
+    void SetPalette(const UiPalette& palette);
 
     QLabel* lModel;
     QLabel* lProg;
@@ -53,4 +58,8 @@ protected:
 
 private:
     void FitPortList();
+    void PaintState();
+
+    const UiPalette* palette_ = &PaletteOf(PaletteKind::Indoor);
+    int state_ = -1;
 };

@@ -1,4 +1,5 @@
 #include "TfmMain.h"
+#include "AccessibleNames.h"
 #include "AppPaths.h"
 #include "AppTitle.h"
 #include "Artwork.h"
@@ -37,6 +38,27 @@
 
 namespace {
 constexpr double kCloseWaitLimit = SecondsToDays(10);
+// D for daylight; no page uses it.
+constexpr QKeyCombination kPaletteShortcut = Qt::CTRL | Qt::Key_D;
+
+// The application's colours by role from a palette of its own.
+QPalette ToQPalette(const UiPalette& p) {
+    const auto c = [](RgbColor rgb) { return QColor::fromRgb(rgb.Argb()); };
+    QPalette q(c(p.buttonText), c(p.button), c(p.light), c(p.dark), c(p.mid), c(p.text), c(p.light),
+               c(p.base), c(p.window));
+    q.setColor(QPalette::WindowText, c(p.windowText));
+    q.setColor(QPalette::ButtonText, c(p.buttonText));
+    q.setColor(QPalette::Highlight, c(p.highlight));
+    q.setColor(QPalette::HighlightedText, c(p.highlightedText));
+    q.setColor(QPalette::ToolTipBase, c(p.base));
+    q.setColor(QPalette::ToolTipText, c(p.text));
+    q.setColor(QPalette::PlaceholderText, c(p.disabledText));
+    q.setColor(QPalette::AlternateBase, c(p.button));
+    q.setColor(QPalette::Shadow, c(p.dark));
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        q.setColor(QPalette::Disabled, r, c(p.disabledText));
+    return q;
+}
 
 QFont DesignFont() {
     // Tahoma 8 point at the design's 96 dpi: 11 pixels. Where neither it nor a
@@ -117,6 +139,8 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     tsParams->LoadStartupSettings(settings);
     tsParams->TablesChanged();
     tsRange->LoadThresholdLists(settings.Lists);
+    SetPaletteKind(PaletteFromName(IniFile_->ReadString(QString::fromLatin1(PaletteSection),
+                                                        QString::fromLatin1(PaletteKey), {})));
 
     // The oscillogram's frame.
     tsRange->InitOscillogram();
@@ -143,6 +167,8 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
 TfmMain::~TfmMain() {
     Timer.stop();
     qApp->removeEventFilter(this);
+    // The application's colours outlive the window.
+    if (palette_ != PaletteKind::Indoor) QApplication::setPalette(systemPalette_);
     Cycle.SetHooks(nullptr);
     delete profiles;
     delete records; // waits for a record under way
@@ -178,6 +204,9 @@ void TfmMain::BuildWindow() {
     row->setSpacing(0);
     scroller->setWidget(body_);
     outer->addWidget(scroller, 1);
+    scroller_ = scroller;
+    // Its size decides whether the Settings page wraps (FitToViewport).
+    scroller->viewport()->installEventFilter(this);
 
     // The left column: the detector panel, under it the oscillogram controls.
     pLeft = new QWidget(body_);
@@ -192,7 +221,13 @@ void TfmMain::BuildWindow() {
 
     pcMain = new PageControl(body_);
     pcMain->setObjectName(QStringLiteral("pcMain"));
-    row->addWidget(pcMain, 1);
+    // Over a left column taller than the screen the pages keep to the
+    // screen's height, so their bottom rows stay in view; the rest is space.
+    auto* pages = new QVBoxLayout;
+    pages->setContentsMargins(0, 0, 0, 0);
+    pages->addWidget(pcMain, 1);
+    pages->addStretch(0);
+    row->addLayout(pages, 1);
 
     pNote = new NoteBar(central);
     outer->addWidget(pNote);
@@ -274,6 +309,15 @@ void TfmMain::BuildWindow() {
     tsRange->SetSelectFilterText(tsParams->SelectFilterText());
     tsRange->SetThresholdsMode(tsParams->ThresholdsMode());
     connect(frmPassword, &TfrmPassword::AccessApplied, tsRange, &RangePage::UpdateOscillogram);
+
+    // What a screen reader says of the controls whose text does not name them.
+    NameControls(*this);
+    gbInfo->cbComPort->setAccessibleName(tr("Connection port"));
+    gbInfo->cbComPort->setAccessibleDescription(
+        tr("The serial port the detector is connected to; F4 opens the list"));
+    pcMain->TabBar()->setAccessibleName(tr("Pages"));
+    pcMain->TabBar()->setAccessibleDescription(
+        tr("F1 About, F2 Calibration, F3 Settings; Ctrl+D switches the outdoor palette"));
 }
 
 void TfmMain::FitWindowSize() {
@@ -293,6 +337,8 @@ void TfmMain::FitWindowSize() {
         comfortable = comfortable.boundedTo(room);
         least = least.boundedTo(room);
     }
+    // The width the pages need unwrapped, for FitToViewport.
+    wideBodyWidth_ = content.width();
     setMinimumSize(least);
     resize(comfortable);
     if (screen) move(screen->availableGeometry().center() - rect().center());
@@ -347,6 +393,15 @@ void TfmMain::BuildActions() {
         addAction(a);
         ActionList.append(a);
     }
+    // The palette key works with or without a detector, so it stays out of
+    // the action list that a lost link suspends.
+    actPalette = new QAction(QStringLiteral("actPalette"), this);
+    actPalette->setObjectName(QStringLiteral("actPalette"));
+    actPalette->setShortcut(kPaletteShortcut);
+    actPalette->setShortcutContext(Qt::WindowShortcut);
+    connect(actPalette, &QAction::triggered, this,
+            [this] { Guarded([this] { actPaletteExecute(); }); });
+    addAction(actPalette);
     // Action keys win over a focused control's own use of the same key
     // (Ctrl+Z, Ctrl+A in an edit box), as long as the list is active.
     qApp->installEventFilter(this);
@@ -366,14 +421,36 @@ void TfmMain::RunAction(const char* name) {
     if (any) any->run(*this);
 }
 
+void TfmMain::FitToViewport() {
+    const QWidget* view = scroller_->viewport();
+    // Narrower than the unwrapped pages: the Settings page wraps. Hiding the
+    // vertical scroll bar that the wrap may make unneeded does not undo it.
+    const bool narrow = wideBodyWidth_ > 0 && view->width() < wideBodyWidth_;
+    tsRange->SetWrapped(narrow);
+    // There only the page on show claims room, not the largest of them all
+    // (the developers' Properties page).
+    const int active = pcMain->ActiveIndex();
+    for (int i = 0; i < pages_.Count(); ++i) {
+        QWidget* page = pages_.At(i).widget;
+        const bool ignored = narrow && i != active;
+        const auto policy = ignored ? QSizePolicy::Ignored : QSizePolicy::Preferred;
+        if (page->sizePolicy().verticalPolicy() != policy)
+            page->setSizePolicy(QSizePolicy(policy, policy));
+    }
+    pcMain->setMaximumHeight(std::max(view->height(), pcMain->minimumSizeHint().height()));
+}
+
 bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && actionsEnabled_) {
+    if (scroller_ && watched == scroller_->viewport() && event->type() == QEvent::Resize)
+        FitToViewport();
+    if (event->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
             auto* ke = static_cast<QKeyEvent*>(event);
             const QKeySequence seq(ke->keyCombination());
             for (QAction* a : std::as_const(ActionList))
                 if (a->isEnabled() && a->shortcut() == seq) return true; // not accepted
+            if (actPalette && actPalette->shortcut() == seq) return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -448,6 +525,7 @@ void TfmMain::UpdatePageTabs() {
 }
 
 void TfmMain::OnPageShown(int index) {
+    if (scroller_) FitToViewport();
     if (const auto& shown = pages_.At(index).shown) Guarded(shown);
 }
 
@@ -486,6 +564,28 @@ void TfmMain::actParamsSelectExecute() {
 
 void TfmMain::actEnterPasswordExecute() {
     ::actEnterPasswordExecute(*this, *frmPassword);
+}
+
+void TfmMain::actPaletteExecute() {
+    const PaletteKind next =
+        palette_ == PaletteKind::Outdoor ? PaletteKind::Indoor : PaletteKind::Outdoor;
+    // Shown first: a settings file that refuses the write is reported, and
+    // the palette stays for this run.
+    SetPaletteKind(next);
+    IniFile_->WriteString(QString::fromLatin1(PaletteSection), QString::fromLatin1(PaletteKey),
+                          QLatin1String(PaletteOf(next).name));
+}
+
+void TfmMain::SetPaletteKind(PaletteKind kind) {
+    const UiPalette& p = PaletteOf(kind);
+    if (kind != palette_ || kind == PaletteKind::Outdoor) {
+        if (palette_ == PaletteKind::Indoor) systemPalette_ = QApplication::palette();
+        QApplication::setPalette(p.systemWindow ? systemPalette_ : ToQPalette(p));
+    }
+    palette_ = kind;
+    gbInfo->SetPalette(p);
+    pNote->SetPalette(p);
+    tsRange->SetPalette(p);
 }
 
 void TfmMain::BlankAver() {

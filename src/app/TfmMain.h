@@ -11,6 +11,7 @@
 #include "PollCycle.h"
 #include "Shell.h"
 #include "TrafficLog.h"
+#include "UiPalette.h"
 #include <QAction>
 #include <QMainWindow>
 #include <QTimer>
@@ -107,6 +108,10 @@ public:
     void actSetupSelectExecute();
     void actParamsSelectExecute();
     void actEnterPasswordExecute();
+    // The outdoor palette on or off, remembered in the settings file.
+    void actPaletteExecute();
+    void SetPaletteKind(PaletteKind kind);
+    PaletteKind Palette() const { return palette_; }
 
     // One timer tick (the slot of Timer).
     void TimerTimer();
@@ -146,6 +151,9 @@ private:
     void WriteStats();
     // Default and minimum size from the content, bounded by the screen.
     void FitWindowSize();
+    // The pages to the scroll area's view: the Settings page wrapped when the
+    // view is narrower than the pages need, and no taller than the view.
+    void FitToViewport();
     void BuildActions();
     void RunAction(const char* name);
     void OnPageShown(int index);
@@ -173,13 +181,19 @@ private:
     NoteBar* pNote = nullptr;
     TfrmPassword* frmPassword = nullptr;
     QList<QAction*> ActionList;
+    // Not in ActionList: the palette switches with or without a detector.
+    QAction* actPalette = nullptr;
 
     PageTable pages_;
     std::unique_ptr<PortController> port_;
     std::unique_ptr<DetectorDisplay> display_;
-    QWidget* body_ = nullptr;         // the left column and the pages, in a scroll area
+    QWidget* body_ = nullptr; // the left column and the pages, in a scroll area
+    class QScrollArea* scroller_ = nullptr;
+    int wideBodyWidth_ = 0;           // the body's least width with every page unwrapped
     std::unique_ptr<RunStats> stats_; // BT_STATS, else null
     bool actionsEnabled_ = true;
+    PaletteKind palette_ = PaletteKind::Indoor;
+    QPalette systemPalette_; // the application's palette before the first switch
     bool shownOnce_ = false;
     bool closing_ = false;
     bool closed_ = false;

@@ -10,17 +10,15 @@
 #include <cmath>
 
 namespace {
-const QColor kSeriesColor[OscillogramModel::SeriesCount] = {
-    QColor(0, 0, 0),    QColor(0, 128, 0), QColor(0, 255, 0), QColor(0, 255, 0),
-    QColor(0, 64, 128), QColor(0, 0, 255), QColor(0, 0, 255), QColor(255, 128, 128),
-    QColor(255, 0, 0),  QColor(255, 0, 0), QColor(255, 0, 0)};
+QColor ToQColor(RgbColor c) {
+    return QColor::fromRgb(c.Argb());
+}
 
-// The trace, a 2-pixel line, filled column by column. Where the points stand
-// in neighbouring pixel columns (every dense window) each column becomes one
-// block from its lowest to its highest pixel, reaching halfway to the next
-// column's first point as the segment between them would; Qt's own wide-pen
-// and even its 1-pixel line drawing cost several times more per pixel. Points
-// that are columns apart are joined by two 1-pixel lines side by side.
+// The trace, a line of the pen's width (2 pixels indoors), filled column by column. Where the
+// points stand in neighbouring pixel columns (every dense window) each column becomes one block
+// from its lowest to its highest pixel, reaching halfway to the next column's first point as the
+// segment between them would; Qt's own wide-pen and even its 1-pixel line drawing cost several
+// times more per pixel. Points that are columns apart are joined by 1-pixel lines side by side.
 class TraceGraph : public QCPGraph {
 public:
     using QCPGraph::QCPGraph;
@@ -29,6 +27,7 @@ protected:
     void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& points) const override {
         if (painter->pen().style() == Qt::NoPen || points.isEmpty()) return;
         const QColor colour = painter->pen().color();
+        const int width = std::max(1, int(painter->pen().width()));
         rects_.clear();
         lines_.clear();
         const int n = int(points.size());
@@ -55,13 +54,15 @@ protected:
                     hi = std::max(hi, carry);
                 } else {
                     const bool steep = std::abs(b.y() - a.y()) >= std::abs(b.x() - a.x());
-                    const QPointF half = steep ? QPointF(0.5, 0) : QPointF(0, 0.5);
-                    lines_.append(QLineF(a - half, b - half));
-                    lines_.append(QLineF(a + half, b + half));
+                    const QPointF step = steep ? QPointF(1, 0) : QPointF(0, 1);
+                    for (int k = 0; k < width; ++k) {
+                        const QPointF off = step * (k - (width - 1) / 2.0);
+                        lines_.append(QLineF(a + off, b + off));
+                    }
                 }
             }
             const int top = int(std::floor(lo));
-            rects_.append(QRect(column, top, 2, int(std::floor(hi)) - top + 2));
+            rects_.append(QRect(column, top, width, int(std::floor(hi)) - top + width));
             i = j;
         }
         painter->setPen(Qt::NoPen);
@@ -106,6 +107,8 @@ public:
         setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare)); // drawn in draw()
     }
     void SetHalfWidth(int halfW) { halfW_ = halfW; }
+    void SetHalfHeight(int halfH) { halfH_ = halfH; }
+    void SetColour(QColor colour) { colour_ = colour; }
 
 protected:
     // The plot's own drawing of a scatter series copies the visible points,
@@ -260,7 +263,6 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     : QCustomPlot(parent), model_(model) {
     setObjectName(QStringLiteral("chRange"));
     resize(DesignWidth, DesignHeight);
-    setBackground(Qt::white);
     setNotAntialiasedElements(QCP::aeAll);
     setPlottingHint(QCP::phFastPolylines, true);
     // No label pictures: the Y labels are text (LabelAxis), the X axis has none.
@@ -300,7 +302,6 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     labels = labels.resolve(QFont());
     labels.setResolveMask(QFont::AllPropertiesResolved);
     yAxis->setTickLabelFont(labels);
-    yAxis->setTickLabelColor(Qt::black);
     yAxis->setNumberFormat(QStringLiteral("g"));
     yAxis->setNumberPrecision(7);
     // The 1-pixel frame around the plot.
@@ -319,13 +320,13 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
         if (i == OscillogramModel::SerSignal) {
             g = new TraceGraph(xAxis, yAxis);
             g->setLineStyle(QCPGraph::lsLine);
-            g->setPen(QPen(kSeriesColor[i], 2));
+            g->setPen(QPen(Qt::black, 2));
         } else if (i == OscillogramModel::SerAlarm) {
             g = new QCPGraph(xAxis, barAxis_);
             g->setLineStyle(QCPGraph::lsImpulse);
-            g->setPen(QPen(kSeriesColor[i], 1));
+            g->setPen(QPen(Qt::red, 1));
         } else {
-            g = new MarkGraph(xAxis, yAxis, kSeriesColor[i], OscillogramModel::VertSize(i));
+            g = new MarkGraph(xAxis, yAxis, Qt::black, OscillogramModel::VertSize(i));
         }
         g->setAdaptiveSampling(false); // the data are thinned already
         g->setAntialiased(false);
@@ -341,6 +342,7 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     lPeriod->setAutoFillBackground(false);
     lPeriod->setText(model_.PeriodText());
     PlaceLabel();
+    SetPalette(PaletteOf(PaletteKind::Indoor));
 
     for (int i = 0; i < OscillogramModel::SeriesCount; ++i)
         thin_.emplace_back(i == OscillogramModel::SerSignal  ? ThinCache::Kind::Trace
@@ -362,6 +364,34 @@ void OscillogramChart::SetMarkSize(int horizSize) {
     markHorizSize_ = horizSize < 0 ? 0 : horizSize;
     for (int i = OscillogramModel::SerPP; i <= OscillogramModel::SerBPMin; ++i)
         static_cast<MarkGraph*>(graphs_[i])->SetHalfWidth(markHorizSize_);
+}
+
+void OscillogramChart::SetPalette(const UiPalette& p) {
+    palette_ = &p;
+    setBackground(ToQColor(p.chartBackground));
+    const QPen grid(ToQColor(p.chartGrid), 0, Qt::DotLine);
+    xAxis->grid()->setPen(grid);
+    yAxis->grid()->setPen(grid);
+    yAxis->setTickLabelColor(ToQColor(p.chartText));
+    // The period's text: the window's, or the palette's own.
+    QPalette label;
+    if (!p.systemWindow) label.setColor(QPalette::WindowText, ToQColor(p.windowText));
+    lPeriod->setPalette(label);
+    for (int i = 0; i < OscillogramModel::SeriesCount; ++i) {
+        const QColor c = ToQColor(p.series[i]);
+        if (i == OscillogramModel::SerSignal) {
+            graphs_[i]->setPen(QPen(c, p.traceWidth));
+        } else if (i == OscillogramModel::SerAlarm) {
+            QPen pen = graphs_[i]->pen();
+            pen.setColor(c);
+            graphs_[i]->setPen(pen);
+        } else {
+            auto* m = static_cast<MarkGraph*>(graphs_[i]);
+            m->SetColour(c);
+            m->SetHalfHeight(OscillogramModel::VertSize(i) + p.markGrowth);
+        }
+    }
+    replot(rpQueuedReplot);
 }
 
 long long OscillogramChart::LeftColumn(double unit) const {
@@ -457,7 +487,8 @@ void OscillogramChart::DrawFrame() {
     }
     const double pointPx = length / size;
     graphs_[OscillogramModel::SerAlarm]->setPen(
-        QPen(kSeriesColor[OscillogramModel::SerAlarm], pointPx > 1 ? std::round(pointPx) : 1));
+        QPen(ToQColor(palette_->series[OscillogramModel::SerAlarm]),
+             pointPx > 1 ? std::round(pointPx) : 1));
 
     lPeriod->setText(model_.PeriodText());
     // The layers are painted in paintEvent, straight onto the window.

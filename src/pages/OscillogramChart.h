@@ -9,6 +9,7 @@
 // 128-s window costs about what a 1-s window does.
 #include "OscillogramModel.h"
 #include "OscillogramThin.h"
+#include "UiPalette.h"
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cmath>
@@ -41,6 +42,10 @@ public:
     bool FrameDue() const;
     int FramesDrawn() const { return framesDrawn_; }
 
+    // Colours, trace width and mark size from a palette; redrawn soon.
+    void SetPalette(const UiPalette& palette);
+    const UiPalette& Palette() const { return *palette_; }
+
     QCPGraph* Graph(int series) const { return graphs_[series]; }
     QLabel* lPeriod = nullptr;
 
@@ -68,6 +73,7 @@ private:
     long long LeftColumn(double unit) const;
 
     const OscillogramModel& model_;
+    const UiPalette* palette_ = nullptr;
     QCPGraph* graphs_[11] = {};
     QCPAxisRect* plotRect_ = nullptr;
     QCPAxis* barAxis_ = nullptr; // hidden: puts 0 at the bottom of the plot for the bars

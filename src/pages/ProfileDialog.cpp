@@ -1,4 +1,5 @@
 #include "ProfileDialog.h"
+#include "AccessibleNames.h"
 
 #include "PollCycle.h"
 #include "ProfileConfirmation.h"
@@ -95,6 +96,7 @@ ProfileDialog::ProfileDialog(DetectorProfile profile, const QString& file, const
     layout->addWidget(chbWithUnit);
     layout->addWidget(buttons);
     resize(480, 400);
+    NameControls(*this);
 
     // The timer keeps ticking under a modal dialog: follow the detector.
     refresh_ = new QTimer(this);

@@ -64,9 +64,10 @@ RangePage::RangePage(Shell& shell, QWidget* parent)
     controls_->hide();
 
     auto* top = new QHBoxLayout;
+    top_ = top;
     top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(gbRange);
-    top->addWidget(gbTrv, 0, Qt::AlignTop);
+    top->addWidget(gbRange, 0, Qt::AlignLeft);
+    top->addWidget(gbTrv, 0, Qt::AlignTop | Qt::AlignLeft);
     top->addStretch(1);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(2, 2, 2, 2);

@@ -58,6 +58,9 @@ class QPushButton;
 class Shell;
 class WalkTestPanel;
 struct RangeLists;
+struct UiPalette;
+class QBoxLayout;
+class QGridLayout;
 
 // A drop-down list that knows whether its list is open (the mismatch frame
 // stays hidden meanwhile).
@@ -90,6 +93,14 @@ public:
     void CountAlarm();
     void SetSelectFilterText(const QString& text) { selectFilterText_ = text; }
     void SetThresholdsMode(int position) { thresholdsMode_ = position; }
+    // The PL, LL and HL captions and the chart in another palette.
+    void SetPalette(const UiPalette& palette);
+    // On a narrow screen (twice the scale on a small one) the editor takes
+    // two rows, the speed, address and Apply/Cancel columns under the first
+    // four with the alarm counter beside them, so the page is about half as
+    // wide and its buttons stay in view.
+    void SetWrapped(bool wrapped);
+    bool Wrapped() const { return wrapped_; }
 
     // gbRange
     void btnApplyRangeClick();
@@ -193,4 +204,8 @@ private:
     QString selectFilterText_ = QStringLiteral("10");
     int thresholdsMode_ = DefaultExcessPosition;
     QWidget* sensBox_ = nullptr;
+    QGridLayout* editorGrid_ = nullptr;
+    QGridLayout* lower_ = nullptr; // the editor's second part while wrapped
+    QBoxLayout* top_ = nullptr;
+    bool wrapped_ = false;
 };

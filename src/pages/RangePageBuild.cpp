@@ -113,6 +113,7 @@ void RangePage::BuildEditor() {
     gbRange = new QGroupBox(tr("Thresholds"), this);
     gbRange->setObjectName(QStringLiteral("gbRange"));
     auto* g = new QGridLayout(gbRange);
+    editorGrid_ = g;
     g->setContentsMargins(4, 2, 4, 4);
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(1);
@@ -332,4 +333,52 @@ void RangePage::ConnectControls() {
         osc_.SetAutoYScale(checked);
         chbAutoYScaleClick();
     });
+}
+
+void RangePage::SetWrapped(bool wrapped) {
+    if (wrapped == wrapped_) return;
+    wrapped_ = wrapped;
+    if (wrapped) {
+        // Columns 4 to 8 of the two rows (speeds, address, letter, Apply and
+        // Cancel) go to a grid of their own under the first four columns,
+        // with the alarm counter at its end.
+        lower_ = new QGridLayout;
+        lower_->setContentsMargins(0, 0, 0, 0);
+        lower_->setHorizontalSpacing(editorGrid_->horizontalSpacing());
+        lower_->setVerticalSpacing(editorGrid_->verticalSpacing());
+        for (int i = editorGrid_->count() - 1; i >= 0; --i) {
+            int row, column, rows, columns;
+            editorGrid_->getItemPosition(i, &row, &column, &rows, &columns);
+            if (column < 4) continue;
+            lower_->addItem(editorGrid_->takeAt(i), row, column - 4, rows, columns);
+        }
+        top_->removeWidget(gbTrv);
+        lower_->addWidget(gbTrv, 0, 5, 2, 1, Qt::AlignTop);
+        lower_->setColumnStretch(6, 1);
+        editorGrid_->addLayout(lower_, 2, 0, 1, 4);
+    } else {
+        lower_->removeWidget(gbTrv);
+        editorGrid_->removeItem(lower_);
+        for (int i = lower_->count() - 1; i >= 0; --i) {
+            int row, column, rows, columns;
+            lower_->getItemPosition(i, &row, &column, &rows, &columns);
+            editorGrid_->addItem(lower_->takeAt(i), row, column + 4, rows, columns);
+        }
+        delete lower_;
+        lower_ = nullptr;
+        top_->insertWidget(1, gbTrv, 0, Qt::AlignTop | Qt::AlignLeft);
+    }
+    PlaceThresholdFrame();
+}
+
+void RangePage::SetPalette(const UiPalette& palette) {
+    const std::pair<QLabel*, RgbColor> captions[] = {{lRangePP, palette.thresholdPL},
+                                                     {lRangeMP, palette.thresholdLL},
+                                                     {lRangeBP, palette.thresholdHL}};
+    for (const auto& [label, colour] : captions) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, QColor::fromRgb(colour.Argb()));
+        label->setPalette(p);
+    }
+    chRange->SetPalette(palette);
 }

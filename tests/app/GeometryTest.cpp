@@ -418,6 +418,24 @@ TEST_F(GeometryTest, WindowFitsTheScreen) {
               std::max(0, body->width() - scroller->viewport()->width()));
     EXPECT_EQ(scroller->verticalScrollBar()->maximum(),
               std::max(0, body->height() - scroller->viewport()->height()));
+
+    // The Settings page's editor wraps rather than run off the screen: its
+    // Apply and Cancel and the record and profile lines are in view with the
+    // scroll area at its start.
+    auto* page = w->findChild<RangePage*>("tsRange");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(scroller->horizontalScrollBar()->value(), 0);
+    ASSERT_EQ(scroller->verticalScrollBar()->value(), 0);
+    const QRect view = scroller->viewport()->rect();
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             page->btnApplyRange, page->btnCancelRange, page->btnRecordRange, page->btnSaveProfile,
+             page->btnLoadProfile, page->lRecordStatus, page->lProfileStatus}) {
+        const QRect r(c->mapTo(scroller->viewport(), QPoint()), c->size());
+        EXPECT_TRUE(view.contains(r))
+            << c->objectName().toStdString() << " at " << r.x() << "," << r.y() << " " << r.width()
+            << "x" << r.height() << " outside the view of " << view.width() << "x" << view.height()
+            << (page->Wrapped() ? " (wrapped)" : "");
+    }
 }
 
 } // namespace

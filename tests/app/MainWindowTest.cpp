@@ -8,6 +8,7 @@
 #include "DetectorStream.h"
 #include "FakeChannel.h"
 #include "NoteBar.h"
+#include "OscillogramChart.h"
 #include "OscillogramControls.h"
 #include "PageControl.h"
 #include "ParamsPage.h"
@@ -23,6 +24,7 @@
 #include "TfrmPassword.h"
 #include "Version.h"
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +36,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -729,6 +733,126 @@ TEST_F(MainWindowTest, StatusPanelVisibilityAndColours) {
         EXPECT_EQ(pal.color(QPalette::Window), c.back) << c.state;
         EXPECT_EQ(pal.color(QPalette::WindowText), c.font) << c.state;
     }
+}
+
+// Ctrl+D switches the whole window to the outdoor palette and back, with or
+// without a detector; the choice is kept in a section of its own and taken
+// up at the next start.
+TEST_F(MainWindowTest, OutdoorPaletteKeyIsRememberedAndColoursEveryPart) {
+    const QByteArray before = "[Site]\r\nFence=north\r\n"; // another program's
+    {
+        QFile ini("BelanorTunerEU.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(before);
+    }
+    const QPalette system = QApplication::palette();
+    const auto iniText = [] {
+        QFile ini("BelanorTunerEU.ini");
+        return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+    };
+    const auto rgb = [](uint32_t v) { return QColor::fromRgb(0xFF000000u | v); };
+    Make();
+    Show();
+    RangePage* range = Child<RangePage>("tsRange");
+    OscillogramChart* chart = range->chRange;
+    ASSERT_EQ(w->Palette(), PaletteKind::Indoor);
+    Key(Qt::Key_D, Qt::ControlModifier); // no detector yet: the keys are suspended, this one not
+    ASSERT_EQ(w->Palette(), PaletteKind::Outdoor);
+    EXPECT_EQ(iniText(), before + "[Display]\r\nPalette=outdoor\r\n");
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), Qt::white);
+    EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), Qt::black);
+    EXPECT_EQ(NoteColor(), rgb(0x0000A0)); // MsgWaiting, blue
+    Fields f;
+    f.state = 1;
+    Detect(f);
+    EXPECT_EQ(Panel()->lState->palette().color(QPalette::Window), rgb(0xA00000));
+    EXPECT_EQ(range->lRangePP->palette().color(QPalette::WindowText), rgb(0x006000));
+    EXPECT_EQ(chart->Graph(0)->pen().width(), 4);
+    EXPECT_EQ(chart->Graph(0)->pen().color(), Qt::black);
+
+    // The next start takes it up.
+    w.reset();
+    EXPECT_EQ(QApplication::palette(), system);
+    Make();
+    Show();
+    EXPECT_EQ(w->Palette(), PaletteKind::Outdoor);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Base), Qt::white);
+    Detect(f);
+    EXPECT_EQ(Panel()->lState->palette().color(QPalette::Window), rgb(0xA00000));
+
+    // Back indoors: the system's colours and the design's again.
+    Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(w->Palette(), PaletteKind::Indoor);
+    // Recognition has remembered the port meanwhile; the other sections stay.
+    EXPECT_TRUE(iniText().startsWith(before + "[Display]\r\nPalette=indoor\r\n"))
+        << iniText().toStdString();
+    EXPECT_EQ(QApplication::palette(), system);
+    EXPECT_EQ(Panel()->lState->palette().color(QPalette::Window), kRed);
+    range = Child<RangePage>("tsRange");
+    EXPECT_EQ(range->lRangePP->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_EQ(range->chRange->Graph(0)->pen().width(), 2);
+    f.state = 0;
+    Feed(Packet(2, f));
+    EXPECT_EQ(Panel()->lState->palette().color(QPalette::Window), QColor(0, 128, 0));
+}
+
+// Controls a person reaches by Tab or by a click, other than the parts Qt
+// builds inside a control (a list's popup, a spin box's edit, a table's
+// headers, a tab bar's arrows, a scroll area's bars), which it names itself.
+QList<QWidget*> ReachableControls(QWidget& root) {
+    QList<QWidget*> out;
+    for (QWidget* c : root.findChildren<QWidget*>()) {
+        bool part = false;
+        for (QWidget* p = c->parentWidget(); p && p != &root && !part; p = p->parentWidget())
+            part = qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p) ||
+                   qobject_cast<QTabBar*>(p) || qobject_cast<QAbstractItemView*>(p) ||
+                   (qobject_cast<QScrollBar*>(c) && qobject_cast<QAbstractScrollArea*>(p));
+        if (part || c->isWindow()) continue;
+        const bool clickable = qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
+                               qobject_cast<QAbstractSlider*>(c) || qobject_cast<QTabBar*>(c) ||
+                               qobject_cast<QAbstractItemView*>(c);
+        if (clickable || c->focusPolicy() != Qt::NoFocus) out.append(c);
+    }
+    return out;
+}
+
+// What a screen reader says a control is. A button or check box with a text
+// is named by it, unless the text carries a key hint ("Apply <F5>", read out
+// as "less than F5 greater than"); every other control needs a name of its
+// own (Qt would fall back on the enclosing group's title, which names nothing).
+QStringList Unnamed(QWidget& root) {
+    QStringList missing;
+    for (QWidget* c : ReachableControls(root)) {
+        const auto* b = qobject_cast<QAbstractButton*>(c);
+        const bool named = !c->accessibleName().trimmed().isEmpty() ||
+                           (b && !b->text().trimmed().isEmpty() && !b->text().contains('<'));
+        if (!named)
+            missing.append(QString::fromLatin1(c->metaObject()->className()) + ' ' +
+                           (c->objectName().isEmpty() ? QStringLiteral("(no object name) in ") +
+                                                            c->parentWidget()->objectName()
+                                                      : c->objectName()));
+    }
+    return missing;
+}
+
+TEST_F(MainWindowTest, EveryReachableControlHasAnAccessibleName) {
+    Make();
+    Show();
+    Detect(Fields{});
+    // Every page, shown or not, the access dialog among them.
+    // The walk reaches every page's controls, the hidden ones too.
+    QStringList reached;
+    for (const QWidget* c : ReachableControls(*w))
+        reached.append(c->objectName());
+    for (const char* name :
+         {"cbComPort", "cbDistRange", "btnApplyRange", "ePassword", "cbSelectFilter", "sbOscPause"})
+        EXPECT_TRUE(reached.contains(QLatin1String(name))) << name;
+    EXPECT_EQ(Unnamed(*w), QStringList());
+    // The profile's load dialog, built on demand.
+    ProfileDialog profile(
+        ProfileFromValues(w->Cycle.Values, QDateTime::currentDateTime(), "1.0", "north fence"),
+        "north.json", w->Cycle, w.get());
+    EXPECT_EQ(Unnamed(profile), QStringList());
 }
 
 // Every state packet repeats the note: one the installer clicked into (the
