@@ -167,6 +167,8 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
 TfmMain::~TfmMain() {
     Timer.stop();
     qApp->removeEventFilter(this);
+    if (view_) view_->removeEventFilter(this);
+    view_ = nullptr;
     // The application's colours outlive the window.
     if (palette_ != PaletteKind::Indoor) QApplication::setPalette(systemPalette_);
     Cycle.SetHooks(nullptr);
@@ -204,9 +206,9 @@ void TfmMain::BuildWindow() {
     row->setSpacing(0);
     scroller->setWidget(body_);
     outer->addWidget(scroller, 1);
-    scroller_ = scroller;
     // Its size decides whether the Settings page wraps (FitToViewport).
-    scroller->viewport()->installEventFilter(this);
+    view_ = scroller->viewport();
+    view_->installEventFilter(this);
 
     // The left column: the detector panel, under it the oscillogram controls.
     pLeft = new QWidget(body_);
@@ -422,7 +424,7 @@ void TfmMain::RunAction(const char* name) {
 }
 
 void TfmMain::FitToViewport() {
-    const QWidget* view = scroller_->viewport();
+    const QWidget* view = view_;
     // Narrower than the unwrapped pages: the Settings page wraps. Hiding the
     // vertical scroll bar that the wrap may make unneeded does not undo it.
     const bool narrow = wideBodyWidth_ > 0 && view->width() < wideBodyWidth_;
@@ -441,8 +443,8 @@ void TfmMain::FitToViewport() {
 }
 
 bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (scroller_ && watched == scroller_->viewport() && event->type() == QEvent::Resize)
-        FitToViewport();
+    // By address alone: the event filter also sees widgets being destroyed.
+    if (view_ && watched == view_ && event->type() == QEvent::Resize) FitToViewport();
     if (event->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
@@ -525,7 +527,7 @@ void TfmMain::UpdatePageTabs() {
 }
 
 void TfmMain::OnPageShown(int index) {
-    if (scroller_) FitToViewport();
+    if (view_) FitToViewport();
     if (const auto& shown = pages_.At(index).shown) Guarded(shown);
 }
 

@@ -187,8 +187,8 @@ private:
     PageTable pages_;
     std::unique_ptr<PortController> port_;
     std::unique_ptr<DetectorDisplay> display_;
-    QWidget* body_ = nullptr; // the left column and the pages, in a scroll area
-    class QScrollArea* scroller_ = nullptr;
+    QWidget* body_ = nullptr;         // the left column and the pages, in a scroll area
+    QWidget* view_ = nullptr;         // the scroll area's viewport
     int wideBodyWidth_ = 0;           // the body's least width with every page unwrapped
     std::unique_ptr<RunStats> stats_; // BT_STATS, else null
     bool actionsEnabled_ = true;
