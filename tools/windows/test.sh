@@ -39,8 +39,9 @@ skip=(
     'ProfileFile\.RefusedWriteNamesThePathAndTheReasonAndKeepsWhatWasThere'
     # Names differing only in case, which a Windows folder holds as one file.
     'ProfileFile\.SavedNameGetsTheSuffixTheLoadDialogLists'
-    # Wine's fonts are not Windows' (see README, "Windows").
-    '[Gg]eometry'
+    # Wine's fonts are not Windows' (see README, "Windows"); the chart's font
+    # sets are the build machine's fontconfig, which Wine does not use.
+    '[Gg]eometry' 'chart\.'
 )
 exclude=$(IFS='|'; echo "${skip[*]}")
 ctest --preset windows -j "$jobs" --timeout 300 -LE e2e -E "$exclude"
