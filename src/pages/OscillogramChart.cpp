@@ -263,6 +263,8 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     setBackground(Qt::white);
     setNotAntialiasedElements(QCP::aeAll);
     setPlottingHint(QCP::phFastPolylines, true);
+    // Every pixel is painted: the window may scroll what it shows.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // No label pictures: the Y labels are text (LabelAxis), the X axis has none.
     setPlottingHint(QCP::phCacheLabels, false);
     // Everything in one paint buffer (the overlay layer would get its own).
@@ -378,7 +380,7 @@ long long OscillogramChart::LeftColumn(double unit) const {
 
 bool OscillogramChart::FrameDue() const {
     if (model_.ViewRevision != drawnViewRevision_ || model_.MarkChanges != drawnMarkChanges_ ||
-        drawnUnit_ <= 0)
+        model_.NewBars != drawnNewBars_ || drawnUnit_ <= 0)
         return true;
     const auto& sig = model_.Data(OscillogramModel::SerSignal);
     return (!sig.empty() && Column(sig.back().x, drawnUnit_) != drawnColumn_) ||
@@ -402,9 +404,13 @@ void OscillogramChart::DrawFrame() {
     timer_.stop();
     leftover_.stop();
     sinceFrame_.start();
+    const bool sameView = model_.ViewRevision == drawnViewRevision_;
+    const Layout wasLayout = drawnLayout_;
+    const long long wasLeft = drawnLeft_, wasColumn = drawnColumn_;
     drawnRevision_ = model_.Revision;
     drawnViewRevision_ = model_.ViewRevision;
     drawnMarkChanges_ = model_.MarkChanges;
+    drawnNewBars_ = model_.NewBars;
     ++framesDrawn_;
     if (pendingFrameMs_ >= 0) frameMs_.push_back(pendingFrameMs_); // never painted
 
@@ -423,7 +429,11 @@ void OscillogramChart::DrawFrame() {
     // measured; the layout also places the X grid by the X range. So the range
     // is set for the last frame's width, the layout run, and both again only
     // when the width changed (the Y labels widened or narrowed).
-    const double size = model_.XMax > model_.XMin ? model_.XMax - model_.XMin : 1;
+    // The window's size in points, on a binary grid: the model's is the
+    // difference of two growing numbers and wanders in its last bits, which
+    // would move a point on a column's edge from one column to the next.
+    const double size =
+        model_.XMax > model_.XMin ? std::round((model_.XMax - model_.XMin) * 1024) / 1024 : 1;
     double length = 0, unit = 0;
     long long left = 0;
     for (int pass = 0; pass < 2; ++pass) {
@@ -461,8 +471,71 @@ void OscillogramChart::DrawFrame() {
 
     lPeriod->setText(model_.PeriodText());
     // The layers are painted in paintEvent, straight onto the window.
-    update();
+    drawnLayout_ = CurrentLayout();
+    Repaint(wasLayout, sameView, wasLeft, wasColumn);
     pendingFrameMs_ = double(t.nsecsElapsed()) / 1e6;
+}
+
+OscillogramChart::Layout OscillogramChart::CurrentLayout() const {
+    Layout l;
+    l.size = size();
+    l.plot = plotRect_->rect();
+    l.ratio = devicePixelRatioF();
+    l.yLo = yAxis->range().lower;
+    l.yHi = yAxis->range().upper;
+    l.xSize = xAxis->range().size();
+    l.markHalfW = markHorizSize_;
+    l.barWidth = graphs_[OscillogramModel::SerAlarm]->pen().width();
+    return l;
+}
+
+void OscillogramChart::Repaint(const Layout& was, bool sameView, long long wasLeft,
+                               long long wasColumn) {
+    const Layout& now = drawnLayout_;
+    const QRect plot = now.plot;
+    const long long shift = drawnLeft_ - wasLeft;
+    if (!sameView || !(was == now) || shift < 0 || shift > plot.width() / 2 || !isVisible()) {
+        ++fullFrames_;
+        update();
+        return;
+    }
+    // How far beside its column a point's drawing reaches: the trace's
+    // 2-pixel block and its reach into the next column, the line to a point
+    // columns away, a mark's half width, a bar's pen.
+    const int reach = 2 * now.markHalfW + now.barWidth +
+                      int(std::ceil(plot.width() / std::max(now.xSize, 1e-9))) + 3;
+    // The left edge: the Y ticks drawn into the plot, and the points the
+    // window trimmed there (its edge stays within two columns of them).
+    const int strip =
+        plot.left() + std::max({0, yAxis->tickLengthIn(), yAxis->subTickLengthIn()}) + reach + 2;
+    // The last frame's newest column, where it is now.
+    int from = plot.left() + int(wasColumn - drawnLeft_) - reach;
+    int to = width();
+    // The left edge: the points trimmed there go while the edge stays.
+    QRegion region(0, 0, strip, height());
+    if (shift > 0) {
+        // Everything in the band is placed by the data, but the Y grid's
+        // dotted rows and the period label over the plot: those are painted
+        // again after the scroll. The window exposes the columns scrolled in.
+        const QRect band(QPoint(strip, 0), QPoint(plot.right() - 2, height() - 1));
+        scroll(-int(shift), 0, band);
+        from = std::min(from, band.right() + 1 - int(shift) - reach);
+        for (double tick : yAxis->tickVector()) {
+            const int y = int(std::floor(yAxis->coordToPixel(tick)));
+            region += QRect(strip, y - 1, width() - strip, 3);
+        }
+        const QRect label = lPeriod->geometry();
+        region += label.adjusted(-int(shift), 0, 0, 0);
+    } else {
+        // Only points added: up to the newest one's reach.
+        double newest = 0;
+        for (int s : {int(OscillogramModel::SerSignal), int(OscillogramModel::SerAlarm)})
+            if (!model_.Data(s).empty()) newest = std::max(newest, model_.Data(s).back().x);
+        to = plot.left() + int(Column(newest, drawnUnit_) - drawnLeft_) + reach + 1;
+    }
+    from = std::max(from, 0);
+    if (to > from) region += QRect(from, 0, to - from, height());
+    update(region);
 }
 
 void OscillogramChart::paintEvent(QPaintEvent* event) {

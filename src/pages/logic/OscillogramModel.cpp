@@ -57,7 +57,8 @@ void OscillogramModel::UpdateOscillogram() {
         const bool pause = Mode == OscMode::ShowUntilAlarm;
         if (pause) Mode = OscMode::Pause;
         env_.SetOscPointTime(now);
-        if (newBar || pause) Touch();
+        if (newBar) ++NewBars;
+        if (newBar || pause) Touch(pause);
         env_.UpdateNote();
         return;
     }
