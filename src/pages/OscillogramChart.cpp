@@ -248,6 +248,45 @@ private:
     QHash<QString, Label> labels_;
 };
 
+// The Y grid's dotted rows. The plot's own grid starts each row's dots at
+// the plot's left edge, so a scroll of the drawn picture by one column would
+// leave them a pixel off; these rows start on the columns' grid, and the
+// dots keep their place on the scrolled picture (the pattern is 3 pixels
+// long, on the screen and at any whole pixel ratio).
+class RowGrid : public QCPLayerable {
+public:
+    RowGrid(QCustomPlot* plot, QCPAxis* axis, QPen pen)
+        : QCPLayerable(plot, QStringLiteral("grid")), axis_(axis), pen_(pen) {}
+    void SetLeftColumn(long long column) { phase_ = int(((column % 3) + 3) % 3); }
+
+protected:
+    QRect clipRect() const override { return axis_->axisRect()->rect(); }
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override {
+        applyAntialiasingHint(painter, mAntialiased, QCP::aeGrid);
+    }
+    void draw(QCPPainter* painter) override {
+        const QCPAxisRect* r = axis_->axisRect();
+        painter->setPen(pen_);
+        for (double tick : axis_->tickVector()) {
+            const double y = axis_->coordToPixel(tick);
+            painter->drawLine(QLineF(r->left() - phase_, y, r->right(), y));
+        }
+    }
+
+private:
+    QCPAxis* axis_;
+    QPen pen_;
+    int phase_ = 0;
+};
+
+// A layerable's own drawing, for paintEvent's loop over the layers.
+struct LayerableDraw : QCPLayerable {
+    static constexpr void (QCPLayerable::*Fn)(QCPPainter*) = &LayerableDraw::draw;
+    static constexpr void (QCPLayerable::*Hint)(QCPPainter*) const =
+        &LayerableDraw::applyDefaultAntialiasingHint;
+    static constexpr QRect (QCPLayerable::*Clip)() const = &LayerableDraw::clipRect;
+};
+
 // QCPLayer::draw is for the plot's own use; a frame paints the layers
 // straight onto the window with it (see paintEvent).
 struct LayerDraw : QCPLayer {
@@ -292,8 +331,8 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     xAxis->setSubTicks(false);
     xAxis->grid()->setPen(grid);
     yAxis->setSubTicks(false);
-    yAxis->grid()->setPen(grid);
-    yAxis->grid()->setZeroLinePen(Qt::NoPen);
+    yAxis->grid()->setVisible(false);
+    rows_ = new RowGrid(this, yAxis, grid);
     // Every attribute fixed: painted on the window, the label font would
     // otherwise take what it leaves open (the stretch, say) from the window's
     // font, and no longer fit the box the margin was measured for.
@@ -447,6 +486,7 @@ void OscillogramChart::DrawFrame() {
     const auto& sig = model_.Data(OscillogramModel::SerSignal);
     drawnUnit_ = unit;
     drawnLeft_ = left;
+    static_cast<RowGrid*>(rows_)->SetLeftColumn(left);
     drawnColumn_ = sig.empty() ? 0 : Column(sig.back().x, unit);
 
     // The grid's own map: the drawn one shifted by whole pixels.
@@ -514,16 +554,12 @@ void OscillogramChart::Repaint(const Layout& was, bool sameView, long long wasLe
     // The left edge: the points trimmed there go while the edge stays.
     QRegion region(0, 0, strip, height());
     if (shift > 0) {
-        // Everything in the band is placed by the data, but the Y grid's
-        // dotted rows and the period label over the plot: those are painted
-        // again after the scroll. The window exposes the columns scrolled in.
+        // Everything in the band is placed by the data but the period label
+        // over the plot: it is painted again after the scroll. The window
+        // exposes the columns scrolled in.
         const QRect band(QPoint(strip, 0), QPoint(plot.right() - 2, height() - 1));
         scroll(-int(shift), 0, band);
         from = std::min(from, band.right() + 1 - int(shift) - reach);
-        for (double tick : yAxis->tickVector()) {
-            const int y = int(std::floor(yAxis->coordToPixel(tick)));
-            region += QRect(strip, y - 1, width() - strip, 3);
-        }
         const QRect label = lPeriod->geometry();
         region += label.adjusted(-int(shift), 0, 0, 0);
     } else {

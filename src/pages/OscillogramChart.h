@@ -95,9 +95,10 @@ private:
     const OscillogramModel& model_;
     QCPGraph* graphs_[11] = {};
     QCPAxisRect* plotRect_ = nullptr;
-    QCPAxis* barAxis_ = nullptr; // hidden: puts 0 at the bottom of the plot for the bars
-    QTimer timer_;               // a frame the picture needs
-    QTimer leftover_;            // a frame for points that changed no column yet
+    QCPLayerable* rows_ = nullptr; // the Y grid
+    QCPAxis* barAxis_ = nullptr;   // hidden: puts 0 at the bottom of the plot for the bars
+    QTimer timer_;                 // a frame the picture needs
+    QTimer leftover_;              // a frame for points that changed no column yet
     QElapsedTimer sinceFrame_;
     uint64_t drawnRevision_ = ~uint64_t(0);
     uint64_t drawnViewRevision_ = ~uint64_t(0);
