@@ -15,6 +15,33 @@ const QColor kSeriesColor[OscillogramModel::SeriesCount] = {
     QColor(0, 64, 128), QColor(0, 0, 255), QColor(0, 0, 255), QColor(255, 128, 128),
     QColor(255, 0, 0),  QColor(255, 0, 0), QColor(255, 0, 0)};
 
+PixelMap MapOf(const QCPAxis* axis) {
+    const QCPAxisRect* r = axis->axisRect();
+    PixelMap m;
+    m.lower = axis->range().lower;
+    m.size = axis->range().size();
+    if (axis->orientation() == Qt::Horizontal) {
+        m.length = r->width();
+        m.origin = r->left();
+    } else {
+        m.length = r->height();
+        m.origin = r->bottom();
+        m.vertical = true;
+    }
+    return m;
+}
+
+// The keys a series draws: the axis range, narrowed to the columns the
+// painter's clip leaves open (`reach` pixels more on either side).
+QCPRange KeysToDraw(const QCPPainter* painter, const QCPAxis* key, int reach) {
+    QCPRange keys = key->range();
+    if (!painter->hasClipping()) return keys;
+    const QRectF clip = painter->clipBoundingRect();
+    keys.lower = std::max(keys.lower, key->pixelToCoord(clip.left() - reach));
+    keys.upper = std::min(keys.upper, key->pixelToCoord(clip.right() + reach));
+    return keys;
+}
+
 // The trace, a 2-pixel line, filled column by column. Where the points stand
 // in neighbouring pixel columns (every dense window) each column becomes one
 // block from its lowest to its highest pixel, reaching halfway to the next
@@ -26,6 +53,24 @@ public:
     using QCPGraph::QCPGraph;
 
 protected:
+    // The plot's own drawing of a line series copies the visible points and
+    // maps each through the axes; here only those of the painted columns
+    // (and one beyond either side) are mapped, with the axes' own formula.
+    void draw(QCPPainter* painter) override {
+        const QCPAxis* key = keyAxis();
+        const QCPAxis* value = valueAxis();
+        if (!key || !value || key->range().size() <= 0 || data()->isEmpty()) return;
+        const PixelMap px = MapOf(key), py = MapOf(value);
+        const QCPRange keys = KeysToDraw(painter, key, 4);
+        points_.clear();
+        const auto end = data()->findEnd(keys.upper);
+        for (auto it = data()->findBegin(keys.lower); it != end; ++it)
+            points_.append(QPointF(px(it->key), py(it->value)));
+        painter->setPen(pen());
+        painter->setBrush(Qt::NoBrush);
+        drawLinePlot(painter, points_);
+    }
+
     void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& points) const override {
         if (painter->pen().style() == Qt::NoPen || points.isEmpty()) return;
         const QColor colour = painter->pen().color();
@@ -76,23 +121,8 @@ protected:
 private:
     mutable QVector<QRect> rects_;
     mutable QVector<QLineF> lines_;
+    QVector<QPointF> points_;
 };
-
-PixelMap MapOf(const QCPAxis* axis) {
-    const QCPAxisRect* r = axis->axisRect();
-    PixelMap m;
-    m.lower = axis->range().lower;
-    m.size = axis->range().size();
-    if (axis->orientation() == Qt::Horizontal) {
-        m.length = r->width();
-        m.origin = r->left();
-    } else {
-        m.length = r->height();
-        m.origin = r->bottom();
-        m.vertical = true;
-    }
-    return m;
-}
 
 // A mark series: filled blocks of (2 halfW + 1) x (2 halfH + 1) pixels whose
 // top-left corner is the rounded point minus half the block, the position
@@ -118,9 +148,11 @@ protected:
         const PixelMap px = MapOf(key), py = MapOf(value);
         const int w = 2 * halfW_ + 1, h = 2 * halfH_ + 1;
         rects_.clear();
-        // The visible points and one beyond either end, as the plot takes them.
-        const auto end = data()->findEnd(key->range().upper);
-        for (auto it = data()->findBegin(key->range().lower); it != end; ++it) {
+        // The visible points and one beyond either end, as the plot takes
+        // them, of the painted columns.
+        const QCPRange keys = KeysToDraw(painter, key, w + 2);
+        const auto end = data()->findEnd(keys.upper);
+        for (auto it = data()->findBegin(keys.lower); it != end; ++it) {
             if (qIsNaN(it->value)) continue;
             const double x = px(it->key), y = py(it->value);
             const QRect b(qRound(x - w * 0.5), qRound(y - h * 0.5), w, h);
@@ -285,12 +317,6 @@ struct LayerableDraw : QCPLayerable {
     static constexpr void (QCPLayerable::*Hint)(QCPPainter*) const =
         &LayerableDraw::applyDefaultAntialiasingHint;
     static constexpr QRect (QCPLayerable::*Clip)() const = &LayerableDraw::clipRect;
-};
-
-// QCPLayer::draw is for the plot's own use; a frame paints the layers
-// straight onto the window with it (see paintEvent).
-struct LayerDraw : QCPLayer {
-    static constexpr void (QCPLayer::*Fn)(QCPPainter*) = &LayerDraw::draw;
 };
 
 } // namespace
@@ -584,8 +610,34 @@ void OscillogramChart::paintEvent(QPaintEvent* event) {
     if (painter.isActive()) {
         painter.fillRect(event->rect(), Qt::white);
         drawBackground(&painter);
-        for (int i = 0; i < layerCount(); ++i)
-            (layer(i)->*LayerDraw::Fn)(&painter);
+        // The layers as the plot draws them (each layerable clipped to its
+        // own rectangle), once per span of columns painted: after a scroll
+        // the left edge and the newest columns, so the series map only their
+        // points there.
+        std::vector<std::pair<int, int>> spans;
+        for (const QRect& r : event->region())
+            spans.emplace_back(r.left(), r.right() + 1);
+        std::sort(spans.begin(), spans.end());
+        std::vector<std::pair<int, int>> merged;
+        for (const auto& s : spans)
+            if (!merged.empty() && s.first <= merged.back().second + 8)
+                merged.back().second = std::max(merged.back().second, s.second);
+            else
+                merged.push_back(s);
+        for (const auto& [from, to] : merged) {
+            const QRect span(from, 0, to - from, height());
+            for (int i = 0; i < layerCount(); ++i)
+                for (QCPLayerable* child : layer(i)->children()) {
+                    if (!child->realVisibility()) continue;
+                    const QRect clip = (child->*LayerableDraw::Clip)().translated(0, -1) & span;
+                    if (clip.isEmpty()) continue;
+                    painter.save();
+                    painter.setClipRect(clip);
+                    (child->*LayerableDraw::Hint)(&painter);
+                    (child->*LayerableDraw::Fn)(&painter);
+                    painter.restore();
+                }
+        }
     }
     if (pendingFrameMs_ >= 0) {
         frameMs_.push_back(pendingFrameMs_ + double(t.nsecsElapsed()) / 1e6);
