@@ -311,6 +311,11 @@ private:
     int phase_ = 0;
 };
 
+// An axis's ticks for its current range, without the layout around them.
+struct AxisTicks : QCPAxis {
+    static constexpr void (QCPAxis::*Fn)() = &AxisTicks::setupTickVectors;
+};
+
 // A layerable's own drawing, for paintEvent's loop over the layers.
 struct LayerableDraw : QCPLayerable {
     static constexpr void (QCPLayerable::*Fn)(QCPPainter*) = &LayerableDraw::draw;
@@ -499,6 +504,12 @@ void OscillogramChart::DrawFrame() {
     // would move a point on a column's edge from one column to the next.
     const double size =
         model_.XMax > model_.XMin ? std::round((model_.XMax - model_.XMin) * 1024) / 1024 : 1;
+    // When only the X range moves (the window follows the trace) the margins
+    // stay, and the X grid's ticks are all a layout would change.
+    const bool onlyX = sameView && drawnLayout_.size == this->size() &&
+                       drawnLayout_.plot == plotRect_->rect() &&
+                       drawnLayout_.ratio == devicePixelRatioF() && drawnLayout_.yLo == yLo &&
+                       drawnLayout_.yHi == yHi;
     double length = 0, unit = 0;
     long long left = 0;
     for (int pass = 0; pass < 2; ++pass) {
@@ -506,6 +517,10 @@ void OscillogramChart::DrawFrame() {
         unit = size / length;
         left = LeftColumn(unit);
         xAxis->setRange(double(left) * unit, double(left) * unit + size);
+        if (onlyX) {
+            (xAxis->*AxisTicks::Fn)();
+            break;
+        }
         updateLayout();
         if (plotRect_->width() == int(length) || plotRect_->width() <= 0) break;
     }
