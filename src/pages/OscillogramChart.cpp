@@ -453,8 +453,11 @@ bool OscillogramChart::FrameDue() const {
         model_.NewBars != drawnNewBars_ || drawnUnit_ <= 0)
         return true;
     const auto& sig = model_.Data(OscillogramModel::SerSignal);
-    return (!sig.empty() && Column(sig.back().x, drawnUnit_) != drawnColumn_) ||
-           LeftColumn(drawnUnit_) != drawnLeft_;
+    // A chart k times as wide as designed moves by k columns a frame: the
+    // trace takes the same time to cross it, in as many frames.
+    const long long step = std::max(1, plotRect_->width() / (DesignWidth - 22));
+    return (!sig.empty() && std::llabs(Column(sig.back().x, drawnUnit_) - drawnColumn_) >= step) ||
+           std::llabs(LeftColumn(drawnUnit_) - drawnLeft_) >= step;
 }
 
 void OscillogramChart::RequestFrame() {

@@ -527,7 +527,8 @@ TEST_F(PageTest, FramesAreCoalescedAndDrawnLater) {
 }
 
 // Frames follow the picture, not the clock: the trace alone costs one frame
-// per pixel column it reaches, also once the window follows it; the 117 bars
+// per pixel column it reaches (per two on a chart twice as wide), also once
+// the window follows it; the 117 bars
 // of a second of alarm one frame (its first bar); a mark that grows or shrinks
 // and an axis change one each, at once. The timer is played by hand: a frame
 // is drawn whenever one is due.
@@ -567,10 +568,12 @@ TEST_F(PageTest, FramesAreDueWhenThePictureChanges) {
             const int x0 = m.OscPointCount;
             stream(points, 0);
             const double columns = std::floor((x0 + points - 1) / unit) - std::floor(x0 / unit);
-            EXPECT_NEAR(frames, columns, 2) << points << " points";
+            // A chart twice as wide moves by two columns a frame.
+            const int perFrame = width / OscillogramChart::DesignWidth;
+            EXPECT_NEAR(frames, columns / perFrame, 2) << points << " points";
             EXPECT_FALSE(ch->FrameDue());
             // The drawn window is the model's, placed on whole columns.
-            EXPECT_NEAR(ch->xAxis->range().lower, m.XMin, 2 * unit);
+            EXPECT_NEAR(ch->xAxis->range().lower, m.XMin, (perFrame + 1) * unit);
             EXPECT_NEAR(ch->xAxis->range().size(), m.XMax - m.XMin, 1e-3); // on a binary grid
 
             frames = 0;
