@@ -311,11 +311,6 @@ private:
     int phase_ = 0;
 };
 
-// An axis's ticks for its current range, without the layout around them.
-struct AxisTicks : QCPAxis {
-    static constexpr void (QCPAxis::*Fn)() = &AxisTicks::setupTickVectors;
-};
-
 // A layerable's own drawing, for paintEvent's loop over the layers.
 struct LayerableDraw : QCPLayerable {
     static constexpr void (QCPLayerable::*Fn)(QCPPainter*) = &LayerableDraw::draw;
@@ -521,7 +516,7 @@ void OscillogramChart::DrawFrame() {
         left = LeftColumn(unit);
         xAxis->setRange(double(left) * unit, double(left) * unit + size);
         if (onlyX) {
-            (xAxis->*AxisTicks::Fn)();
+            plotRect_->update(QCPLayoutElement::upPreparation); // the axes' ticks
             break;
         }
         updateLayout();
