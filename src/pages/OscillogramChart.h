@@ -11,10 +11,12 @@
 // The window keeps what was painted: a frame that only adds points (and the
 // marks and bars they bring) scrolls the plot by the columns the X axis moved
 // and paints again only the new columns, the strip at the left edge (the Y
-// ticks, the points trimmed there) and the Y grid's rows, whose dots are
-// placed from the plot's left edge. So a frame's cost does not grow with the
-// window's size. Any other change (axes, size, pixel ratio, marks' size, the
-// time window, the mode) paints the whole chart.
+// ticks, the points trimmed there) and the period label; the Y grid's dots
+// sit on the columns' grid, so they scroll with the rest. So a frame's cost
+// does not grow with the window's size, and a chart k times as wide as
+// designed moves k columns a frame, so neither does the number of frames.
+// Any other change (axes, size, pixel ratio, marks' size, the time window,
+// the mode) paints the whole chart.
 #include "OscillogramModel.h"
 #include "OscillogramThin.h"
 #include <QElapsedTimer>
