@@ -29,6 +29,7 @@
 #include <functional>
 #include <vector>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +40,8 @@ struct Config {
     int window;       // oscillogram seconds on the Settings page
     const char* rate; // simulator cycles/s, or max: the line rate
     bool log;         // traffic log on
+    bool big = false; // the window at the whole 1920 x 1080 screen
+    int stallMs = 0;  // every 5 s the program is stopped this long: a late tick
 };
 
 const Config kConfigs[] = {
@@ -50,6 +53,9 @@ const Config kConfigs[] = {
     {"settings128-full", "settings", 128, "max", false},
     {"about-full-log", "about", 16, "max", true},
     {"settings16-full-log", "settings", 16, "max", true},
+    {"settings16-117-big", "settings", 16, "117", false, true},
+    {"settings128-117-big", "settings", 128, "117", false, true},
+    {"settings16-full-late", "settings", 16, "max", false, false, 300},
 };
 
 void Wait(int ms, const std::function<bool()>& done = {}) {
@@ -143,6 +149,7 @@ struct Result {
     QString name;
     bool done = false;
     double cpuPct = 0, rss0 = 0, rss1 = 0, rssLo = 0, rssHi = 0, framesPerS = 0, ticksPerS = 0;
+    double wakeupsPerS = 0; // context switches of all its threads
     double p50 = 0, p99 = 0, max = 0;
     qulonglong sent = 0, decoded = 0;
     QString note;
@@ -178,6 +185,7 @@ public:
         Walking(settle);
         const Stats s0 = ReadStats(stats_);
         const double cpu0 = bench::ProcessCpuSeconds(program_.processId());
+        const double wake0 = bench::ProcessWakeups(program_.processId());
         r_.rss0 = r_.rssLo = r_.rssHi = RssMb(program_.processId());
         QElapsedTimer wall;
         wall.start();
@@ -213,12 +221,14 @@ public:
             std::fflush(stdout);
         }
         const double cpu1 = bench::ProcessCpuSeconds(program_.processId());
+        const double wake1 = bench::ProcessWakeups(program_.processId());
         const double elapsed = double(wall.nsecsElapsed()) / 1e9;
         r_.rss1 = RssMb(program_.processId());
         const Stats s1 = ReadStats(stats_);
-        if (cpu0 < 0 || cpu1 < 0 || !s0.ok || !s1.ok || s1.up <= s0.up)
+        if (cpu0 < 0 || cpu1 < 0 || wake0 < 0 || wake1 < 0 || !s0.ok || !s1.ok || s1.up <= s0.up)
             return Fail(QStringLiteral("the program ended"));
         r_.cpuPct = 100.0 * (cpu1 - cpu0) / elapsed;
+        r_.wakeupsPerS = (wake1 - wake0) / elapsed;
         const double span = s1.up - s0.up;
         r_.framesPerS = double(s1.frames - s0.frames) / span;
         r_.ticksPerS = double(s1.ticks - s0.ticks) / span;
@@ -364,6 +374,9 @@ private:
                      &found))
             return false;
         window_ = found.split(QLatin1Char('\n')).last();
+        if (c_.big && !Xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window_,
+                                QStringLiteral("1920"), QStringLiteral("1080")}))
+            return false;
         const QString page = QString::fromLatin1(c_.page);
         if (!Key(page == QLatin1String("about") ? "F1" : "F3")) return false;
         if (!WaitStats([&](const Stats& s) { return s.page == page; }, 5000)) return false;
@@ -383,6 +396,13 @@ private:
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms) {
+            if (c_.stallMs > 0 && (!stallClock_.isValid() || stallClock_.elapsed() >= 5000)) {
+                // The tick comes that much late; the bytes wait in the line.
+                stallClock_.start();
+                ::kill(pid_t(program_.processId()), SIGSTOP);
+                QThread::msleep(c_.stallMs);
+                ::kill(pid_t(program_.processId()), SIGCONT);
+            }
             if (!walkClock_.isValid() || walkClock_.elapsed() >= walk_ * 1000LL) {
                 walkClock_.start();
                 sim_.write("walk\n");
@@ -402,7 +422,7 @@ private:
     QString stats_, link_, window_;
     QProcess sim_, program_;
     QStringList lines_;
-    QElapsedTimer walkClock_;
+    QElapsedTimer walkClock_, stallClock_;
     Result r_;
 };
 
@@ -474,7 +494,7 @@ int main(int argc, char** argv) {
         xvfb.setProcessChannelMode(QProcess::SeparateChannels);
         xvfb.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                    QStringLiteral("0"), QStringLiteral("1920x1080x24"),
                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QByteArray number;
         Wait(10000, [&] {
@@ -507,25 +527,27 @@ int main(int argc, char** argv) {
             continue;
         }
         lost |= r.sent != r.decoded;
-        std::printf(
-            "   CPU %.1f %%  RSS %.1f -> %.1f MB (%.1f .. %.1f)  frames %.1f/s  ticks %.0f/s  "
-            "tick gap p50 %.2f p99 %.2f max %.2f ms  packets %llu sent, %llu decoded %s\n",
-            r.cpuPct, r.rss0, r.rss1, r.rssLo, r.rssHi, r.framesPerS, r.ticksPerS, r.p50, r.p99,
-            r.max, r.sent, r.decoded, qPrintable(r.note));
+        std::printf("   CPU %.1f %%  wake-ups %.0f/s  RSS %.1f -> %.1f MB (%.1f .. %.1f)  frames "
+                    "%.1f/s  ticks %.0f/s  "
+                    "tick gap p50 %.2f p99 %.2f max %.2f ms  packets %llu sent, %llu decoded %s\n",
+                    r.cpuPct, r.wakeupsPerS, r.rss0, r.rss1, r.rssLo, r.rssHi, r.framesPerS,
+                    r.ticksPerS, r.p50, r.p99, r.max, r.sent, r.decoded, qPrintable(r.note));
         std::fflush(stdout);
     }
 
-    std::printf(
-        "\n| run | CPU, %% of one core | RSS MB | frames/s | ticks/s | tick gap p50 / p99 / "
-        "max, ms | packets sent / decoded |\n|---|---|---|---|---|---|---|\n");
+    std::printf("\n| run | CPU, %% of one core | wake-ups/s | RSS MB | frames/s | ticks/s | tick "
+                "gap p50 / p99 / "
+                "max, ms | packets sent / decoded |\n|---|---|---|---|---|---|---|---|\n");
     for (const Result& r : results) {
         if (!r.done) {
-            std::printf("| %s | failed: %s | | | | | |\n", qPrintable(r.name), qPrintable(r.note));
+            std::printf("| %s | failed: %s | | | | | | |\n", qPrintable(r.name),
+                        qPrintable(r.note));
             continue;
         }
-        std::printf("| %s | %.1f | %.1f | %.1f | %.0f | %.2f / %.2f / %.2f | %llu / %llu |\n",
-                    qPrintable(r.name), r.cpuPct, r.rss1, r.framesPerS, r.ticksPerS, r.p50, r.p99,
-                    r.max, r.sent, r.decoded);
+        std::printf(
+            "| %s | %.1f | %.0f | %.1f | %.1f | %.0f | %.2f / %.2f / %.2f | %llu / %llu |\n",
+            qPrintable(r.name), r.cpuPct, r.wakeupsPerS, r.rss1, r.framesPerS, r.ticksPerS, r.p50,
+            r.p99, r.max, r.sent, r.decoded);
     }
     std::fflush(stdout);
     if (xvfb.state() != QProcess::NotRunning) {

@@ -14,6 +14,33 @@ QColor ToQColor(RgbColor c) {
     return QColor::fromRgb(c.Argb());
 }
 
+PixelMap MapOf(const QCPAxis* axis) {
+    const QCPAxisRect* r = axis->axisRect();
+    PixelMap m;
+    m.lower = axis->range().lower;
+    m.size = axis->range().size();
+    if (axis->orientation() == Qt::Horizontal) {
+        m.length = r->width();
+        m.origin = r->left();
+    } else {
+        m.length = r->height();
+        m.origin = r->bottom();
+        m.vertical = true;
+    }
+    return m;
+}
+
+// The keys a series draws: the axis range, narrowed to the columns the
+// painter's clip leaves open (`reach` pixels more on either side).
+QCPRange KeysToDraw(const QCPPainter* painter, const QCPAxis* key, int reach) {
+    QCPRange keys = key->range();
+    if (!painter->hasClipping()) return keys;
+    const QRectF clip = painter->clipBoundingRect();
+    keys.lower = std::max(keys.lower, key->pixelToCoord(clip.left() - reach));
+    keys.upper = std::min(keys.upper, key->pixelToCoord(clip.right() + reach));
+    return keys;
+}
+
 // The trace, a line of the pen's width (2 pixels indoors), filled column by column. Where the
 // points stand in neighbouring pixel columns (every dense window) each column becomes one block
 // from its lowest to its highest pixel, reaching halfway to the next column's first point as the
@@ -24,6 +51,24 @@ public:
     using QCPGraph::QCPGraph;
 
 protected:
+    // The plot's own drawing of a line series copies the visible points and
+    // maps each through the axes; here only those of the painted columns
+    // (and one beyond either side) are mapped, with the axes' own formula.
+    void draw(QCPPainter* painter) override {
+        const QCPAxis* key = keyAxis();
+        const QCPAxis* value = valueAxis();
+        if (!key || !value || key->range().size() <= 0 || data()->isEmpty()) return;
+        const PixelMap px = MapOf(key), py = MapOf(value);
+        const QCPRange keys = KeysToDraw(painter, key, 4);
+        points_.clear();
+        const auto end = data()->findEnd(keys.upper);
+        for (auto it = data()->findBegin(keys.lower); it != end; ++it)
+            points_.append(QPointF(px(it->key), py(it->value)));
+        painter->setPen(pen());
+        painter->setBrush(Qt::NoBrush);
+        drawLinePlot(painter, points_);
+    }
+
     void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& points) const override {
         if (painter->pen().style() == Qt::NoPen || points.isEmpty()) return;
         const QColor colour = painter->pen().color();
@@ -77,23 +122,8 @@ protected:
 private:
     mutable QVector<QRect> rects_;
     mutable QVector<QLineF> lines_;
+    QVector<QPointF> points_;
 };
-
-PixelMap MapOf(const QCPAxis* axis) {
-    const QCPAxisRect* r = axis->axisRect();
-    PixelMap m;
-    m.lower = axis->range().lower;
-    m.size = axis->range().size();
-    if (axis->orientation() == Qt::Horizontal) {
-        m.length = r->width();
-        m.origin = r->left();
-    } else {
-        m.length = r->height();
-        m.origin = r->bottom();
-        m.vertical = true;
-    }
-    return m;
-}
 
 // A mark series: filled blocks of (2 halfW + 1) x (2 halfH + 1) pixels whose
 // top-left corner is the rounded point minus half the block, the position
@@ -121,9 +151,11 @@ protected:
         const PixelMap px = MapOf(key), py = MapOf(value);
         const int w = 2 * halfW_ + 1, h = 2 * halfH_ + 1;
         rects_.clear();
-        // The visible points and one beyond either end, as the plot takes them.
-        const auto end = data()->findEnd(key->range().upper);
-        for (auto it = data()->findBegin(key->range().lower); it != end; ++it) {
+        // The visible points and one beyond either end, as the plot takes
+        // them, of the painted columns.
+        const QCPRange keys = KeysToDraw(painter, key, w + 2);
+        const auto end = data()->findEnd(keys.upper);
+        for (auto it = data()->findBegin(keys.lower); it != end; ++it) {
             if (qIsNaN(it->value)) continue;
             const double x = px(it->key), y = py(it->value);
             const QRect b(qRound(x - w * 0.5), qRound(y - h * 0.5), w, h);
@@ -251,10 +283,43 @@ private:
     QHash<QString, Label> labels_;
 };
 
-// QCPLayer::draw is for the plot's own use; a frame paints the layers
-// straight onto the window with it (see paintEvent).
-struct LayerDraw : QCPLayer {
-    static constexpr void (QCPLayer::*Fn)(QCPPainter*) = &LayerDraw::draw;
+// The Y grid's dotted rows. The plot's own grid starts each row's dots at
+// the plot's left edge, so a scroll of the drawn picture by one column would
+// leave them a pixel off; these rows start on the columns' grid, and the
+// dots keep their place on the scrolled picture (the pattern is 3 pixels
+// long, on the screen and at any whole pixel ratio).
+class RowGrid : public QCPLayerable {
+public:
+    RowGrid(QCustomPlot* plot, QCPAxis* axis, QPen pen)
+        : QCPLayerable(plot, QStringLiteral("grid")), axis_(axis), pen_(pen) {}
+    void SetLeftColumn(long long column) { phase_ = int(((column % 3) + 3) % 3); }
+
+protected:
+    QRect clipRect() const override { return axis_->axisRect()->rect(); }
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override {
+        applyAntialiasingHint(painter, mAntialiased, QCP::aeGrid);
+    }
+    void draw(QCPPainter* painter) override {
+        const QCPAxisRect* r = axis_->axisRect();
+        painter->setPen(pen_);
+        for (double tick : axis_->tickVector()) {
+            const double y = axis_->coordToPixel(tick);
+            painter->drawLine(QLineF(r->left() - phase_, y, r->right(), y));
+        }
+    }
+
+private:
+    QCPAxis* axis_;
+    QPen pen_;
+    int phase_ = 0;
+};
+
+// A layerable's own drawing, for paintEvent's loop over the layers.
+struct LayerableDraw : QCPLayerable {
+    static constexpr void (QCPLayerable::*Fn)(QCPPainter*) = &LayerableDraw::draw;
+    static constexpr void (QCPLayerable::*Hint)(QCPPainter*) const =
+        &LayerableDraw::applyDefaultAntialiasingHint;
+    static constexpr QRect (QCPLayerable::*Clip)() const = &LayerableDraw::clipRect;
 };
 
 } // namespace
@@ -265,6 +330,8 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     resize(DesignWidth, DesignHeight);
     setNotAntialiasedElements(QCP::aeAll);
     setPlottingHint(QCP::phFastPolylines, true);
+    // Every pixel is painted: the window may scroll what it shows.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // No label pictures: the Y labels are text (LabelAxis), the X axis has none.
     setPlottingHint(QCP::phCacheLabels, false);
     // Everything in one paint buffer (the overlay layer would get its own).
@@ -292,8 +359,8 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
     xAxis->setSubTicks(false);
     xAxis->grid()->setPen(grid);
     yAxis->setSubTicks(false);
-    yAxis->grid()->setPen(grid);
-    yAxis->grid()->setZeroLinePen(Qt::NoPen);
+    yAxis->grid()->setVisible(false);
+    rows_ = new RowGrid(this, yAxis, grid);
     // Every attribute fixed: painted on the window, the label font would
     // otherwise take what it leaves open (the stretch, say) from the window's
     // font, and no longer fit the box the margin was measured for.
@@ -408,11 +475,14 @@ long long OscillogramChart::LeftColumn(double unit) const {
 
 bool OscillogramChart::FrameDue() const {
     if (model_.ViewRevision != drawnViewRevision_ || model_.MarkChanges != drawnMarkChanges_ ||
-        drawnUnit_ <= 0)
+        model_.NewBars != drawnNewBars_ || drawnUnit_ <= 0)
         return true;
     const auto& sig = model_.Data(OscillogramModel::SerSignal);
-    return (!sig.empty() && Column(sig.back().x, drawnUnit_) != drawnColumn_) ||
-           LeftColumn(drawnUnit_) != drawnLeft_;
+    // A chart k times as wide as designed moves by k columns a frame: the
+    // trace takes the same time to cross it, in as many frames.
+    const long long step = std::max(1, plotRect_->width() / (DesignWidth - 22));
+    return (!sig.empty() && std::llabs(Column(sig.back().x, drawnUnit_) - drawnColumn_) >= step) ||
+           std::llabs(LeftColumn(drawnUnit_) - drawnLeft_) >= step;
 }
 
 void OscillogramChart::RequestFrame() {
@@ -432,9 +502,13 @@ void OscillogramChart::DrawFrame() {
     timer_.stop();
     leftover_.stop();
     sinceFrame_.start();
+    const bool sameView = model_.ViewRevision == drawnViewRevision_;
+    const Layout wasLayout = drawnLayout_;
+    const long long wasLeft = drawnLeft_, wasColumn = drawnColumn_;
     drawnRevision_ = model_.Revision;
     drawnViewRevision_ = model_.ViewRevision;
     drawnMarkChanges_ = model_.MarkChanges;
+    drawnNewBars_ = model_.NewBars;
     ++framesDrawn_;
     if (pendingFrameMs_ >= 0 && timeFrames_) frameMs_.push_back(pendingFrameMs_); // never painted
 
@@ -453,7 +527,17 @@ void OscillogramChart::DrawFrame() {
     // measured; the layout also places the X grid by the X range. So the range
     // is set for the last frame's width, the layout run, and both again only
     // when the width changed (the Y labels widened or narrowed).
-    const double size = model_.XMax > model_.XMin ? model_.XMax - model_.XMin : 1;
+    // The window's size in points, on a binary grid: the model's is the
+    // difference of two growing numbers and wanders in its last bits, which
+    // would move a point on a column's edge from one column to the next.
+    const double size =
+        model_.XMax > model_.XMin ? std::round((model_.XMax - model_.XMin) * 1024) / 1024 : 1;
+    // When only the X range moves (the window follows the trace) the margins
+    // stay, and the X grid's ticks are all a layout would change.
+    const bool onlyX = sameView && drawnLayout_.size == this->size() &&
+                       drawnLayout_.plot == plotRect_->rect() &&
+                       drawnLayout_.ratio == devicePixelRatioF() && drawnLayout_.yLo == yLo &&
+                       drawnLayout_.yHi == yHi;
     double length = 0, unit = 0;
     long long left = 0;
     for (int pass = 0; pass < 2; ++pass) {
@@ -461,12 +545,17 @@ void OscillogramChart::DrawFrame() {
         unit = size / length;
         left = LeftColumn(unit);
         xAxis->setRange(double(left) * unit, double(left) * unit + size);
+        if (onlyX) {
+            plotRect_->update(QCPLayoutElement::upPreparation); // the axes' ticks
+            break;
+        }
         updateLayout();
         if (plotRect_->width() == int(length) || plotRect_->width() <= 0) break;
     }
     const auto& sig = model_.Data(OscillogramModel::SerSignal);
     drawnUnit_ = unit;
     drawnLeft_ = left;
+    static_cast<RowGrid*>(rows_)->SetLeftColumn(left);
     drawnColumn_ = sig.empty() ? 0 : Column(sig.back().x, unit);
 
     // The grid's own map: the drawn one shifted by whole pixels.
@@ -492,8 +581,67 @@ void OscillogramChart::DrawFrame() {
 
     lPeriod->setText(model_.PeriodText());
     // The layers are painted in paintEvent, straight onto the window.
-    update();
+    drawnLayout_ = CurrentLayout();
+    Repaint(wasLayout, sameView, wasLeft, wasColumn);
     pendingFrameMs_ = double(t.nsecsElapsed()) / 1e6;
+}
+
+OscillogramChart::Layout OscillogramChart::CurrentLayout() const {
+    Layout l;
+    l.size = size();
+    l.plot = plotRect_->rect();
+    l.ratio = devicePixelRatioF();
+    l.yLo = yAxis->range().lower;
+    l.yHi = yAxis->range().upper;
+    l.xSize = xAxis->range().size();
+    l.markHalfW = markHorizSize_;
+    l.barWidth = graphs_[OscillogramModel::SerAlarm]->pen().width();
+    return l;
+}
+
+void OscillogramChart::Repaint(const Layout& was, bool sameView, long long wasLeft,
+                               long long wasColumn) {
+    const Layout& now = drawnLayout_;
+    const QRect plot = now.plot;
+    const long long shift = drawnLeft_ - wasLeft;
+    if (!sameView || !(was == now) || shift < 0 || shift > plot.width() / 2 || !isVisible()) {
+        ++fullFrames_;
+        update();
+        return;
+    }
+    // How far beside its column a point's drawing reaches: the trace's
+    // 2-pixel block and its reach into the next column, the line to a point
+    // columns away, a mark's half width, a bar's pen.
+    const int reach = 2 * now.markHalfW + now.barWidth +
+                      int(std::ceil(plot.width() / std::max(now.xSize, 1e-9))) + 3;
+    // The left edge: the Y ticks drawn into the plot, and the points the
+    // window trimmed there (its edge stays within two columns of them).
+    const int strip =
+        plot.left() + std::max({0, yAxis->tickLengthIn(), yAxis->subTickLengthIn()}) + reach + 2;
+    // The last frame's newest column, where it is now.
+    int from = plot.left() + int(wasColumn - drawnLeft_) - reach;
+    int to = width();
+    // The left edge: the points trimmed there go while the edge stays.
+    QRegion region(0, 0, strip, height());
+    if (shift > 0) {
+        // Everything in the band is placed by the data but the period label
+        // over the plot: it is painted again after the scroll. The window
+        // exposes the columns scrolled in.
+        const QRect band(QPoint(strip, 0), QPoint(plot.right() - 2, height() - 1));
+        scroll(-int(shift), 0, band);
+        from = std::min(from, band.right() + 1 - int(shift) - reach);
+        const QRect label = lPeriod->geometry();
+        region += label.adjusted(-int(shift), 0, 0, 0);
+    } else {
+        // Only points added: up to the newest one's reach.
+        double newest = 0;
+        for (int s : {int(OscillogramModel::SerSignal), int(OscillogramModel::SerAlarm)})
+            if (!model_.Data(s).empty()) newest = std::max(newest, model_.Data(s).back().x);
+        to = plot.left() + int(Column(newest, drawnUnit_) - drawnLeft_) + reach + 1;
+    }
+    from = std::max(from, 0);
+    if (to > from) region += QRect(from, 0, to - from, height());
+    update(region);
 }
 
 void OscillogramChart::paintEvent(QPaintEvent* event) {
@@ -506,8 +654,34 @@ void OscillogramChart::paintEvent(QPaintEvent* event) {
     if (painter.isActive()) {
         painter.fillRect(event->rect(), Qt::white);
         drawBackground(&painter);
-        for (int i = 0; i < layerCount(); ++i)
-            (layer(i)->*LayerDraw::Fn)(&painter);
+        // The layers as the plot draws them (each layerable clipped to its
+        // own rectangle), once per span of columns painted: after a scroll
+        // the left edge and the newest columns, so the series map only their
+        // points there.
+        std::vector<std::pair<int, int>> spans;
+        for (const QRect& r : event->region())
+            spans.emplace_back(r.left(), r.right() + 1);
+        std::sort(spans.begin(), spans.end());
+        std::vector<std::pair<int, int>> merged;
+        for (const auto& s : spans)
+            if (!merged.empty() && s.first <= merged.back().second + 8)
+                merged.back().second = std::max(merged.back().second, s.second);
+            else
+                merged.push_back(s);
+        for (const auto& [from, to] : merged) {
+            const QRect span(from, 0, to - from, height());
+            for (int i = 0; i < layerCount(); ++i)
+                for (QCPLayerable* child : layer(i)->children()) {
+                    if (!child->realVisibility()) continue;
+                    const QRect clip = (child->*LayerableDraw::Clip)().translated(0, -1) & span;
+                    if (clip.isEmpty()) continue;
+                    painter.save();
+                    painter.setClipRect(clip);
+                    (child->*LayerableDraw::Hint)(&painter);
+                    (child->*LayerableDraw::Fn)(&painter);
+                    painter.restore();
+                }
+        }
     }
     if (pendingFrameMs_ >= 0) {
         if (timeFrames_) frameMs_.push_back(pendingFrameMs_ + double(t.nsecsElapsed()) / 1e6);

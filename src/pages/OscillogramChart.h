@@ -7,6 +7,16 @@
 // pixels can show is handed to the plot (OscillogramThin), and that thinning
 // is kept from frame to frame, so a frame thins only its new columns and a
 // 128-s window costs about what a 1-s window does.
+//
+// The window keeps what was painted: a frame that only adds points (and the
+// marks and bars they bring) scrolls the plot by the columns the X axis moved
+// and paints again only the new columns, the strip at the left edge (the Y
+// ticks, the points trimmed there) and the period label; the Y grid's dots
+// sit on the columns' grid, so they scroll with the rest. So a frame's cost
+// does not grow with the window's size, and a chart k times as wide as
+// designed moves k columns a frame, so neither does the number of frames.
+// Any other change (axes, size, pixel ratio, marks' size, the time window,
+// the mode) paints the whole chart.
 #include "OscillogramModel.h"
 #include "OscillogramThin.h"
 #include "UiPalette.h"
@@ -41,6 +51,8 @@ public:
     // growth of the newest pixel column.
     bool FrameDue() const;
     int FramesDrawn() const { return framesDrawn_; }
+    // Frames that painted the whole chart again.
+    int FullFrames() const { return fullFrames_; }
 
     // Colours, trace width and mark size from a palette; redrawn soon.
     void SetPalette(const UiPalette& palette);
@@ -71,23 +83,45 @@ private:
     // column), and the grid column the drawn window starts at.
     static long long Column(double x, double unit) { return (long long)std::floor(x / unit); }
     long long LeftColumn(double unit) const;
+    // What a drawn picture depends on besides its points and its scroll.
+    struct Layout {
+        QSize size;
+        QRect plot;
+        qreal ratio = 0;
+        double yLo = 0, yHi = 0, xSize = 0;
+        int markHalfW = 0, barWidth = 0;
+        bool operator==(const Layout& o) const {
+            // The X range's size is a difference of two large numbers.
+            return size == o.size && plot == o.plot && ratio == o.ratio && yLo == o.yLo &&
+                   yHi == o.yHi && std::abs(xSize - o.xSize) <= 1e-9 * std::abs(xSize) &&
+                   markHalfW == o.markHalfW && barWidth == o.barWidth;
+        }
+    };
+    Layout CurrentLayout() const;
+    // Asks the window to paint what changed since the last frame: a scroll
+    // and a few strips, or everything.
+    void Repaint(const Layout& was, bool sameView, long long wasLeft, long long wasColumn);
 
     const OscillogramModel& model_;
     const UiPalette* palette_ = nullptr;
     QCPGraph* graphs_[11] = {};
     QCPAxisRect* plotRect_ = nullptr;
-    QCPAxis* barAxis_ = nullptr; // hidden: puts 0 at the bottom of the plot for the bars
-    QTimer timer_;               // a frame the picture needs
-    QTimer leftover_;            // a frame for points that changed no column yet
+    QCPLayerable* rows_ = nullptr; // the Y grid
+    QCPAxis* barAxis_ = nullptr;   // hidden: puts 0 at the bottom of the plot for the bars
+    QTimer timer_;                 // a frame the picture needs
+    QTimer leftover_;              // a frame for points that changed no column yet
     QElapsedTimer sinceFrame_;
     uint64_t drawnRevision_ = ~uint64_t(0);
     uint64_t drawnViewRevision_ = ~uint64_t(0);
     uint64_t drawnMarkChanges_ = ~uint64_t(0);
+    uint64_t drawnNewBars_ = ~uint64_t(0);
     double drawnUnit_ = 0; // points per pixel column of the drawn frame; 0 before the first
     long long drawnColumn_ = 0, drawnLeft_ = 0;
     int markHorizSize_ = -1;
     int framesDrawn_ = 0;
     bool timeFrames_ = false;
+    int fullFrames_ = 0;
+    Layout drawnLayout_;
     std::vector<double> frameMs_;
     double pendingFrameMs_ = -1; // drawn into the buffer, not yet painted
     QVector<QCPGraphData> buf_;

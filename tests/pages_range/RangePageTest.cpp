@@ -7,14 +7,18 @@
 #include "PollCyclePeer.h"
 #include "WalkTestPanel.h"
 #include <QAbstractItemView>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,6 +30,15 @@ QImage ChartPicture(QWidget* chart) {
     QImage img(chart->size(), QImage::Format_RGB32);
     chart->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
     return img;
+}
+
+// What a shown window holds, in its device pixels: its backing store's image.
+QImage Held(QWidget* window) {
+    QPaintDevice* device = window->backingStore() ? window->backingStore()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return QImage();
+    QImage held = static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+    held.setDevicePixelRatio(1);
+    return held;
 }
 
 class PageTest : public ::testing::Test {
@@ -543,8 +556,9 @@ TEST_F(PageTest, FramesLeaveNothingBehindUnlessTimed) {
 }
 
 // Frames follow the picture, not the clock: the trace alone costs one frame
-// per pixel column it reaches, also once the window follows it; the 117 alarm
-// points of a second one frame (their one bar); a mark that grows or shrinks
+// per pixel column it reaches (per two on a chart twice as wide), also once
+// the window follows it; the 117 alarm points of a second one frame (their
+// one bar); a mark that grows or shrinks
 // and an axis change one each, at once. The timer is played by hand: a frame
 // is drawn whenever one is due.
 TEST_F(PageTest, FramesAreDueWhenThePictureChanges) {
@@ -583,11 +597,13 @@ TEST_F(PageTest, FramesAreDueWhenThePictureChanges) {
             const int x0 = m.OscPointCount;
             stream(points, 0);
             const double columns = std::floor((x0 + points - 1) / unit) - std::floor(x0 / unit);
-            EXPECT_NEAR(frames, columns, 2) << points << " points";
+            // A chart twice as wide moves by two columns a frame.
+            const int perFrame = width / OscillogramChart::DesignWidth;
+            EXPECT_NEAR(frames, columns / perFrame, 2) << points << " points";
             EXPECT_FALSE(ch->FrameDue());
             // The drawn window is the model's, placed on whole columns.
-            EXPECT_NEAR(ch->xAxis->range().lower, m.XMin, 2 * unit);
-            EXPECT_NEAR(ch->xAxis->range().size(), m.XMax - m.XMin, 1e-6);
+            EXPECT_NEAR(ch->xAxis->range().lower, m.XMin, (perFrame + 1) * unit);
+            EXPECT_NEAR(ch->xAxis->range().size(), m.XMax - m.XMin, 1e-3); // on a binary grid
 
             frames = 0;
             stream(117, 1);
@@ -834,6 +850,88 @@ TEST_F(PageTest, ChartDrawsAboutOnePointPerPixelColumn) {
             EXPECT_GT(drawn, 0) << "series " << s;
         }
     }
+}
+
+// The window keeps what it painted. Frames that only add points (a walk's
+// marks, an alarm's bars) scroll it and paint again a narrow part of the
+// chart; after a window and a half of them what the window shows is what a
+// full paint of the chart draws, pixel for pixel.
+TEST_F(PageTest, ChartScrollsAndPaintsOnlyWhatChanged) {
+    for (int slower : {0, 3}) { // 16 s and 128 s
+        SCOPED_TRACE(testing::Message() << (16 << slower) << " s");
+        SetUp();
+        Det d;
+        StreamEveryPacketAndShow(d);
+        OscillogramChart* ch = page->chRange;
+        const OscillogramModel& m = page->Oscillogram();
+        for (int i = 0; i < slower; ++i)
+            page->sbBottomAxisSlowClick();
+        page->resize(900, 700);
+        page->show();
+        for (int i = 0; i < 100 && !(page->windowHandle() && page->windowHandle()->isExposed());
+             ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(page->windowHandle()->isExposed());
+        // The area of every paint of the chart.
+        struct Painted : QObject {
+            qint64 area = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint)
+                    for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                        area += qint64(r.width()) * r.height();
+                return false;
+            }
+        } painted;
+        ch->installEventFilter(&painted);
+        ch->DrawFrame();
+        QCoreApplication::processEvents();
+        const qint64 whole = qint64(ch->width()) * ch->height();
+        const int full = ch->FullFrames();
+        int frames = 0, wide = 0;
+        const int points = m.MaxPointsPerPage * 3 / 2;
+        for (int i = 0; i < points; ++i) {
+            // Noise, and a walk now and then: marks of every size, an alarm.
+            const int phase = i % 700;
+            const bool walk = phase > 400 && phase < 600;
+            d.sig = 512 + unsigned(int((walk ? 40 : 5) * std::sin(i * 0.3)));
+            d.pp = walk && i % 5 == 0;
+            d.mp = walk && i % 7 == 0;
+            d.bp = walk && i % 11 == 0;
+            d.state = phase >= 600 && phase < 610 ? 1 : 0;
+            Poll().Values = d.Values();
+            clock.AdvanceSeconds(1 / 117.0);
+            page->UpdateOscillogram();
+            if (!ch->FrameDue()) continue;
+            ch->DrawFrame();
+            painted.area = 0;
+            QCoreApplication::processEvents();
+            ++frames;
+            wide += painted.area > whole / 4;
+            EXPECT_GT(painted.area, 0) << "frame " << frames;
+        }
+        ch->DrawFrame();
+        QCoreApplication::processEvents();
+        ch->removeEventFilter(&painted);
+        EXPECT_GT(frames, 300);
+        // The window's edge steps back a column once, when it starts to follow the trace.
+        EXPECT_LE(ch->FullFrames(), full + 1) << "the axes stayed, yet the chart was painted whole";
+        EXPECT_LE(wide, ch->FullFrames() - full) << "a frame that adds points paints a narrow part";
+
+        const qreal ratio = ch->devicePixelRatioF();
+        const QImage shown = Held(page.get());
+        const QRect at(ch->mapTo(page.get(), QPoint()) * ratio, ch->size() * ratio);
+        const QImage scrolled = shown.copy(at).convertToFormat(QImage::Format_RGB32);
+        const QImage replot = ch->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(scrolled.size(), replot.size());
+        int differ = 0;
+        for (int y = 0; y < replot.height(); ++y)
+            for (int x = 0; x < replot.width(); ++x)
+                if (scrolled.pixel(x, y) != replot.pixel(x, y) && differ++ < 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y;
+        EXPECT_EQ(differ, 0) << "pixels where the scrolled picture is not a full paint's";
+        TearDown();
+    }
+    SetUp();
 }
 
 // The point clock runs on steady time: a step of the wall clock an hour either

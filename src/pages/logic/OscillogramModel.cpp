@@ -59,7 +59,8 @@ void OscillogramModel::UpdateOscillogram() {
         const bool pause = Mode == OscMode::ShowUntilAlarm;
         if (pause) Mode = OscMode::Pause;
         env_.SetOscPointTime(now);
-        if (newBar || pause) Touch();
+        if (newBar) ++NewBars;
+        if (newBar || pause) Touch(pause);
         if (PointDrawn && v.aver() != 0) {
             const std::array<double, 3> t = ReportedThresholds();
             PointDrawn({now, double(OscPointCount),

@@ -145,12 +145,13 @@ public:
     bool LeftAxisUpEnabled = true, LeftAxisDownEnabled = true;
     bool BottomAxisSlowEnabled = true, BottomAxisFastEnabled = true;
     // Incremented on every change of the picture; ViewRevision only on those
-    // that are more than new trace points and marks (axes, buttons, a bar at
-    // a new X).
+    // that are more than new trace points, marks and bars (axes, buttons).
     uint64_t Revision = 0;
     uint64_t ViewRevision = 0;
     // Incremented when a threshold's mark changes size from one point to the next.
     uint64_t MarkChanges = 0;
+    // Incremented when an alarm's bar appears at a new X.
+    uint64_t NewBars = 0;
 
 private:
     // PL, LL and HL at the codes the detector reports.

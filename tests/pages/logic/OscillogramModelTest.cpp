@@ -567,13 +567,17 @@ TEST_F(OscTest, ViewRevisionSkipsPlainPoints) {
     DuePoint();
     EXPECT_GT(osc.ViewRevision, view);
     const uint64_t grown = osc.ViewRevision;
-    d.state = 1; // an alarm bar is shown at once
+    const uint64_t bars = osc.NewBars, revision = osc.Revision;
+    d.state = 1; // an alarm bar is shown at once, at the trace's end
     Report(d);
     DuePoint();
-    EXPECT_GT(osc.ViewRevision, grown);
-    const uint64_t bar = osc.ViewRevision;
+    EXPECT_EQ(osc.ViewRevision, grown);
+    EXPECT_EQ(osc.NewBars, bars + 1);
+    EXPECT_GT(osc.Revision, revision);
+    DuePoint(); // the same alarm's next bar stands on the first
+    EXPECT_EQ(osc.NewBars, bars + 1);
     osc.LeftAxisDownClick();
-    EXPECT_GT(osc.ViewRevision, bar);
+    EXPECT_GT(osc.ViewRevision, grown);
 }
 
 TEST(OscTrunc, TowardZeroWithinIntRange) {
