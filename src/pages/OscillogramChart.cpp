@@ -479,8 +479,9 @@ bool OscillogramChart::FrameDue() const {
         return true;
     const auto& sig = model_.Data(OscillogramModel::SerSignal);
     // A chart k times as wide as designed moves by k columns a frame: the
-    // trace takes the same time to cross it, in as many frames.
-    const long long step = std::max(1, plotRect_->width() / (DesignWidth - 22));
+    // trace takes the same time to cross it, in as many frames. Measured on
+    // the chart, not on its plot, whose margins follow the labels' font.
+    const long long step = std::max(1, width() / DesignWidth);
     return (!sig.empty() && std::llabs(Column(sig.back().x, drawnUnit_) - drawnColumn_) >= step) ||
            std::llabs(LeftColumn(drawnUnit_) - drawnLeft_) >= step;
 }
