@@ -1,5 +1,9 @@
 #include "AppTitle.h"
 
+QString DesignCaptionText() {
+    return QCoreApplication::translate("AppTitle", DesignCaption);
+}
+
 QString MakeAppTitle(const QString& version) {
-    return QString::fromLatin1(DesignCaption) + QLatin1Char(' ') + version;
+    return DesignCaptionText() + QLatin1Char(' ') + version;
 }

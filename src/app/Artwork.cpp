@@ -103,6 +103,5 @@ void LogoView::paintEvent(QPaintEvent*) {
     small.setBold(false);
     p.setFont(small);
     p.setPen(QColor(0x27, 0x4C, 0x77));
-    p.drawText(QRectF(0, 140, 433, 24), Qt::AlignCenter,
-               QStringLiteral("microwave perimeter detector setup"));
+    p.drawText(QRectF(0, 140, 433, 24), Qt::AlignCenter, tr("microwave perimeter detector setup"));
 }

@@ -186,7 +186,7 @@ TfmMain::~TfmMain() {
 
 void TfmMain::BuildWindow() {
     setObjectName(QStringLiteral("fmMain"));
-    setWindowTitle(QString::fromLatin1(DesignCaption));
+    setWindowTitle(DesignCaptionText());
     setWindowIcon(AppIcon());
     setFont(DesignFont());
     auto* central = new QWidget(this);
@@ -467,7 +467,7 @@ void TfmMain::ShowException(const QString& message) {
         options_.reportError(message);
         return;
     }
-    QMessageBox::critical(this, QString::fromLatin1(DesignCaption), message);
+    QMessageBox::critical(this, DesignCaptionText(), message);
 }
 
 void TfmMain::showEvent(QShowEvent* event) {

@@ -20,10 +20,9 @@ public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override {
         bool result = false;
-        RunGuarded([&] { result = QApplication::notify(receiver, event); },
-                   [](const QString& m) {
-                       QMessageBox::critical(nullptr, QString::fromLatin1(DesignCaption), m);
-                   });
+        RunGuarded(
+            [&] { result = QApplication::notify(receiver, event); },
+            [](const QString& m) { QMessageBox::critical(nullptr, DesignCaptionText(), m); });
         return result;
     }
 };
