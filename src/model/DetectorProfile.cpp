@@ -3,6 +3,7 @@
 #include "SafeFile.h"
 #include "StatusTexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -70,16 +71,22 @@ ProfileReadResult Fail(const QString& file, const QString& field, const QString&
 bool CodeOf(const QJsonValue& v, unsigned width, unsigned& out, QString& problem) {
     const unsigned max = (1u << width) - 1u;
     if (!v.isDouble()) {
-        problem = QStringLiteral("must be a whole number from 0 to %1").arg(max);
+        problem =
+            QCoreApplication::translate("DetectorProfile", "must be a whole number from 0 to %1")
+                .arg(max);
         return false;
     }
     const double d = v.toDouble();
     if (!std::isfinite(d) || d != std::floor(d)) {
-        problem = QStringLiteral("must be a whole number from 0 to %1").arg(max);
+        problem =
+            QCoreApplication::translate("DetectorProfile", "must be a whole number from 0 to %1")
+                .arg(max);
         return false;
     }
     if (d < 0 || d > max) {
-        problem = QStringLiteral("%1 is out of range 0 to %2").arg(d, 0, 'f', 0).arg(max);
+        problem = QCoreApplication::translate("DetectorProfile", "%1 is out of range 0 to %2")
+                      .arg(d, 0, 'f', 0)
+                      .arg(max);
         return false;
     }
     out = unsigned(d);
@@ -89,11 +96,11 @@ bool CodeOf(const QJsonValue& v, unsigned width, unsigned& out, QString& problem
 bool TextOf(const QJsonObject& o, const char* key, QString& out, QString& problem) {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isUndefined()) {
-        problem = QStringLiteral("missing");
+        problem = QCoreApplication::translate("DetectorProfile", "missing");
         return false;
     }
     if (!v.isString()) {
-        problem = QStringLiteral("must be a text in double quotes");
+        problem = QCoreApplication::translate("DetectorProfile", "must be a text in double quotes");
         return false;
     }
     out = v.toString();
@@ -106,26 +113,40 @@ bool TextOf(const QJsonObject& o, const char* key, QString& out, QString& proble
 QString RangeProblem(const DetectorProfile& p, ProfileField f) {
     const unsigned v = p[f];
     const auto outside = [v](unsigned lo, unsigned hi) {
-        return QStringLiteral("%1 is out of range %2 to %3").arg(v).arg(lo).arg(hi);
+        return QCoreApplication::translate("DetectorProfile", "%1 is out of range %2 to %3")
+            .arg(v)
+            .arg(lo)
+            .arg(hi);
     };
     switch (f) {
     case F::senspp:
     case F::sensmp:
     case F::sensbp: {
         const unsigned last = unsigned(OfferedSensCodes(p[F::cs])) - 1;
-        if (v > last) return outside(0, last) + QStringLiteral(" for cs %1").arg(p[F::cs]);
+        if (v > last)
+            return QCoreApplication::translate("DetectorProfile",
+                                               "%1 is out of range %2 to %3 for cs %4")
+                .arg(v)
+                .arg(0)
+                .arg(last)
+                .arg(p[F::cs]);
         break;
     }
     case F::ctrl_pp_mp:
         // Special 2-HL: reg 1 with ctrl_pp_mp 1, offered with cs 1 only.
         if (v == 1 && (p[F::reg] != 1 || p[F::cs] != 1))
-            return QStringLiteral("1 (Special 2-HL) needs reg 1 and cs 1");
+            return QCoreApplication::translate("DetectorProfile",
+                                               "1 (Special 2-HL) needs reg 1 and cs 1");
         break;
     case F::dist: {
         const unsigned last = unsigned(FirstDistCode) + unsigned(ZoneItemCount(p[F::dev])) - 1;
         if (v < unsigned(FirstDistCode) || v > last)
-            return outside(unsigned(FirstDistCode), last) +
-                   QStringLiteral(" for a %1 detector").arg(ModelText(p[F::dev]));
+            return QCoreApplication::translate("DetectorProfile",
+                                               "%1 is out of range %2 to %3 for a %4 detector")
+                .arg(v)
+                .arg(unsigned(FirstDistCode))
+                .arg(last)
+                .arg(ModelText(p[F::dev]));
         break;
     }
     case F::reg:
@@ -184,44 +205,60 @@ QByteArray ProfileToJson(const DetectorProfile& p) {
 }
 
 QString ProfileReadResult::Message() const {
-    if (field.isEmpty()) return QStringLiteral("Profile \"%1\" %2.").arg(file, problem);
-    return QStringLiteral("Profile \"%1\", field \"%2\": %3.").arg(file, field, problem);
+    if (field.isEmpty())
+        return QCoreApplication::translate("DetectorProfile", "Profile \"%1\" %2.")
+            .arg(file, problem);
+    return QCoreApplication::translate("DetectorProfile", "Profile \"%1\", field \"%2\": %3.")
+        .arg(file, field, problem);
 }
 
 ProfileReadResult ParseProfile(const QByteArray& input, const QString& file) {
     if (input.size() > kMaxProfileBytes)
-        return Fail(file, {}, QStringLiteral("is larger than 64 KiB, so it is not a profile"));
+        return Fail(file, {},
+                    QCoreApplication::translate("DetectorProfile",
+                                                "is larger than 64 KiB, so it is not a profile"));
     QByteArray text = input;
     if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3); // as some editors save UTF-8
-    if (text.trimmed().isEmpty()) return Fail(file, {}, QStringLiteral("is empty"));
+    if (text.trimmed().isEmpty())
+        return Fail(file, {}, QCoreApplication::translate("DetectorProfile", "is empty"));
 
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
     if (err.error != QJsonParseError::NoError)
-        return Fail(
-            file, {},
-            QStringLiteral("is not a readable profile (%1 at byte %2; truncated or edited?)")
-                .arg(err.errorString())
-                .arg(err.offset));
-    if (!doc.isObject()) return Fail(file, {}, QStringLiteral("is not a profile (no object)"));
+        return Fail(file, {},
+                    QCoreApplication::translate(
+                        "DetectorProfile",
+                        "is not a readable profile (%1 at byte %2; truncated or edited?)")
+                        .arg(err.errorString())
+                        .arg(err.offset));
+    if (!doc.isObject())
+        return Fail(file, {},
+                    QCoreApplication::translate("DetectorProfile", "is not a profile (no object)"));
     const QJsonObject root = doc.object();
 
     for (auto it = root.begin(); it != root.end(); ++it) {
         bool known = false;
         for (const char* k : kTopKeys)
             known = known || it.key() == QLatin1String(k);
-        if (!known) return Fail(file, it.key(), QStringLiteral("not a profile field"));
+        if (!known)
+            return Fail(file, it.key(),
+                        QCoreApplication::translate("DetectorProfile", "not a profile field"));
     }
 
     QString problem, format;
     if (!TextOf(root, "format", format, problem)) return Fail(file, "format", problem);
     if (format != QLatin1String(kProfileFormat))
-        return Fail(file, "format", QStringLiteral("must be \"%1\"").arg(kProfileFormat));
+        return Fail(
+            file, "format",
+            QCoreApplication::translate("DetectorProfile", "must be \"%1\"").arg(kProfileFormat));
     const QJsonValue version = root.value(QStringLiteral("format_version"));
-    if (version.isUndefined()) return Fail(file, "format_version", QStringLiteral("missing"));
+    if (version.isUndefined())
+        return Fail(file, "format_version",
+                    QCoreApplication::translate("DetectorProfile", "missing"));
     if (!version.isDouble() || version.toDouble() != kProfileFormatVersion)
         return Fail(file, "format_version",
-                    QStringLiteral("must be %1 (the file is from another program version)")
+                    QCoreApplication::translate(
+                        "DetectorProfile", "must be %1 (the file is from another program version)")
                         .arg(kProfileFormatVersion));
 
     ProfileReadResult r;
@@ -232,7 +269,8 @@ ProfileReadResult ParseProfile(const QByteArray& input, const QString& file) {
     p.saved = QDateTime::fromString(saved, Qt::ISODate);
     if (!p.saved.isValid())
         return Fail(file, "saved",
-                    QStringLiteral("must be a date and time like 2025-03-14T09:26:53"));
+                    QCoreApplication::translate(
+                        "DetectorProfile", "must be a date and time like 2025-03-14T09:26:53"));
     // To the whole second, as profiles are written: a fraction of a second or
     // of a minute ("09:26.5") would be lost by the next save, and the saved
     // profile would no longer read back as the one read.
@@ -243,14 +281,19 @@ ProfileReadResult ParseProfile(const QByteArray& input, const QString& file) {
     for (G g : {G::Identity, G::Settings, G::PerUnit}) {
         const QString key = QLatin1String(GroupKey(g));
         const QJsonValue gv = root.value(key);
-        if (gv.isUndefined()) return Fail(file, key, QStringLiteral("missing"));
-        if (!gv.isObject()) return Fail(file, key, QStringLiteral("must be a group in { }"));
+        if (gv.isUndefined())
+            return Fail(file, key, QCoreApplication::translate("DetectorProfile", "missing"));
+        if (!gv.isObject())
+            return Fail(file, key,
+                        QCoreApplication::translate("DetectorProfile", "must be a group in { }"));
         const QJsonObject group = gv.toObject();
         int known = 0;
         for (const ProfileFieldInfo& i : kFields) {
             if (i.group != g) continue;
             const QJsonValue v = group.value(QLatin1String(i.name));
-            if (v.isUndefined()) return Fail(file, i.name, QStringLiteral("missing"));
+            if (v.isUndefined())
+                return Fail(file, i.name,
+                            QCoreApplication::translate("DetectorProfile", "missing"));
             if (!CodeOf(v, i.width, p[i.field], problem)) return Fail(file, i.name, problem);
             ++known;
         }
@@ -260,7 +303,10 @@ ProfileReadResult ParseProfile(const QByteArray& input, const QString& file) {
                 for (const ProfileFieldInfo& i : kFields)
                     ours = ours || (i.group == g && it.key() == QLatin1String(i.name));
                 if (!ours)
-                    return Fail(file, it.key(), QStringLiteral("not a field of \"%1\"").arg(key));
+                    return Fail(
+                        file, it.key(),
+                        QCoreApplication::translate("DetectorProfile", "not a field of \"%1\"")
+                            .arg(key));
             }
         }
     }
@@ -280,16 +326,23 @@ ProfileReadResult ReadProfile(const QString& path) {
         return ParseProfile(r.bytes, path);
     case S::Missing:
     case S::CannotOpen:
-        return Fail(path, {}, QStringLiteral("cannot be opened (%1)").arg(r.reason));
+        return Fail(path, {},
+                    QCoreApplication::translate("DetectorProfile", "cannot be opened (%1)")
+                        .arg(ShownReason(r.reason)));
     case S::Folder:
     case S::NotRegular:
-        return Fail(path, {}, QStringLiteral("is not a regular file"));
+        return Fail(path, {},
+                    QCoreApplication::translate("DetectorProfile", "is not a regular file"));
     case S::TooLarge:
-        return Fail(path, {}, QStringLiteral("is larger than 64 KiB, so it is not a profile"));
+        return Fail(path, {},
+                    QCoreApplication::translate("DetectorProfile",
+                                                "is larger than 64 KiB, so it is not a profile"));
     case S::CannotRead:
         break;
     }
-    return Fail(path, {}, QStringLiteral("cannot be read (%1)").arg(r.reason));
+    return Fail(path, {},
+                QCoreApplication::translate("DetectorProfile", "cannot be read (%1)")
+                    .arg(ShownReason(r.reason)));
 }
 
 FileResult WriteProfile(const QString& path, const DetectorProfile& p) {
@@ -298,7 +351,9 @@ FileResult WriteProfile(const QString& path, const DetectorProfile& p) {
     // still written, in place, once the room for it is reserved.
     options.inPlaceFallback = true;
     FileResult r = ReplaceFile(path, ProfileToJson(p), options);
-    if (!r.Ok()) r.message = QStringLiteral("Unable to write to %1\n%2").arg(path, r.Where());
+    if (!r.Ok())
+        r.message = QCoreApplication::translate("DetectorProfile", "Unable to write to %1\n%2")
+                        .arg(path, r.Where());
     return r;
 }
 
@@ -337,24 +392,32 @@ ProfileDiff DiffProfile(const DetectorProfile& p, const DetectorValues& current,
     auto now = [&](F f) { return ReportedValue(current, f); };
     if (p[F::dev] != now(F::dev)) {
         d.refused = true;
-        d.refusal = QStringLiteral("This profile is for a %1 detector; this detector is a %2. "
+        d.refusal =
+            QCoreApplication::translate(
+                "DetectorProfile", "This profile is for a %1 detector; this detector is a %2. "
                                    "Profiles are copied only between detectors of the same model.")
-                        .arg(ModelText(p[F::dev]), ModelText(now(F::dev)));
+                .arg(ModelText(p[F::dev]), ModelText(now(F::dev)));
         return d;
     }
     if (p[F::prog] != now(F::prog))
-        d.warnings << QStringLiteral("The profile was saved from firmware %1; this detector has "
-                                     "firmware %2.")
+        d.warnings << QCoreApplication::translate(
+                          "DetectorProfile",
+                          "The profile was saved from firmware %1; this detector has "
+                          "firmware %2.")
                           .arg(p[F::prog])
                           .arg(now(F::prog));
     if (p[F::cs] != now(F::cs)) {
-        QString w = QStringLiteral("The profile was saved from a detector with the other command "
+        QString w =
+            QCoreApplication::translate(
+                "DetectorProfile", "The profile was saved from a detector with the other command "
                                    "form (cs %1; this detector has cs %2).")
-                        .arg(p[F::cs])
-                        .arg(now(F::cs));
+                .arg(p[F::cs])
+                .arg(now(F::cs));
         if (now(F::cs) == 0)
-            w += QStringLiteral(" This detector offers only the sensitivity codes 0 to 18 and no "
-                                "\"Special 2-HL\" setup method.");
+            w += QLatin1Char(' ') +
+                 QCoreApplication::translate("DetectorProfile",
+                                             "This detector offers only the sensitivity codes 0 "
+                                             "to 18 and no \"Special 2-HL\" setup method.");
         d.warnings << w;
     }
 

@@ -12,15 +12,22 @@
 #include <stdexcept>
 
 namespace {
+constexpr char kUnableToWrite[] = QT_TRANSLATE_NOOP("IniFile", "Unable to write to %1\n%2: %3");
+
+QString InEnglish(const QString& path, const FileResult& r) {
+    return QString::fromLatin1(kUnableToWrite).arg(path, r.path, r.reason);
+}
+
 FileResult Explained(const QString& path, FileResult r) {
-    r.message = "Unable to write to " + path + "\n" + r.path + ": " + r.reason;
+    r.message = QCoreApplication::translate("IniFile", kUnableToWrite)
+                    .arg(path, r.path, ShownReason(r.reason));
     return r;
 }
 } // namespace
 
 IniWriteError::IniWriteError(const QString& path, const FileResult& refused)
-    : std::runtime_error(Explained(path, refused).message.toLocal8Bit().toStdString()), path_(path),
-      result_(Explained(path, refused)) {
+    : std::runtime_error(InEnglish(path, refused).toLocal8Bit().toStdString()), path_(path),
+      logText_(InEnglish(path, refused)), result_(Explained(path, refused)) {
     qCWarning(lcSettings) << "write refused:" << result_.Where();
 }
 

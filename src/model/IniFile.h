@@ -36,9 +36,10 @@
 #include <optional>
 #include <stdexcept>
 
-// A write the system refused. Message() (and what()) is "Unable to write to "
-// followed by the settings file's path and, on the next line, the absolute
-// path of the file and the system's reason ("Permission denied").
+// A write the system refused. Message() is "Unable to write to " followed by
+// the settings file's path and, on the next line, the absolute path of the
+// file and the system's reason ("Permission denied"), in the language
+// installed; LogText() (and what()) the same in English.
 // The refusal itself is the file operation's result, as for every other file.
 class IniWriteError : public std::runtime_error {
 public:
@@ -47,9 +48,11 @@ public:
     const QString& Reason() const { return result_.reason; }
     const FileResult& Result() const { return result_; }
     QString Message() const { return result_.Message(); }
+    const QString& LogText() const { return logText_; }
 
 private:
     QString path_;
+    QString logText_;
     FileResult result_;
 };
 
@@ -165,8 +168,8 @@ public:
     // Larger files read as unreadable: the program's own file is a few KiB.
     static constexpr qint64 MaxSize = 1 << 20;
     // The reason a write gives for a file in UTF-16.
-    static constexpr char kUtf16Reason[] =
-        "UTF-16 text, not 8-bit text (save it as 8-bit text, or remove it)";
+    static constexpr char kUtf16Reason[] = QT_TRANSLATE_NOOP(
+        "SafeFile", "UTF-16 text, not 8-bit text (save it as 8-bit text, or remove it)");
 
     explicit IniFile(QString path, QLocale locale = QLocale::system());
 

@@ -1,9 +1,14 @@
 #include "ProfileConfirmation.h"
+#include <QCoreApplication>
 #include <cstring>
 
-const char* const ProfileConfirmation::kPageLeft = "the Settings page was left";
-const char* const ProfileConfirmation::kLinkLost = "the link to the detector was lost";
-const char* const ProfileConfirmation::kOtherApply = "another Apply replaced the commands";
+// Kept in English; Text() shows them in the language installed.
+const char* const ProfileConfirmation::kPageLeft =
+    QT_TRANSLATE_NOOP("ProfileConfirmation", "the Settings page was left");
+const char* const ProfileConfirmation::kLinkLost =
+    QT_TRANSLATE_NOOP("ProfileConfirmation", "the link to the detector was lost");
+const char* const ProfileConfirmation::kOtherApply =
+    QT_TRANSLATE_NOOP("ProfileConfirmation", "another Apply replaced the commands");
 
 const CommandSlot& ProfileConfirmation::SlotOf(const PollCycle& c, int i) {
     return i == State ? c.StateCmd : i == Sens ? c.SensCmd : c.RangeCmd;
@@ -98,22 +103,29 @@ void ProfileConfirmation::Changed() {
 }
 
 QString ProfileConfirmation::Text() const {
-    const QString count = QStringLiteral("%1 of %2 confirmed").arg(ConfirmedCount()).arg(total_);
+    const QString count = QCoreApplication::translate("ProfileConfirmation", "%1 of %2 confirmed")
+                              .arg(ConfirmedCount())
+                              .arg(total_);
     switch (status_) {
     case Status::Idle:
         return {};
     case Status::Waiting:
-        return QStringLiteral("Waiting for the detector: ") + count;
+        return QCoreApplication::translate("ProfileConfirmation", "Waiting for the detector: %1")
+            .arg(count);
     case Status::Confirmed:
-        return QStringLiteral("Profile loaded: ") + count;
+        return QCoreApplication::translate("ProfileConfirmation", "Profile loaded: %1").arg(count);
     case Status::NotConfirmed:
-        return QStringLiteral("Not confirmed after %1 cycles: %2 (%3)")
+        return QCoreApplication::translate("ProfileConfirmation",
+                                           "Not confirmed after %1 cycles: %2 (%3)")
             .arg(cycles_ >= kCycleLimit ? kCycleLimit : allCycles_)
-            .arg(unconfirmed_.isEmpty() ? QStringLiteral("no field differs any more")
+            .arg(unconfirmed_.isEmpty() ? QCoreApplication::translate("ProfileConfirmation",
+                                                                      "no field differs any more")
                                         : unconfirmed_.join(QStringLiteral(", ")))
             .arg(count);
     case Status::Cancelled:
-        return QStringLiteral("Profile load cancelled (%1): ").arg(reason_) + count;
+        return QCoreApplication::translate("ProfileConfirmation", "Profile load cancelled (%1): %2")
+            .arg(QCoreApplication::translate("ProfileConfirmation", reason_.toUtf8().constData()),
+                 count);
     }
     return {};
 }
@@ -126,12 +138,16 @@ bool LoadProfileOnto(PollCycle& cycle, const DetectorProfile& p, bool withUnit,
     };
     // A zeroed record would read as a model-0 detector with every code 0.
     if (cycle.DeviceState() == EDevNone)
-        return refuse(QStringLiteral("No detector answers: nothing was sent."));
+        return refuse(QCoreApplication::translate("ProfileConfirmation",
+                                                  "No detector answers: nothing was sent."));
     const ProfileDiff d = DiffProfile(p, cycle.Values, withUnit);
-    if (d.refused) return refuse(d.refusal + QStringLiteral(" Nothing was sent."));
+    if (d.refused)
+        return refuse(QCoreApplication::translate("ProfileConfirmation", "%1 Nothing was sent.")
+                          .arg(d.refusal));
     if (d.commands.Count() == 0)
-        return refuse(QStringLiteral("The detector already has the profile's settings: nothing "
-                                     "was sent."));
+        return refuse(QCoreApplication::translate(
+            "ProfileConfirmation", "The detector already has the profile's settings: nothing was "
+                                   "sent."));
     cycle.QueueSettings(d.commands);
     tracker.Start(cycle, d.commands);
     return true;

@@ -14,9 +14,10 @@ void RepeatedWriteFailure::WriteString(IniFile& ini, const QString& section, con
             shown_.insert(what, e.Reason());
             throw;
         }
-        // A log line is one line: the message's second line follows after "; ".
+        // A log line is one line, in English: the message's second line
+        // follows after "; ".
         log_.WriteLog(QStringLiteral("[%1] %2=%3 not written: %4")
-                          .arg(section, key, value, QString(e.Message()).replace(u'\n', "; ")));
+                          .arg(section, key, value, QString(e.LogText()).replace(u'\n', "; ")));
         return;
     }
     shown_.remove(what);

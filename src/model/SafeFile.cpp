@@ -6,7 +6,16 @@
 #include <QRandomGenerator>
 
 QString FileResult::Where() const {
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + ShownReason(reason);
+}
+
+QString FileResult::WhereInEnglish() const {
     return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+}
+
+QString ShownReason(const QString& reason) {
+    // A text that is not in the catalogue (the system's) comes back unchanged.
+    return QCoreApplication::translate("SafeFile", reason.toUtf8().constData());
 }
 
 QString ReplacedTarget(const QString& path) {
@@ -25,7 +34,7 @@ FileResult FileResult::Failed(const QString& path, int err) {
     r.path = path;
     r.error = err;
     r.reason = SystemReason(err);
-    if (r.reason.isEmpty()) r.reason = QStringLiteral("Error %1").arg(err);
+    if (r.reason.isEmpty()) r.reason = QStringLiteral("Error %1").arg(err); // as strerror says it
     return r;
 }
 

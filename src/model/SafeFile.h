@@ -21,6 +21,7 @@
 // system's reason. The system side is SafeFileUnix.cpp (POSIX, with Linux's
 // extended attributes), or SafeFileQt.cpp (Qt alone) elsewhere.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
@@ -30,9 +31,11 @@
 
 // What a file operation did: nothing to report, or why not and where.
 struct FileResult {
-    QString path;   // the file or folder concerned, absolute
-    QString reason; // empty when it worked, else the system's reason
-    int error = 0;  // the errno behind the reason; 0 when none
+    QString path; // the file or folder concerned, absolute
+    // Empty when it worked, else the system's reason or one of the program's
+    // own (kept in English; Where() shows it in the language installed).
+    QString reason;
+    int error = 0; // the errno behind the reason; 0 when none
 
     // The whole text for the error box, in the words of the operation that
     // failed ("Unable to write to ..."); empty: Where() alone.
@@ -41,6 +44,8 @@ struct FileResult {
     bool Ok() const { return reason.isEmpty(); }
     // "<path>: <reason>", the line an error box puts under what failed.
     QString Where() const;
+    // The same in English, for a log file.
+    QString WhereInEnglish() const;
     // What the operator is told: empty when it worked.
     QString Message() const { return Ok() ? QString() : message.isEmpty() ? Where() : message; }
 
@@ -56,6 +61,11 @@ QString ReplacedTarget(const QString& path);
 
 // The system's text for an errno, in the user's language.
 QString SystemReason(int err);
+// `reason` as shown: the program's own reasons translated, the system's as
+// they are.
+QString ShownReason(const QString& reason);
+// The program's own reason for a file that is no regular file.
+inline constexpr char kNotRegularReason[] = QT_TRANSLATE_NOOP("SafeFile", "Not a regular file");
 
 Q_DECLARE_METATYPE(FileResult)
 

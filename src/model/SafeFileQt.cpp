@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kNotRegular = QStringLiteral("Not a regular file");
+const QString kNotRegular = QString::fromLatin1(kNotRegularReason);
 
 QString Absolute(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());

@@ -33,7 +33,7 @@ int Sync(int fd) {
 }
 
 const char kAccessAcl[] = "system.posix_acl_access";
-const QString kNotRegular = QStringLiteral("Not a regular file");
+const QString kNotRegular = QString::fromLatin1(kNotRegularReason);
 
 QByteArray Encoded(const QString& path) {
     return QFile::encodeName(path);
