@@ -1,4 +1,5 @@
 #include "NetLine.h"
+#include <QCoreApplication>
 
 #include <QElapsedTimer>
 #include <QUrl>
@@ -26,7 +27,8 @@ NetAddress ParseNetAddress(const QString& name) {
     NetAddress a;
     a.scheme = NetSchemeOf(name);
     if (a.scheme == NetScheme::None) {
-        a.error = QStringLiteral("it starts with neither tcp:// nor rfc2217://");
+        a.error =
+            QCoreApplication::translate("NetLine", "it starts with neither tcp:// nor rfc2217://");
         return a;
     }
     const QString n = name.trimmed();
@@ -35,7 +37,7 @@ NetAddress ParseNetAddress(const QString& name) {
     if (rest.startsWith(QLatin1Char('['))) {
         const qsizetype close = rest.indexOf(QLatin1Char(']'));
         if (close < 0) {
-            a.error = QStringLiteral("the IPv6 address has no closing ]");
+            a.error = QCoreApplication::translate("NetLine", "the IPv6 address has no closing ]");
             return a;
         }
         a.host = rest.mid(1, close - 1).toString();
@@ -46,16 +48,18 @@ NetAddress ParseNetAddress(const QString& name) {
         a.host = rest.left(colon < 0 ? rest.size() : colon).toString();
     }
     if (a.host.isEmpty()) {
-        a.error = QStringLiteral("the host is missing");
+        a.error = QCoreApplication::translate("NetLine", "the host is missing");
         return a;
     }
     for (const QChar c : std::as_const(a.host))
         if (c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('@')) {
-            a.error = QStringLiteral("the host \"%1\" is no name or address").arg(a.host);
+            a.error =
+                QCoreApplication::translate("NetLine", "the host \"%1\" is no name or address")
+                    .arg(a.host);
             return a;
         }
     if (colon < 0) {
-        a.error = QStringLiteral("the TCP port is missing (HOST:PORT)");
+        a.error = QCoreApplication::translate("NetLine", "the TCP port is missing (HOST:PORT)");
         return a;
     }
     const QStringView portText = rest.mid(colon + 1);
@@ -64,7 +68,8 @@ NetAddress ParseNetAddress(const QString& name) {
         ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     const int port = ok && portText.size() <= 5 ? portText.toInt() : 0;
     if (port < 1 || port > 65535) {
-        a.error = QStringLiteral("the TCP port \"%1\" is not a number from 1 to 65535")
+        a.error = QCoreApplication::translate("NetLine",
+                                              "the TCP port \"%1\" is not a number from 1 to 65535")
                       .arg(portText.toString());
         return a;
     }
@@ -281,9 +286,9 @@ NetLine::Check NetLine::Socket::FinishConnect(int waitMs) {
     pollfd p{fd, POLLOUT, 0};
     if (::poll(&p, 1, waitMs) <= 0) {
         if (since.elapsed() > NetLine::kConnectLimitMs)
-            return Fail(
-                PortFailure::Refused,
-                QStringLiteral("no answer within %1 s").arg(NetLine::kConnectLimitMs / 1000));
+            return Fail(PortFailure::Refused,
+                        QCoreApplication::translate("NetLine", "no answer within %1 s")
+                            .arg(NetLine::kConnectLimitMs / 1000));
         return {};
     }
     int err = 0;
@@ -305,7 +310,8 @@ NetLine::Check NetLine::Socket::Advance(int waitMs) {
         const int e = ::gai_error(&lookup->request);
         if (e == EAI_INPROGRESS) {
             if (since.elapsed() > NetLine::kConnectLimitMs)
-                return Fail(PortFailure::NoHost, QStringLiteral("no answer from the name service"));
+                return Fail(PortFailure::NoHost, QCoreApplication::translate(
+                                                     "NetLine", "no answer from the name service"));
             return {};
         }
         found = lookup->request.ar_result;
@@ -384,7 +390,8 @@ NetLine::Check NetLine::Open(const NetAddress& address, uint32_t baud) {
         gaicb* list[1] = {&l->request};
         if (::getaddrinfo_a(GAI_NOWAIT, list, 1, nullptr) != 0) {
             delete l;
-            return s.Fail(PortFailure::NoHost, QStringLiteral("the name service is unavailable"));
+            return s.Fail(PortFailure::NoHost, QCoreApplication::translate(
+                                                   "NetLine", "the name service is unavailable"));
         }
         s.lookup = l;
         s.phase = Socket::Phase::Resolving;
@@ -410,7 +417,7 @@ int NetLine::Read(uint8_t* buf, int capacity, bool* gone, QString* why) {
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
     if (n <= 0) {
         *gone = true;
-        *why = n == 0 ? QStringLiteral("the server closed the connection")
+        *why = n == 0 ? QCoreApplication::translate("NetLine", "the server closed the connection")
                       : QString::fromLocal8Bit(std::strerror(errno));
         return 0;
     }
@@ -450,7 +457,8 @@ bool NetLine::Connected() const {
     return false;
 }
 NetLine::Check NetLine::Open(const NetAddress&, uint32_t) {
-    return {PortFailure::Refused, QStringLiteral("network ports are not supported on this system")};
+    return {PortFailure::Refused, QCoreApplication::translate(
+                                      "NetLine", "network ports are not supported on this system")};
 }
 int NetLine::Read(uint8_t*, int, bool*, QString*) {
     return 0;

@@ -1,5 +1,6 @@
 #include "PortList.h"
 #include "NetLine.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -89,9 +90,12 @@ namespace {
 // Caption and value of each thing the system knows, in the tooltip's order.
 QList<QPair<QString, QString>> KnownFacts(const PortDetails& d) {
     QList<QPair<QString, QString>> facts;
-    if (!d.description.isEmpty()) facts.append({QStringLiteral("Description"), d.description});
-    if (!d.manufacturer.isEmpty()) facts.append({QStringLiteral("Manufacturer"), d.manufacturer});
-    if (!d.serialNumber.isEmpty()) facts.append({QStringLiteral("Serial number"), d.serialNumber});
+    if (!d.description.isEmpty())
+        facts.append({QCoreApplication::translate("PortList", "Description"), d.description});
+    if (!d.manufacturer.isEmpty())
+        facts.append({QCoreApplication::translate("PortList", "Manufacturer"), d.manufacturer});
+    if (!d.serialNumber.isEmpty())
+        facts.append({QCoreApplication::translate("PortList", "Serial number"), d.serialNumber});
     if (d.hasIds)
         facts.append({QStringLiteral("VID:PID"), QStringLiteral("%1:%2")
                                                      .arg(d.vendorId, 4, 16, QLatin1Char('0'))
