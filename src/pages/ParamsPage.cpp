@@ -128,7 +128,8 @@ public:
     }
 };
 
-const char* const kThresholdsCaption = "Display threshold excess by";
+const char* const kThresholdsCaption =
+    QT_TRANSLATE_NOOP("ParamsPage", "Display threshold excess by");
 
 // The widest canonical cell text ("#.####" below 100) and factor text.
 const char* const kWidestCell = "00.0000";

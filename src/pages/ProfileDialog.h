@@ -24,7 +24,7 @@ class ProfileDialog : public QDialog {
     Q_OBJECT
 public:
     // The check box's text.
-    static constexpr char kWithUnitText[] = "also address and letter";
+    static constexpr char kWithUnitText[] = QT_TR_NOOP("also address and letter");
 
     ProfileDialog(DetectorProfile profile, const QString& file, const PollCycle& cycle,
                   QWidget* parent = nullptr);

@@ -178,8 +178,8 @@ QByteArray RecordReport::Pdf(const RecordInputs& in, const ChartSnapshot& chart)
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                       QPageLayout::Millimeter));
-        pdf.setTitle(QCoreApplication::translate("RecordReport", "Commissioning record ") +
-                     in.when.toString(Qt::ISODate));
+        pdf.setTitle(QCoreApplication::translate("RecordReport", "Commissioning record %1")
+                         .arg(in.when.toString(Qt::ISODate)));
         pdf.setCreator(in.program);
         QPainter p(&pdf);
         const double width = pdf.width();
@@ -223,10 +223,10 @@ QByteArray RecordReport::Pdf(const RecordInputs& in, const ChartSnapshot& chart)
         y += Mm(p, 5.2);
         p.setFont(PageFont(8.5));
         p.drawText(QRectF(0, y, width, Mm(p, 4.5)), Qt::AlignLeft | Qt::AlignVCenter,
-                   QCoreApplication::translate("RecordReport", "window ") + chart.period +
-                       QCoreApplication::translate(
-                           "RecordReport", ", signal in % of the average level; marks PL (green), "
-                                           "LL (blue), HL (red); alarm bars (red)"));
+                   QCoreApplication::translate(
+                       "RecordReport", "window %1, signal in % of the average level; marks PL "
+                                       "(green), LL (blue), HL (red); alarm bars (red)")
+                       .arg(chart.period));
         y += Mm(p, 6);
         const QRectF chartRect(
             0, y, width,

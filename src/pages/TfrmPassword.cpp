@@ -113,7 +113,8 @@ void ApplyAccessResult(Shell& shell, int result) {
         shell.SetWindowCaption(shell.AppTitle());
     } else if (result == TfrmPassword::Yes) {
         shell.SetAccessMode(AccessDeveloper);
-        shell.SetWindowCaption(shell.AppTitle() + QLatin1String(DeveloperCaptionSuffix));
+        shell.SetWindowCaption(
+            QCoreApplication::translate("TfrmPassword", DeveloperCaption).arg(shell.AppTitle()));
     }
     shell.UpdatePageTabs();
 }

@@ -8,6 +8,7 @@
 // it is centred over it) and reuse it for every F10. AccessApplied follows
 // every close; the window connects it to the Settings page's
 // UpdateOscillogram.
+#include <QCoreApplication>
 #include <QDialog>
 #include <functional>
 
@@ -63,8 +64,10 @@ private:
 void actEnterPasswordExecute(Shell& shell, TfrmPassword& dialog);
 
 // OK: normal access and the plain caption; Yes: developer access and the
-// caption with " : Developer access"; any other result changes neither. Then,
+// caption "<title> : Developer access"; any other result changes neither. Then,
 // in every case, UpdatePageTabs.
 void ApplyAccessResult(Shell& shell, int result);
 
-inline constexpr char DeveloperCaptionSuffix[] = " : Developer access";
+// The title in developer access; %1 is the plain title.
+inline constexpr char DeveloperCaption[] =
+    QT_TRANSLATE_NOOP("TfrmPassword", "%1 : Developer access");

@@ -20,9 +20,8 @@
 namespace {
 
 QString Threshold(double percent, unsigned code) {
-    return FormatCell(percent, QLocale::c()) +
-           QCoreApplication::translate("RecordReport", " %  (code ") + QString::number(code) +
-           QLatin1Char(')');
+    return QCoreApplication::translate("RecordReport", "%1 %  (code %2)")
+        .arg(FormatCell(percent, QLocale::c()), QString::number(code));
 }
 
 QString UtcOffset(const QDateTime& when) {
@@ -84,7 +83,8 @@ QString Native(const QString& path) {
 
 FileResult Failed(const QString& path, const QString& reason) {
     FileResult r = FileResult::Failed(path, reason);
-    r.message = QCoreApplication::translate("RecordReport", "The record was not saved: ") + reason;
+    r.message =
+        QCoreApplication::translate("RecordReport", "The record was not saved: %1").arg(reason);
     return r;
 }
 
@@ -298,15 +298,15 @@ FileResult RecordWriter::Write(const QString& recordsDir, const QString& folderN
 
     const FileResult folder = MakeFolders(recordsDir);
     if (!folder.Ok())
-        return Failed(recordsDir,
-                      QCoreApplication::translate("RecordReport", "cannot create the folder ") +
-                          Native(recordsDir) + QStringLiteral(".\n") + folder.Where());
+        return Failed(recordsDir, QCoreApplication::translate("RecordReport",
+                                                              "cannot create the folder %1.\n%2")
+                                      .arg(Native(recordsDir), folder.Where()));
     const QDir root(recordsDir);
     TempFolder tmp(recordsDir, folderName);
     if (!tmp.Made().Ok())
-        return Failed(recordsDir, QCoreApplication::translate("RecordReport", "cannot write in ") +
-                                      Native(recordsDir) + QStringLiteral(": ") +
-                                      tmp.Made().reason + QLatin1Char('.'));
+        return Failed(recordsDir,
+                      QCoreApplication::translate("RecordReport", "cannot write in %1: %2.")
+                          .arg(Native(recordsDir), ShownReason(tmp.Made().reason)));
 
     for (const RecordFile& f : files) {
         QByteArray bytes;
@@ -314,17 +314,16 @@ FileResult RecordWriter::Write(const QString& recordsDir, const QString& folderN
             bytes = f.make();
         } catch (const std::exception& e) {
             return Failed(recordsDir,
-                          f.name +
-                              QCoreApplication::translate("RecordReport", " could not be made: ") +
-                              QString::fromLocal8Bit(e.what()) + QLatin1Char('.'));
+                          QCoreApplication::translate("RecordReport", "%1 could not be made: %2.")
+                              .arg(f.name, QString::fromLocal8Bit(e.what())));
         }
         // Each file synced and read back, so the rename never publishes a
         // record whose contents are not all on the disk.
         const FileResult written = WriteNewFile(tmp.FilePath(f.name), bytes);
         if (!written.Ok())
-            return Failed(recordsDir, QCoreApplication::translate("RecordReport", "cannot write ") +
-                                          Native(written.path) + QStringLiteral(": ") +
-                                          written.reason + QLatin1Char('.'));
+            return Failed(recordsDir,
+                          QCoreApplication::translate("RecordReport", "cannot write %1: %2.")
+                              .arg(Native(written.path), ShownReason(written.reason)));
     }
 
     const QString base = root.filePath(folderName);
@@ -336,13 +335,12 @@ FileResult RecordWriter::Write(const QString& recordsDir, const QString& folderN
         }
         if (placed.error == EEXIST || placed.error == ENOTEMPTY) continue;
         return Failed(recordsDir,
-                      QCoreApplication::translate("RecordReport", "cannot rename ") +
-                          Native(tmp.Path()) + QCoreApplication::translate("RecordReport", " to ") +
-                          Native(target) + QStringLiteral(": ") + placed.reason + QLatin1Char('.'));
+                      QCoreApplication::translate("RecordReport", "cannot rename %1 to %2: %3.")
+                          .arg(Native(tmp.Path()), Native(target), ShownReason(placed.reason)));
     }
-    return Failed(recordsDir,
-                  QCoreApplication::translate("RecordReport", "too many records named ") +
-                      folderName + QLatin1Char('.'));
+    return Failed(
+        recordsDir,
+        QCoreApplication::translate("RecordReport", "too many records named %1.").arg(folderName));
 }
 
 int RemoveStaleRecordTemporaries(const QString& recordsDir, const QDateTime& now) {

@@ -3,6 +3,7 @@
 #include "DetectorValues.h"
 #include "FactoryTables.h"
 #include "NumberText.h"
+#include <QCoreApplication>
 #include <climits>
 #include <cmath>
 
@@ -27,7 +28,7 @@ void OscillogramModel::Touch(bool view) {
 }
 
 QString OscillogramModel::PeriodText() const {
-    return QString::number(OscSeconds) + QStringLiteral(" s");
+    return QCoreApplication::translate("OscillogramModel", "%1 s").arg(QString::number(OscSeconds));
 }
 
 void OscillogramModel::InitialState(int chartWidth) {

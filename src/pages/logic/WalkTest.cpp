@@ -208,7 +208,8 @@ WalkPlanRead ReadWalkPlan(const QString& path) {
         break;
     }
     r.error = PlanFail(
-        path, QCoreApplication::translate("WalkTest", "cannot be read (%1)").arg(f.reason));
+        path,
+        QCoreApplication::translate("WalkTest", "cannot be read (%1)").arg(ShownReason(f.reason)));
     return r;
 }
 
