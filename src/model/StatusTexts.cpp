@@ -4,7 +4,7 @@
 #include "NumberText.h"
 
 QString WithUnit(const QString& number, const char* unit) {
-    return number + QStringLiteral("  ") + QLatin1String(unit);
+    return number + QStringLiteral("  ") + QCoreApplication::translate("StatusTexts", unit);
 }
 
 IdentityTexts IdentityOf(const DetectorValues& v) {

@@ -13,7 +13,10 @@ class FactoryTables;
 // What a label shows for a value no packet has brought yet, or a blanked one.
 inline constexpr char NoValue[] = "---";
 // Unit texts in the order zone length, signal level, sensitivity, speed, supply.
-inline constexpr const char* UnitText[5] = {"m", "mV", "%", "m/s", "V"};
+inline constexpr const char* UnitText[5] = {
+    QT_TRANSLATE_NOOP("StatusTexts", "m"), QT_TRANSLATE_NOOP("StatusTexts", "mV"),
+    QT_TRANSLATE_NOOP("StatusTexts", "%"), QT_TRANSLATE_NOOP("StatusTexts", "m/s"),
+    QT_TRANSLATE_NOOP("StatusTexts", "V")};
 
 inline constexpr const char* StateNames[8] = {QT_TRANSLATE_NOOP("StatusTexts", "Normal"),
                                               QT_TRANSLATE_NOOP("StatusTexts", "Alarm"),
