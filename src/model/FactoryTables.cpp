@@ -85,10 +85,10 @@ void RangeLists::Reserve(qsizetype n) {
 FactoryTables::FactoryTables(const QLocale& locale)
     : SenseTable(MakeGrid(SenseRows, SenseCols)), ZoneTable(MakeGrid(ZoneRows, ZoneCols)),
       locale_(locale) {
-    SenseTable[0][0] = QStringLiteral("Sens");
-    SenseTable[1][0] = QStringLiteral("  PL");
-    SenseTable[2][0] = QStringLiteral("  LL");
-    SenseTable[3][0] = QStringLiteral("  HL");
+    SenseTable[0][0] = QLatin1String(QT_TRANSLATE_NOOP("FactoryTables", "Sens"));
+    SenseTable[1][0] = QLatin1String(QT_TRANSLATE_NOOP("FactoryTables", "  PL"));
+    SenseTable[2][0] = QLatin1String(QT_TRANSLATE_NOOP("FactoryTables", "  LL"));
+    SenseTable[3][0] = QLatin1String(QT_TRANSLATE_NOOP("FactoryTables", "  HL"));
     for (int n = 0; n < SensCodeCount; ++n) {
         percentText_[n] = QString::number(SensCodeToPercent(n));
         SenseTable[0][n + 1] = percentText_[n];
@@ -99,8 +99,8 @@ FactoryTables::FactoryTables(const QLocale& locale)
             SenseTable[r.row][n + 1] = defaultCell_[r.row - 1][n];
         }
     }
-    ZoneTable[0][0] = QStringLiteral("Zone");
-    ZoneTable[1][0] = QStringLiteral("Sens");
+    ZoneTable[0][0] = QLatin1String(QT_TRANSLATE_NOOP("FactoryTables", "Zone"));
+    ZoneTable[1][0] = QLatin1String(QT_TRANSLATE_NOOP("FactoryTables", "Sens"));
     for (int d = FirstDistCode; d <= LastDistCode; ++d) {
         metresText_[d] = QString::number(DistCodeToMeters(d));
         defaultZoneText_[d] = QString::number(DefaultZoneSens(d));
@@ -287,9 +287,10 @@ QStringList SelectFilterItems() {
 }
 
 QStringList ThresholdDisplayItems() {
-    return {QStringLiteral("Signal level like indicator "),
-            QStringLiteral("Signal level NOT like indicator "), QStringLiteral("Indicator only"),
-            QStringLiteral("Signal only")};
+    return {QLatin1String(QT_TRANSLATE_NOOP("FactoryTables", "Signal level like indicator ")),
+            QLatin1String(QT_TRANSLATE_NOOP("FactoryTables", "Signal level NOT like indicator ")),
+            QLatin1String(QT_TRANSLATE_NOOP("FactoryTables", "Indicator only")),
+            QLatin1String(QT_TRANSLATE_NOOP("FactoryTables", "Signal only"))};
 }
 
 int ListPosition(int stored, int itemCount) {

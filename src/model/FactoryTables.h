@@ -61,7 +61,9 @@ public:
     const QLocale& Locale() const { return locale_; }
 
     // Row 0 "Sens" + percent per code; rows 1..3 "  PL", "  LL", "  HL" + the
-    // thresholds in "#.####"; column n + 1 is sensitivity code n.
+    // thresholds in "#.####"; column n + 1 is sensitivity code n. The
+    // headings are English, translated where they are shown (context
+    // "FactoryTables").
     TextGrid SenseTable;
     // Row 0 "Zone" + metres; row 1 "Sens" + sensitivity codes; column d - 1 is
     // distance code d.
@@ -137,7 +139,7 @@ inline constexpr int kBusAddressCount = 12;
 // Items of the Properties page lists and radio group, in order.
 QStringList TenPercentFilterItems(); // "0" ... "10", "15" ... "200" (25 items)
 QStringList SelectFilterItems();     // "1" ... "10", "15" ... "200" (25 items)
-QStringList ThresholdDisplayItems(); // the four choices of rgThresholds
+QStringList ThresholdDisplayItems(); // the four choices of rgThresholds, in English
 
 // Built-in positions and the settings file's positions made safe for their lists.
 inline constexpr int DefaultSelectPosition = 9;     // the item "10"

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -64,7 +65,12 @@ Qt::ItemFlags TextGridModel::flags(const QModelIndex& index) const {
 
 QVariant TextGridModel::headerData(int section, Qt::Orientation o, int role) const {
     if (role != Qt::DisplayRole) return {};
-    return o == Qt::Horizontal ? Cell(0, section + 1) : Cell(section + 1, 0);
+    // The row headings are words; the column headings numbers.
+    return o == Qt::Horizontal ? Cell(0, section + 1) : FactoryText(Cell(section + 1, 0));
+}
+
+QString TextGridModel::FactoryText(const QString& english) {
+    return QCoreApplication::translate("FactoryTables", english.toUtf8().constData());
 }
 
 void TextGridModel::Reload() {
@@ -220,7 +226,7 @@ ParamsPage::ParamsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     auto* radios = new QVBoxLayout(rgThresholds);
     const QStringList items = ThresholdDisplayItems();
     for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items[i]);
+        auto* b = new QRadioButton(TextGridModel::FactoryText(items[i]));
         rgThresholdsItems->addButton(b, i);
         radios->addWidget(b);
     }

@@ -40,7 +40,9 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
     // The heading of the heading row and column ("Sens", "Zone").
-    QString CornerText() const { return Cell(0, 0); }
+    QString CornerText() const { return FactoryText(Cell(0, 0)); }
+    // A text of the factory tables as shown, in the language installed.
+    static QString FactoryText(const QString& english);
     // Text in table coordinates (headings included); empty outside the table.
     QString Cell(int row, int col) const;
     // The table's cells were rewritten.
