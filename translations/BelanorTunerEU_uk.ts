@@ -2,6 +2,264 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Signal level bar</source>
+        <translation>Шкала рівня сигналу</translation>
+    </message>
+    <message>
+        <source>The signal level and its maximum while the units are aligned</source>
+        <translation>Рівень сигналу та його максимум під час юстування блоків</translation>
+    </message>
+    <message>
+        <source>Reset maximum</source>
+        <translation>Скинути максимум</translation>
+    </message>
+    <message>
+        <source>Key F8</source>
+        <translation>Клавіша F8</translation>
+    </message>
+    <message>
+        <source>Zone length, m</source>
+        <translation>Довжина зони, м</translation>
+    </message>
+    <message>
+        <source>Setup method</source>
+        <translation>Спосіб налаштування</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Чутливість</translation>
+    </message>
+    <message>
+        <source>Threshold PL</source>
+        <translation>Поріг PL</translation>
+    </message>
+    <message>
+        <source>Threshold LL</source>
+        <translation>Поріг LL</translation>
+    </message>
+    <message>
+        <source>Threshold HL</source>
+        <translation>Поріг HL</translation>
+    </message>
+    <message>
+        <source>Minimum speed, m/s</source>
+        <translation>Мінімальна швидкість, м/с</translation>
+    </message>
+    <message>
+        <source>Maximum speed, m/s</source>
+        <translation>Максимальна швидкість, м/с</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адреса</translation>
+    </message>
+    <message>
+        <source>Unit ID</source>
+        <translation>Літера</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Key F5: sends the settings to the detector</source>
+        <translation>Клавіша F5: надсилає налаштування у сповіщувач</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Back to the settings the detector reports</source>
+        <translation>Повернути налаштування, які повідомляє сповіщувач</translation>
+    </message>
+    <message>
+        <source>Save alarm count</source>
+        <translation>Зберігати лічбу тривог</translation>
+    </message>
+    <message>
+        <source>Key F6</source>
+        <translation>Клавіша F6</translation>
+    </message>
+    <message>
+        <source>Reset alarm count</source>
+        <translation>Скинути лічбу тривог</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Протокол</translation>
+    </message>
+    <message>
+        <source>Key Ctrl+E: saves the walk test as a commissioning record</source>
+        <translation>Клавіша Ctrl+E: зберігає тест проходом як протокол введення в експлуатацію</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Зберегти профіль</translation>
+    </message>
+    <message>
+        <source>Key Ctrl+Shift+S</source>
+        <translation>Клавіша Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Load profile</source>
+        <translation>Завантажити профіль</translation>
+    </message>
+    <message>
+        <source>Key Ctrl+O</source>
+        <translation>Клавіша Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Oscillogram</source>
+        <translation>Осцилограма</translation>
+    </message>
+    <message>
+        <source>The signal with its thresholds and alarms</source>
+        <translation>Сигнал із порогами та тривогами</translation>
+    </message>
+    <message>
+        <source>Raise max Y</source>
+        <translation>Збільшити макс. Y</translation>
+    </message>
+    <message>
+        <source>Key Ctrl+A</source>
+        <translation>Клавіша Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Lower max Y</source>
+        <translation>Зменшити макс. Y</translation>
+    </message>
+    <message>
+        <source>Key Ctrl+S</source>
+        <translation>Клавіша Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Longer time window</source>
+        <translation>Довше вікно часу</translation>
+    </message>
+    <message>
+        <source>Key Ctrl+Q</source>
+        <translation>Клавіша Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Shorter time window</source>
+        <translation>Коротше вікно часу</translation>
+    </message>
+    <message>
+        <source>Key Ctrl+W</source>
+        <translation>Клавіша Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показувати</translation>
+    </message>
+    <message>
+        <source>Key F7 steps through the display modes</source>
+        <translation>Клавіша F7 перемикає режими показу</translation>
+    </message>
+    <message>
+        <source>Show until alarm</source>
+        <translation>Показувати до тривоги</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Autoscaling Y</source>
+        <translation>Автомасштаб Y</translation>
+    </message>
+    <message>
+        <source>Key Ctrl+Z</source>
+        <translation>Клавіша Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Walk test crossings</source>
+        <translation>Проходи тесту проходом</translation>
+    </message>
+    <message>
+        <source>One row per crossing: where, the result, the alarm time, the peak, the threshold and the margin</source>
+        <translation>Один рядок на прохід: де, результат, час до тривоги, пік, поріг і запас</translation>
+    </message>
+    <message>
+        <source>Start crossing</source>
+        <translation>Почати прохід</translation>
+    </message>
+    <message>
+        <source>Key Ctrl+T</source>
+        <translation>Клавіша Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Time-out, s</source>
+        <translation>Тайм-аут, с</translation>
+    </message>
+    <message>
+        <source>Margin limit, points</source>
+        <translation>Межа запасу, пункти</translation>
+    </message>
+    <message>
+        <source>Quiet check, s</source>
+        <translation>Контроль тиші, с</translation>
+    </message>
+    <message>
+        <source>Threshold to sensitivity table</source>
+        <translation>Таблиця поріг – чутливість</translation>
+    </message>
+    <message>
+        <source>Threshold to zone length table</source>
+        <translation>Таблиця поріг – довжина зони</translation>
+    </message>
+    <message>
+        <source>New Kdc factor</source>
+        <translation>Новий коефіцієнт Kdc</translation>
+    </message>
+    <message>
+        <source>Existing Kdc factor</source>
+        <translation>Поточний коефіцієнт Kdc</translation>
+    </message>
+    <message>
+        <source>New Urd factor</source>
+        <translation>Новий коефіцієнт Urd</translation>
+    </message>
+    <message>
+        <source>Existing Urd factor</source>
+        <translation>Поточний коефіцієнт Urd</translation>
+    </message>
+    <message>
+        <source>Signal fluctuations over 10% to be filtered</source>
+        <translation>Фільтрувати коливання сигналу понад 10%</translation>
+    </message>
+    <message>
+        <source>Signal scaling to counts per second</source>
+        <translation>Масштаб сигналу у відліках за секунду</translation>
+    </message>
+    <message>
+        <source>Key F5</source>
+        <translation>Клавіша F5</translation>
+    </message>
+    <message>
+        <source>Access code</source>
+        <translation>Код доступу</translation>
+    </message>
+    <message>
+        <source>Settings the profile changes</source>
+        <translation>Налаштування, які змінює профіль</translation>
+    </message>
+    <message>
+        <source>One row per setting: the detector&apos;s value and the profile&apos;s</source>
+        <translation>Один рядок на налаштування: значення сповіщувача і значення профілю</translation>
+    </message>
+</context>
+<context>
+    <name>AppTitle</name>
+    <message>
+        <source>Microwave intrusion - detector programming software</source>
+        <translation>Радіохвильові сповіщувачі – програма налаштування</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Signal:</source>
@@ -21,6 +279,171 @@
     </message>
 </context>
 <context>
+    <name>DetectorProfile</name>
+    <message>
+        <source>must be a whole number from 0 to %1</source>
+        <translation>має бути цілим числом від 0 до %1</translation>
+    </message>
+    <message>
+        <source>%1 is out of range 0 to %2</source>
+        <translation>%1 поза діапазоном від 0 до %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>відсутнє</translation>
+    </message>
+    <message>
+        <source>must be a text in double quotes</source>
+        <translation>має бути текстом у подвійних лапках</translation>
+    </message>
+    <message>
+        <source>%1 is out of range %2 to %3</source>
+        <translation>%1 поза діапазоном від %2 до %3</translation>
+    </message>
+    <message>
+        <source>%1 is out of range %2 to %3 for cs %4</source>
+        <translation>%1 поза діапазоном від %2 до %3 для cs %4</translation>
+    </message>
+    <message>
+        <source>1 (Special 2-HL) needs reg 1 and cs 1</source>
+        <translation>1 (Спеціальний 2-HL) потребує reg 1 і cs 1</translation>
+    </message>
+    <message>
+        <source>%1 is out of range %2 to %3 for a %4 detector</source>
+        <translation>%1 поза діапазоном від %2 до %3 для сповіщувача %4</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot; %2.</source>
+        <translation>Профіль «%1» %2.</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%1&quot;, field &quot;%2&quot;: %3.</source>
+        <translation>Профіль «%1», поле «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>is larger than 64 KiB, so it is not a profile</source>
+        <translation>більший за 64 КіБ, отже, це не профіль</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>порожній</translation>
+    </message>
+    <message>
+        <source>is not a readable profile (%1 at byte %2; truncated or edited?)</source>
+        <translation>не читається як профіль (%1 у байті %2; обрізаний чи змінений вручну?)</translation>
+    </message>
+    <message>
+        <source>is not a profile (no object)</source>
+        <translation>не є профілем (немає обʼєкта)</translation>
+    </message>
+    <message>
+        <source>not a profile field</source>
+        <translation>не є полем профілю</translation>
+    </message>
+    <message>
+        <source>must be &quot;%1&quot;</source>
+        <translation>має бути «%1»</translation>
+    </message>
+    <message>
+        <source>must be %1 (the file is from another program version)</source>
+        <translation>має бути %1 (файл від іншої версії програми)</translation>
+    </message>
+    <message>
+        <source>must be a date and time like 2025-03-14T09:26:53</source>
+        <translation>має бути датою і часом на зразок 2025-03-14T09:26:53</translation>
+    </message>
+    <message>
+        <source>must be a group in { }</source>
+        <translation>має бути групою в { }</translation>
+    </message>
+    <message>
+        <source>not a field of &quot;%1&quot;</source>
+        <translation>не є полем «%1»</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1)</source>
+        <translation>не відкривається (%1)</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>не є звичайним файлом</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>не читається (%1)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1
+%2</source>
+        <translation>Не вдається записати в %1
+%2</translation>
+    </message>
+    <message>
+        <source>This profile is for a %1 detector; this detector is a %2. Profiles are copied only between detectors of the same model.</source>
+        <translation>Цей профіль для сповіщувача %1; цей сповіщувач – %2. Профілі переносяться лише між сповіщувачами однієї моделі.</translation>
+    </message>
+    <message>
+        <source>The profile was saved from firmware %1; this detector has firmware %2.</source>
+        <translation>Профіль збережено з прошивки %1; у цього сповіщувача прошивка %2.</translation>
+    </message>
+    <message>
+        <source>The profile was saved from a detector with the other command form (cs %1; this detector has cs %2).</source>
+        <translation>Профіль збережено зі сповіщувача з іншою формою команд (cs %1; у цього сповіщувача cs %2).</translation>
+    </message>
+    <message>
+        <source>This detector offers only the sensitivity codes 0 to 18 and no &quot;Special 2-HL&quot; setup method.</source>
+        <translation>Цей сповіщувач має лише коди чутливості від 0 до 18 і не має способу налаштування «Спеціальний 2-HL».</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryTables</name>
+    <message>
+        <source>Sens</source>
+        <translation>Чутл.</translation>
+    </message>
+    <message>
+        <source>  PL</source>
+        <translation>  PL</translation>
+    </message>
+    <message>
+        <source>  LL</source>
+        <translation>  LL</translation>
+    </message>
+    <message>
+        <source>  HL</source>
+        <translation>  HL</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Зона</translation>
+    </message>
+    <message>
+        <source>Signal level like indicator </source>
+        <translation>Рівень сигналу як індикатор</translation>
+    </message>
+    <message>
+        <source>Signal level NOT like indicator </source>
+        <translation>Рівень сигналу НЕ як індикатор</translation>
+    </message>
+    <message>
+        <source>Indicator only</source>
+        <translation>Лише індикатор</translation>
+    </message>
+    <message>
+        <source>Signal only</source>
+        <translation>Лише сигнал</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1
+%2: %3</source>
+        <translation>Не вдається записати в %1
+%2: %3</translation>
+    </message>
+</context>
+<context>
     <name>LanguageBox</name>
     <message>
         <source>Language:</source>
@@ -33,6 +456,21 @@
     <message>
         <source>The window speaks %1 from the next start.</source>
         <translation>Вікно перейде на %1 під час наступного запуску.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>The language of the window, from the next start</source>
+        <translation>Мова вікна, з наступного запуску</translation>
+    </message>
+</context>
+<context>
+    <name>LogoView</name>
+    <message>
+        <source>microwave perimeter detector setup</source>
+        <translation>налаштування радіохвильових сповіщувачів периметра</translation>
     </message>
 </context>
 <context>
@@ -87,6 +525,53 @@
     </message>
 </context>
 <context>
+    <name>NetLine</name>
+    <message>
+        <source>it starts with neither tcp:// nor rfc2217://</source>
+        <translation>він не починається ні з tcp://, ні з rfc2217://</translation>
+    </message>
+    <message>
+        <source>the IPv6 address has no closing ]</source>
+        <translation>в адреси IPv6 немає закривальної ]</translation>
+    </message>
+    <message>
+        <source>the host is missing</source>
+        <translation>не вказано хост</translation>
+    </message>
+    <message>
+        <source>the host &quot;%1&quot; is no name or address</source>
+        <translation>хост «%1» – не імʼя і не адреса</translation>
+    </message>
+    <message>
+        <source>the TCP port is missing (HOST:PORT)</source>
+        <translation>не вказано TCP-порт (HOST:PORT)</translation>
+    </message>
+    <message>
+        <source>the TCP port &quot;%1&quot; is not a number from 1 to 65535</source>
+        <translation>TCP-порт «%1» – не число від 1 до 65535</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>немає відповіді протягом %1 с</translation>
+    </message>
+    <message>
+        <source>no answer from the name service</source>
+        <translation>немає відповіді від служби імен</translation>
+    </message>
+    <message>
+        <source>the name service is unavailable</source>
+        <translation>служба імен недоступна</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>сервер закрив зʼєднання</translation>
+    </message>
+    <message>
+        <source>network ports are not supported on this system</source>
+        <translation>мережеві порти в цій системі не підтримуються</translation>
+    </message>
+</context>
+<context>
     <name>OscillogramControls</name>
     <message>
         <source>Oscillogram</source>
@@ -115,6 +600,13 @@
     <message>
         <source>max X:</source>
         <translation>макс. X:</translation>
+    </message>
+</context>
+<context>
+    <name>OscillogramModel</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
     </message>
 </context>
 <context>
@@ -167,12 +659,145 @@
         <source>Apply device settings</source>
         <translation>Застосувати налаштування сповіщувача</translation>
     </message>
+    <message>
+        <source>Display threshold excess by</source>
+        <translation>Показувати перевищення порогу за</translation>
+    </message>
+</context>
+<context>
+    <name>PortFailure</name>
+    <message>
+        <source>No port selected: no serial port was found.</source>
+        <translation>Порт не вибрано: послідовний порт не знайдено.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Is the adapter plugged in?</source>
+        <translation>%1 не існує. Адаптер підключено?</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial port, so it was not opened.</source>
+        <translation>%1 – не послідовний порт, тому його не відкрито.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1.</source>
+        <translation>Немає прав на відкриття %1.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1. Add your user to the group &apos;%2&apos; (sudo usermod -aG %2 $USER), then log out and back in.</source>
+        <translation>Немає прав на відкриття %1. Додайте користувача до групи «%2» (sudo usermod -aG %2 $USER), потім вийдіть із системи й увійдіть знову.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program%2. Close that program, or choose another port.</source>
+        <translation>%1 зайнятий іншою програмою%2. Закрийте ту програму або виберіть інший порт.</translation>
+    </message>
+    <message>
+        <source>The port name %1 contains a line break, so it could not be remembered; it was not opened. Rename the link, or choose another port.</source>
+        <translation>Назва порту %1 містить розрив рядка, тому її не можна запамʼятати; порт не відкрито. Перейменуйте посилання або виберіть інший порт.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its device path %2 is too long to be locked (a lock file name has at most %3 bytes). Create the device under a shorter path.</source>
+        <translation>%1 не відкривається: шлях пристрою %2 задовгий для блокування (назва файлу блокування – не більше %3 байт). Створіть пристрій за коротшим шляхом.</translation>
+    </message>
+    <message>
+        <source>%1 went away while it was open (adapter unplugged?). It is opened again when it is back.</source>
+        <translation>%1 зник під час роботи (адаптер відключено?). Його буде відкрито знову, коли він зʼявиться.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2. Write a network port as tcp://HOST:PORT or rfc2217://HOST:PORT.</source>
+        <translation>%1 не відкривається: %2. Мережевий порт записується як tcp://HOST:PORT або rfc2217://HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>The host of %1 was not found (%2). Check the name, or give the device server&apos;s IP address.</source>
+        <translation>Хост %1 не знайдено (%2). Перевірте імʼя або вкажіть IP-адресу сервера портів.</translation>
+    </message>
+    <message>
+        <source>Cannot connect to %1 (%2). Is the device server on, reachable, and its port set to TCP server mode? It is tried again every 1.2 s.</source>
+        <translation>Немає звʼязку з %1 (%2). Сервер портів увімкнено, він доступний, а його порт у режимі TCP-сервера? Повторна спроба кожні 1,2 с.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 ended (%2). It is opened again when the device server is back.</source>
+        <translation>Зʼєднання з %1 перервано (%2). Його буде відкрито знову, коли сервер портів зʼявиться.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>Не вдається відкрити %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не вдається відкрити %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PortList</name>
+    <message>
+        <source>Description</source>
+        <translation>Опис</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Виробник</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серійний номер</translation>
+    </message>
 </context>
 <context>
     <name>ProfileActions</name>
     <message>
         <source>Profile saved: %1</source>
         <translation>Профіль збережено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileConfirmation</name>
+    <message>
+        <source>the Settings page was left</source>
+        <translation>сторінку «Налаштування» залишено</translation>
+    </message>
+    <message>
+        <source>the link to the detector was lost</source>
+        <translation>звʼязок зі сповіщувачем втрачено</translation>
+    </message>
+    <message>
+        <source>another Apply replaced the commands</source>
+        <translation>інше «Застосувати» замінило команди</translation>
+    </message>
+    <message>
+        <source>%1 of %2 confirmed</source>
+        <translation>підтверджено %1 з %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the detector: %1</source>
+        <translation>Очікування сповіщувача: %1</translation>
+    </message>
+    <message>
+        <source>Profile loaded: %1</source>
+        <translation>Профіль завантажено: %1</translation>
+    </message>
+    <message>
+        <source>Not confirmed after %1 cycles: %2 (%3)</source>
+        <translation>Не підтверджено (циклів: %1): %2 (%3)</translation>
+    </message>
+    <message>
+        <source>no field differs any more</source>
+        <translation>жодне поле більше не відрізняється</translation>
+    </message>
+    <message>
+        <source>Profile load cancelled (%1): %2</source>
+        <translation>Завантаження профілю перервано (%1): %2</translation>
+    </message>
+    <message>
+        <source>No detector answers: nothing was sent.</source>
+        <translation>Сповіщувач не відповідає: нічого не надіслано.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was sent.</source>
+        <translation>%1 Нічого не надіслано.</translation>
+    </message>
+    <message>
+        <source>The detector already has the profile&apos;s settings: nothing was sent.</source>
+        <translation>Сповіщувач уже має налаштування профілю: нічого не надіслано.</translation>
     </message>
 </context>
 <context>
@@ -224,6 +849,10 @@ Comment: %1</source>
     <message>
         <source>%1 stays %2 (profile: %3)</source>
         <translation>%1 лишається %2 (у профілі: %3)</translation>
+    </message>
+    <message>
+        <source>also address and letter</source>
+        <translation>також адресу й літеру</translation>
     </message>
 </context>
 <context>
@@ -380,14 +1009,6 @@ Do you want to replace it?</source>
 <context>
     <name>RecordReport</name>
     <message>
-        <source> %  (code </source>
-        <translation> %  (код </translation>
-    </message>
-    <message>
-        <source>The record was not saved: </source>
-        <translation>Протокол не збережено: </translation>
-    </message>
-    <message>
         <source>Model</source>
         <translation>Модель</translation>
     </message>
@@ -508,44 +1129,12 @@ Do you want to replace it?</source>
         <translation>Межа запасу %1 пунктів; тайм-аут %2 с.</translation>
     </message>
     <message>
-        <source>cannot create the folder </source>
-        <translation>не вдається створити теку </translation>
-    </message>
-    <message>
-        <source>cannot write in </source>
-        <translation>не вдається записати в </translation>
-    </message>
-    <message>
-        <source> could not be made: </source>
-        <translation> не вдалося створити: </translation>
-    </message>
-    <message>
-        <source>cannot write </source>
-        <translation>не вдається записати </translation>
-    </message>
-    <message>
-        <source>cannot rename </source>
-        <translation>не вдається перейменувати </translation>
-    </message>
-    <message>
-        <source> to </source>
-        <translation> на </translation>
-    </message>
-    <message>
-        <source>too many records named </source>
-        <translation>забагато протоколів з назвою </translation>
-    </message>
-    <message>
         <source>Walk test</source>
         <translation>Тест проходом</translation>
     </message>
     <message>
         <source>Settings in force</source>
         <translation>Чинні налаштування</translation>
-    </message>
-    <message>
-        <source>Commissioning record </source>
-        <translation>Протокол введення в експлуатацію </translation>
     </message>
     <message>
         <source>Commissioning record</source>
@@ -580,14 +1169,6 @@ Do you want to replace it?</source>
         <translation>Вікно осцилограми, як на екрані</translation>
     </message>
     <message>
-        <source>window </source>
-        <translation>вікно </translation>
-    </message>
-    <message>
-        <source>, signal in % of the average level; marks PL (green), LL (blue), HL (red); alarm bars (red)</source>
-        <translation>, сигнал у % від середнього рівня; мітки PL (зелена), LL (синя), HL (червона); стовпчики тривог (червоні)</translation>
-    </message>
-    <message>
         <source>Site:</source>
         <translation>Обʼєкт:</translation>
     </message>
@@ -602,6 +1183,59 @@ Do you want to replace it?</source>
     <message>
         <source>Signature:</source>
         <translation>Підпис:</translation>
+    </message>
+    <message>
+        <source>%1 %  (code %2)</source>
+        <translation>%1 %  (код %2)</translation>
+    </message>
+    <message>
+        <source>The record was not saved: %1</source>
+        <translation>Протокол не збережено: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1.
+%2</source>
+        <translation>не вдається створити теку %1.
+%2</translation>
+    </message>
+    <message>
+        <source>cannot write in %1: %2.</source>
+        <translation>не вдається записати в %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made: %2.</source>
+        <translation>не вдалося створити %1: %2.</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <translation>не вдається записати %1: %2.</translation>
+    </message>
+    <message>
+        <source>cannot rename %1 to %2: %3.</source>
+        <translation>не вдається перейменувати %1 на %2: %3.</translation>
+    </message>
+    <message>
+        <source>too many records named %1.</source>
+        <translation>забагато протоколів з назвою %1.</translation>
+    </message>
+    <message>
+        <source>Commissioning record %1</source>
+        <translation>Протокол введення в експлуатацію %1</translation>
+    </message>
+    <message>
+        <source>window %1, signal in % of the average level; marks PL (green), LL (blue), HL (red); alarm bars (red)</source>
+        <translation>вікно %1, сигнал у % від середнього рівня; мітки PL (зелена), LL (синя), HL (червона); стовпчики тривог (червоні)</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>UTF-16 text, not 8-bit text (save it as 8-bit text, or remove it)</source>
+        <translation>текст в UTF-16, а не 8-бітний (збережіть його як 8-бітний текст або видаліть)</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Не звичайний файл</translation>
     </message>
 </context>
 <context>
@@ -713,6 +1347,26 @@ Do you want to replace it?</source>
         <source>Radio</source>
         <translation>Радіо</translation>
     </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>м/с</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
 </context>
 <context>
     <name>TfmMain</name>
@@ -731,6 +1385,22 @@ Do you want to replace it?</source>
     <message>
         <source>Properties &lt;F9&gt;</source>
         <translation>Властивості &lt;F9&gt;</translation>
+    </message>
+    <message>
+        <source>Connection port</source>
+        <translation>Порт підключення</translation>
+    </message>
+    <message>
+        <source>The serial port the detector is connected to; F4 opens the list</source>
+        <translation>Послідовний порт, до якого підключено сповіщувач; F4 відкриває список</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Сторінки</translation>
+    </message>
+    <message>
+        <source>F1 About, F2 Calibration, F3 Settings; Ctrl+D switches the outdoor palette</source>
+        <translation>F1 Про програму, F2 Юстування, F3 Налаштування; Ctrl+D перемикає вуличну палітру</translation>
     </message>
 </context>
 <context>
@@ -758,6 +1428,10 @@ Do you want to replace it?</source>
     <message>
         <source>Wrong password!!!</source>
         <translation>Неправильний пароль!!!</translation>
+    </message>
+    <message>
+        <source>%1 : Developer access</source>
+        <translation>%1 : Доступ розробника</translation>
     </message>
 </context>
 <context>
