@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Autoscaling Y&lt;Ctrl-Z&gt;</source>
-        <translation>Y automatisch skalieren&lt;Ctrl-Z&gt;</translation>
+        <translation>Auto-Skala Y&lt;Ctrl-Z&gt;</translation>
     </message>
     <message>
         <source>max Y:</source>

@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Autoscaling Y&lt;Ctrl-Z&gt;</source>
-        <translation>Autoskalowanie Y&lt;Ctrl-Z&gt;</translation>
+        <translation>Autoskala Y&lt;Ctrl-Z&gt;</translation>
     </message>
     <message>
         <source>max Y:</source>

@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Set detection zone length. Walk test the perimeter. Check for alarms. Switch to manual setup mode, if necessary.</source>
-        <translation>Задайте длину зоны обнаружения. Проведите тест проходом по периметру. Проверьте тревоги. При необходимости перейдите в ручной режим настройки.</translation>
+        <translation>Задайте длину зоны обнаружения. Проведите тест проходом по периметру. Проверьте тревоги. Если нужно, перейдите в ручную настройку.</translation>
     </message>
     <message>
         <source>Walk test the perimeter. Check for alarms. Change threshold values, if necessary.</source>
@@ -1321,7 +1321,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Special 1</source>
-        <translation>Специальный 1</translation>
+        <translation>Спец. 1</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -1333,7 +1333,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Special 2</source>
-        <translation>Специальный 2</translation>
+        <translation>Спец. 2</translation>
     </message>
     <message>
         <source>Relay</source>

@@ -1270,11 +1270,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Zone length:</source>
-        <translation>Довжина зони:</translation>
+        <translation>Довж. зони:</translation>
     </message>
     <message>
         <source>Setup method:</source>
-        <translation>Налаштування:</translation>
+        <translation>Спосіб:</translation>
     </message>
     <message>
         <source>Sensitivity:</source>
@@ -1321,7 +1321,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Special 1</source>
-        <translation>Спеціальний 1</translation>
+        <translation>Спец. 1</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -1333,7 +1333,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Special 2</source>
-        <translation>Спеціальний 2</translation>
+        <translation>Спец. 2</translation>
     </message>
     <message>
         <source>Relay</source>
