@@ -24,19 +24,23 @@ constexpr ProfileFieldInfo Info(F f, T t, const char* label, G g) {
     return {f, t, DefOf(t).key, label, DefOf(t).width, g};
 }
 const std::array<ProfileFieldInfo, kProfileFieldCount> kFields = {{
-    Info(F::dev, T::dev, "Model", G::Identity),
-    Info(F::prog, T::prog, "Firmware", G::Identity),
-    Info(F::cs, T::cs, "Command form", G::Identity),
-    Info(F::senspp, T::senspp, "PL threshold code", G::Settings),
-    Info(F::ctrl_pp_mp, T::ctrl_pp_mp, "PL/LL control (Special 2)", G::Settings),
-    Info(F::sensmp, T::sensmp, "LL threshold code", G::Settings),
-    Info(F::sensbp, T::sensbp, "HL threshold code", G::Settings),
-    Info(F::vel_min, T::vel_min, "Vmin code", G::Settings),
-    Info(F::vel_max, T::vel_max, "Vmax code", G::Settings),
-    Info(F::dist, T::dist, "Zone length code", G::Settings),
-    Info(F::reg, T::reg, "Setup method code", G::Settings),
-    Info(F::adr, T::adr, "Bus address", G::PerUnit),
-    Info(F::letter, T::letter, "Unit ID", G::PerUnit),
+    Info(F::dev, T::dev, QT_TRANSLATE_NOOP("DetectorProfile", "Model"), G::Identity),
+    Info(F::prog, T::prog, QT_TRANSLATE_NOOP("DetectorProfile", "Firmware"), G::Identity),
+    Info(F::cs, T::cs, QT_TRANSLATE_NOOP("DetectorProfile", "Command form"), G::Identity),
+    Info(F::senspp, T::senspp, QT_TRANSLATE_NOOP("DetectorProfile", "PL threshold code"),
+         G::Settings),
+    Info(F::ctrl_pp_mp, T::ctrl_pp_mp,
+         QT_TRANSLATE_NOOP("DetectorProfile", "PL/LL control (Special 2)"), G::Settings),
+    Info(F::sensmp, T::sensmp, QT_TRANSLATE_NOOP("DetectorProfile", "LL threshold code"),
+         G::Settings),
+    Info(F::sensbp, T::sensbp, QT_TRANSLATE_NOOP("DetectorProfile", "HL threshold code"),
+         G::Settings),
+    Info(F::vel_min, T::vel_min, QT_TRANSLATE_NOOP("DetectorProfile", "Vmin code"), G::Settings),
+    Info(F::vel_max, T::vel_max, QT_TRANSLATE_NOOP("DetectorProfile", "Vmax code"), G::Settings),
+    Info(F::dist, T::dist, QT_TRANSLATE_NOOP("DetectorProfile", "Zone length code"), G::Settings),
+    Info(F::reg, T::reg, QT_TRANSLATE_NOOP("DetectorProfile", "Setup method code"), G::Settings),
+    Info(F::adr, T::adr, QT_TRANSLATE_NOOP("DetectorProfile", "Bus address"), G::PerUnit),
+    Info(F::letter, T::letter, QT_TRANSLATE_NOOP("DetectorProfile", "Unit ID"), G::PerUnit),
 }};
 
 const char* GroupKey(ProfileGroup g) {

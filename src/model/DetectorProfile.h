@@ -54,7 +54,7 @@ struct ProfileFieldInfo {
     ProfileField field;
     TelemetryField telemetry;
     const char* name;  // the key in the file and in messages
-    const char* label; // for the change table
+    const char* label; // for the change table, English (context "DetectorProfile")
     unsigned width;    // bits in telemetry and command frame
     ProfileGroup group;
 };

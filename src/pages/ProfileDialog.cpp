@@ -28,7 +28,8 @@ QString FileFilter() {
 
 QString FieldText(ProfileField f) {
     const ProfileFieldInfo& i = InfoOf(f);
-    return QStringLiteral("%1 (%2)").arg(QLatin1String(i.label), QLatin1String(i.name));
+    return QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("DetectorProfile", i.label),
+                                         QLatin1String(i.name));
 }
 
 // As the status panel shows it: the unit ID is the letter code + 1.
