@@ -394,6 +394,58 @@
         <source>This detector offers only the sensitivity codes 0 to 18 and no &quot;Special 2-HL&quot; setup method.</source>
         <translation>Dieser Melder bietet nur die Empfindlichkeitscodes 0 bis 18 und kein Einstellverfahren „Spezial 2-HL“.</translation>
     </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Command form</source>
+        <translation>Befehlsform</translation>
+    </message>
+    <message>
+        <source>PL threshold code</source>
+        <translation>Code der Schwelle PL</translation>
+    </message>
+    <message>
+        <source>PL/LL control (Special 2)</source>
+        <translation>Steuerung PL/LL (Spezial 2)</translation>
+    </message>
+    <message>
+        <source>LL threshold code</source>
+        <translation>Code der Schwelle LL</translation>
+    </message>
+    <message>
+        <source>HL threshold code</source>
+        <translation>Code der Schwelle HL</translation>
+    </message>
+    <message>
+        <source>Vmin code</source>
+        <translation>Code Vmin</translation>
+    </message>
+    <message>
+        <source>Vmax code</source>
+        <translation>Code Vmax</translation>
+    </message>
+    <message>
+        <source>Zone length code</source>
+        <translation>Code der Zonenlänge</translation>
+    </message>
+    <message>
+        <source>Setup method code</source>
+        <translation>Code des Einstellverfahrens</translation>
+    </message>
+    <message>
+        <source>Bus address</source>
+        <translation>Busadresse</translation>
+    </message>
+    <message>
+        <source>Unit ID</source>
+        <translation>Geräte-ID</translation>
+    </message>
 </context>
 <context>
     <name>FactoryTables</name>

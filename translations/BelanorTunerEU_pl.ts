@@ -394,6 +394,58 @@
         <source>This detector offers only the sensitivity codes 0 to 18 and no &quot;Special 2-HL&quot; setup method.</source>
         <translation>Ta czujka ma tylko kody czułości od 0 do 18 i nie ma metody ustawiania „Specjalny 2-HL”.</translation>
     </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Oprogramowanie</translation>
+    </message>
+    <message>
+        <source>Command form</source>
+        <translation>Forma poleceń</translation>
+    </message>
+    <message>
+        <source>PL threshold code</source>
+        <translation>Kod progu PL</translation>
+    </message>
+    <message>
+        <source>PL/LL control (Special 2)</source>
+        <translation>Sterowanie PL/LL (Specjalny 2)</translation>
+    </message>
+    <message>
+        <source>LL threshold code</source>
+        <translation>Kod progu LL</translation>
+    </message>
+    <message>
+        <source>HL threshold code</source>
+        <translation>Kod progu HL</translation>
+    </message>
+    <message>
+        <source>Vmin code</source>
+        <translation>Kod Vmin</translation>
+    </message>
+    <message>
+        <source>Vmax code</source>
+        <translation>Kod Vmax</translation>
+    </message>
+    <message>
+        <source>Zone length code</source>
+        <translation>Kod długości strefy</translation>
+    </message>
+    <message>
+        <source>Setup method code</source>
+        <translation>Kod metody ustawiania</translation>
+    </message>
+    <message>
+        <source>Bus address</source>
+        <translation>Adres na magistrali</translation>
+    </message>
+    <message>
+        <source>Unit ID</source>
+        <translation>ID urządzenia</translation>
+    </message>
 </context>
 <context>
     <name>FactoryTables</name>

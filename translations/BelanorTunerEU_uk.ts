@@ -394,6 +394,58 @@
         <source>This detector offers only the sensitivity codes 0 to 18 and no &quot;Special 2-HL&quot; setup method.</source>
         <translation>Цей сповіщувач має лише коди чутливості від 0 до 18 і не має способу налаштування «Спеціальний 2-HL».</translation>
     </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Прошивка</translation>
+    </message>
+    <message>
+        <source>Command form</source>
+        <translation>Форма команд</translation>
+    </message>
+    <message>
+        <source>PL threshold code</source>
+        <translation>Код порогу PL</translation>
+    </message>
+    <message>
+        <source>PL/LL control (Special 2)</source>
+        <translation>Керування PL/LL (Спеціальний 2)</translation>
+    </message>
+    <message>
+        <source>LL threshold code</source>
+        <translation>Код порогу LL</translation>
+    </message>
+    <message>
+        <source>HL threshold code</source>
+        <translation>Код порогу HL</translation>
+    </message>
+    <message>
+        <source>Vmin code</source>
+        <translation>Код Vmin</translation>
+    </message>
+    <message>
+        <source>Vmax code</source>
+        <translation>Код Vmax</translation>
+    </message>
+    <message>
+        <source>Zone length code</source>
+        <translation>Код довжини зони</translation>
+    </message>
+    <message>
+        <source>Setup method code</source>
+        <translation>Код способу налаштування</translation>
+    </message>
+    <message>
+        <source>Bus address</source>
+        <translation>Адреса на шині</translation>
+    </message>
+    <message>
+        <source>Unit ID</source>
+        <translation>Літера</translation>
+    </message>
 </context>
 <context>
     <name>FactoryTables</name>
