@@ -220,7 +220,7 @@ void AddWalkTest(RecordInputs& in, const WalkTest& walk) {
     in.walkVerdict = walk.VerdictLine(c);
     in.walkTest.append({QCoreApplication::translate("RecordReport", "Walk-test verdict"),
                         WalkTest::VerdictText(walk.Overall())});
-    in.walkHeader = {QStringLiteral("#"),
+    in.walkHeader = {QCoreApplication::translate("RecordReport", "#"),
                      QCoreApplication::translate("RecordReport", "Crossing"),
                      QCoreApplication::translate("RecordReport", "Result"),
                      QCoreApplication::translate("RecordReport", "To alarm, s"),
