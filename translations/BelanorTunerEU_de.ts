@@ -1278,6 +1278,10 @@ Soll die Datei ersetzt werden?</translation>
         <source>window %1, signal in % of the average level; marks PL (green), LL (blue), HL (red); alarm bars (red)</source>
         <translation>Fenster %1, Signal in % des mittleren Pegels; Marken PL (grün), LL (blau), HL (rot); Alarmbalken (rot)</translation>
     </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

@@ -1278,6 +1278,10 @@ Czy zastąpić plik?</translation>
         <source>window %1, signal in % of the average level; marks PL (green), LL (blue), HL (red); alarm bars (red)</source>
         <translation>okno %1, sygnał w % średniego poziomu; znaczniki PL (zielony), LL (niebieski), HL (czerwony); słupki alarmów (czerwone)</translation>
     </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

@@ -1278,6 +1278,10 @@ Do you want to replace it?</source>
         <source>window %1, signal in % of the average level; marks PL (green), LL (blue), HL (red); alarm bars (red)</source>
         <translation>окно %1, сигнал в % от среднего уровня; метки PL (зелёная), LL (синяя), HL (красная); столбики тревог (красные)</translation>
     </message>
+    <message>
+        <source>#</source>
+        <translation>№</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>

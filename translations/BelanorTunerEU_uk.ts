@@ -1278,6 +1278,10 @@ Do you want to replace it?</source>
         <source>window %1, signal in % of the average level; marks PL (green), LL (blue), HL (red); alarm bars (red)</source>
         <translation>вікно %1, сигнал у % від середнього рівня; мітки PL (зелена), LL (синя), HL (червона); стовпчики тривог (червоні)</translation>
     </message>
+    <message>
+        <source>#</source>
+        <translation>№</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
