@@ -28,7 +28,7 @@ FileResult Explained(const QString& path, FileResult r) {
 IniWriteError::IniWriteError(const QString& path, const FileResult& refused)
     : std::runtime_error(InEnglish(path, refused).toLocal8Bit().toStdString()), path_(path),
       logText_(InEnglish(path, refused)), result_(Explained(path, refused)) {
-    qCWarning(lcSettings) << "write refused:" << result_.Where();
+    qCWarning(lcSettings) << "write refused:" << result_.WhereInEnglish();
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -95,5 +96,56 @@ TEST(RepeatedWriteFailure, OneBoxPerReasonThenLogLinesUntilASuccess) {
     EXPECT_FALSE(QFile::exists(dir.filePath("none.log")));
 }
 #endif
+
+// A catalogue that answers every text of the program with a marked copy.
+class MarkingCatalogue : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return source && *source ? QStringLiteral("~") + QString::fromUtf8(source) : QString();
+    }
+};
+
+// The box speaks the language installed; the traffic log keeps to English,
+// the program's own reason included.
+TEST(RepeatedWriteFailure, BoxInTheLanguageLogLineInEnglish) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("BelanorTunerEU.ini");
+    const QString logPath = dir.filePath("BelanorTunerEU.log");
+    {
+        QFile f(logPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // A settings file in UTF-16: refused with the program's own reason.
+        QFile ini(path);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("\xFF\xFE[\0C\0]\0");
+    }
+    ManualClock clock;
+    TrafficLog log(clock, logPath);
+    log.Start("start");
+    MarkingCatalogue marking;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
+    RepeatedWriteFailure port(log);
+    IniFile ini(path);
+    QString shown;
+    try {
+        port.WriteString(ini, "Connection", "ComPort", "4");
+    } catch (const IniWriteError& e) {
+        shown = e.Message();
+    }
+    port.WriteString(ini, "Connection", "ComPort", "4"); // the repeat: a log line
+    QCoreApplication::removeTranslator(&marking);
+
+    const QString abs = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString reason = QString::fromLatin1(IniFile::kUtf16Reason);
+    EXPECT_EQ(shown, "~Unable to write to " + path + "\n" + abs + ": ~" + reason);
+    QFile f(logPath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString all = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(all.contains("  [Connection] ComPort=4 not written: Unable to write to " + path +
+                             "; " + abs + ": " + reason + "\n"))
+        << all.toStdString();
+    EXPECT_FALSE(all.contains('~')) << all.toStdString();
+}
 
 } // namespace
