@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>The profile was saved from firmware %1; this detector has firmware %2.</source>
-        <translation>Das Profil wurde mit Firmware %1 gespeichert; dieser Melder hat Firmware %2.</translation>
+        <translation>Das Profil stammt von einem Melder mit Firmware %1; dieser Melder hat Firmware %2.</translation>
     </message>
     <message>
         <source>The profile was saved from a detector with the other command form (cs %1; this detector has cs %2).</source>

@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>The profile was saved from firmware %1; this detector has firmware %2.</source>
-        <translation>Profil zapisano z oprogramowania %1; ta czujka ma oprogramowanie %2.</translation>
+        <translation>Profil zapisano z czujki z oprogramowaniem %1; ta czujka ma oprogramowanie %2.</translation>
     </message>
     <message>
         <source>The profile was saved from a detector with the other command form (cs %1; this detector has cs %2).</source>

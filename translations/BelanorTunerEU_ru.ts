@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>The profile was saved from firmware %1; this detector has firmware %2.</source>
-        <translation>Профиль сохранён с прошивки %1; у этого извещателя прошивка %2.</translation>
+        <translation>Профиль сохранён с извещателя с прошивкой %1; у этого извещателя прошивка %2.</translation>
     </message>
     <message>
         <source>The profile was saved from a detector with the other command form (cs %1; this detector has cs %2).</source>

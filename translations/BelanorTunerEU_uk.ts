@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>The profile was saved from firmware %1; this detector has firmware %2.</source>
-        <translation>Профіль збережено з прошивки %1; у цього сповіщувача прошивка %2.</translation>
+        <translation>Профіль збережено зі сповіщувача з прошивкою %1; у цього сповіщувача прошивка %2.</translation>
     </message>
     <message>
         <source>The profile was saved from a detector with the other command form (cs %1; this detector has cs %2).</source>
