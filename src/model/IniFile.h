@@ -36,10 +36,11 @@
 #include <optional>
 #include <stdexcept>
 
-// A write the system refused. Message() is "Unable to write to " followed by
-// the settings file's path and, on the next line, the absolute path of the
-// file and the system's reason ("Permission denied"), in the language
-// installed; LogText() (and what()) the same in English.
+// A write the system refused. Message() (and what(), which the error box of an
+// escaping exception shows) is "Unable to write to " followed by the settings
+// file's path and, on the next line, the absolute path of the file and the
+// system's reason ("Permission denied"), in the language installed; LogText()
+// the same in English.
 // The refusal itself is the file operation's result, as for every other file.
 class IniWriteError : public std::runtime_error {
 public:

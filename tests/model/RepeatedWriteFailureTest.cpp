@@ -132,6 +132,8 @@ TEST(RepeatedWriteFailure, BoxInTheLanguageLogLineInEnglish) {
         port.WriteString(ini, "Connection", "ComPort", "4");
     } catch (const IniWriteError& e) {
         shown = e.Message();
+        // What the error box of an exception that escapes a handler shows.
+        EXPECT_EQ(QString::fromLocal8Bit(e.what()), shown);
     }
     port.WriteString(ini, "Connection", "ComPort", "4"); // the repeat: a log line
     QCoreApplication::removeTranslator(&marking);
