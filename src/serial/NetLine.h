@@ -86,10 +86,7 @@ public:
     NetLine(const NetLine&) = delete;
     NetLine& operator=(const NetLine&) = delete;
 
-    struct Check {
-        PortFailure failure = PortFailure::None;
-        QString detail;
-    };
+    using Check = PortCheck;
 
     // How long Open waits for the connect, and how long a connect may take in
     // all before the port counts as failed.

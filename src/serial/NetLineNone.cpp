@@ -1,0 +1,22 @@
+// Network ports need the POSIX sockets of Unix so far: elsewhere every open
+// fails saying so.
+#include "NetLine.h"
+
+struct NetLine::Socket {};
+NetLine::NetLine() : s_(new Socket) {}
+NetLine::~NetLine() = default;
+bool NetLine::Connected() const {
+    return false;
+}
+NetLine::Check NetLine::Open(const NetAddress&, uint32_t) {
+    return {PortFailure::Other, QStringLiteral("network ports are not supported on this system")};
+}
+int NetLine::Read(uint8_t*, int, bool*, QString*) {
+    return 0;
+}
+int NetLine::Write(const uint8_t*, int, bool*, QString*) {
+    return 0;
+}
+NetLine::Check NetLine::LastFailure() const {
+    return {};
+}
