@@ -34,7 +34,7 @@ NetAddress ParseNetAddress(const QString& name);
 // 0xFF doubled; incoming data has commands, option negotiation and
 // subnegotiations taken out, IAC IAC turned back into 0xFF, with any sequence
 // split across reads carried over. Replies the far side is owed (and the line
-// settings, once it agrees to the com port option) collect in Pending().
+// settings, once it agrees to the com port option) collect for TakePending().
 class TelnetLayer {
 public:
     static constexpr uint8_t IAC = 255, DONT = 254, DO = 253, WONT = 252, WILL = 251, SB = 250,
