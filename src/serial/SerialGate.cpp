@@ -89,14 +89,17 @@ void SerialGate::ClosePort() {
     port_.reset();
 }
 
+void SerialGate::DropIfLost(const PortCheck& lost) {
+    if (lost.failure == PortFailure::None) return;
+    ClosePort();
+    Fail(lost);
+}
+
 int SerialGate::ReadPort(uint8_t* buf, int capacity) {
     if (!port_ || !buf || capacity < 1) return 0;
     PortCheck lost;
     const int n = port_->Read(buf, capacity, &lost);
-    if (lost.failure != PortFailure::None) {
-        ClosePort();
-        Fail(lost);
-    }
+    DropIfLost(lost);
     return n;
 }
 
@@ -104,9 +107,6 @@ int SerialGate::WritePort(const uint8_t* bytes, int length) {
     if (!port_ || !bytes || length < 1) return 0;
     PortCheck lost;
     const int n = port_->Write(bytes, length, &lost);
-    if (lost.failure != PortFailure::None) {
-        ClosePort();
-        Fail(lost);
-    }
+    DropIfLost(lost);
     return n;
 }

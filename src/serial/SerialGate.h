@@ -60,6 +60,8 @@ private:
     std::unique_ptr<Port> OpenDevice(const QString& port, int baud, PortCheck* failed);
     std::unique_ptr<Port> OpenNet(const QString& port, int baud, PortCheck* failed);
     void Fail(const PortCheck& failure);
+    // After a read or write: closes a port that went away, saying why.
+    void DropIfLost(const PortCheck& lost);
 
     QStringList lockFolders_;
     std::unique_ptr<Port> port_; // null while closed
