@@ -5,18 +5,12 @@
 struct NetLine::Socket {};
 NetLine::NetLine() : s_(new Socket) {}
 NetLine::~NetLine() = default;
-bool NetLine::Connected() const {
-    return false;
-}
 NetLine::Check NetLine::Open(const NetAddress&, uint32_t) {
     return {PortFailure::Other, QStringLiteral("network ports are not supported on this system")};
 }
-int NetLine::Read(uint8_t*, int, bool*, QString*) {
+int NetLine::Read(uint8_t*, int, Check*) {
     return 0;
 }
-int NetLine::Write(const uint8_t*, int, bool*, QString*) {
+int NetLine::Write(const uint8_t*, int, Check*) {
     return 0;
-}
-NetLine::Check NetLine::LastFailure() const {
-    return {};
 }

@@ -32,19 +32,16 @@ struct NetLine::Socket {
     Lookup* lookup = nullptr;
     addrinfo* found = nullptr; // owned when from a lookup or a numeric parse
 
-    NetLine::Check failure;
-
     void Close();
     Check Fail(PortFailure f, const QString& detail) {
         Close();
-        failure = {f, detail};
-        return failure;
+        return {f, detail};
     }
     Check StartConnect(const addrinfo* ai);
     Check Advance(int waitMs);
     Check FinishConnect(int waitMs);
-    bool Ready(bool* gone, QString* why);
-    bool Flush(bool* gone, QString* why);
+    bool Ready(Check* lost);
+    bool Flush(Check* lost);
 };
 
 void NetLine::Socket::Close() {
@@ -126,19 +123,18 @@ NetLine::Check NetLine::Socket::Advance(int waitMs) {
 }
 
 // Before a read or a write: a connect under way taken a step further. True
-// once connected; a connect that failed sets `*gone` and `*why`.
-bool NetLine::Socket::Ready(bool* gone, QString* why) {
+// once connected; a connect that failed sets `*lost` to its failure.
+bool NetLine::Socket::Ready(Check* lost) {
     if (phase == Phase::Closed) return false;
     const Check c = Advance(0);
     if (c.failure != PortFailure::None) {
-        *gone = true;
-        *why = c.detail;
+        *lost = c;
         return false;
     }
     return phase == Phase::Connected;
 }
 
-bool NetLine::Socket::Flush(bool* gone, QString* why) {
+bool NetLine::Socket::Flush(Check* lost) {
     while (!pending.isEmpty()) {
         const ssize_t n = ::send(fd, pending.constData(), size_t(pending.size()), MSG_NOSIGNAL);
         if (n > 0) {
@@ -147,8 +143,7 @@ bool NetLine::Socket::Flush(bool* gone, QString* why) {
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
-        *gone = true;
-        *why = QString::fromLocal8Bit(std::strerror(errno));
+        *lost = {PortFailure::Disconnected, QString::fromLocal8Bit(std::strerror(errno))};
         return false;
     }
     return true;
@@ -160,18 +155,9 @@ NetLine::~NetLine() {
     s_->Close();
 }
 
-bool NetLine::Connected() const {
-    return s_->phase == Socket::Phase::Connected;
-}
-
-NetLine::Check NetLine::LastFailure() const {
-    return s_->failure;
-}
-
 NetLine::Check NetLine::Open(const NetAddress& address, uint32_t baud) {
     Socket& s = *s_;
     s.Close();
-    s.failure = {};
     s.address = address;
     s.telnet = address.scheme == NetScheme::Rfc2217;
     s.layer = TelnetLayer(baud);
@@ -210,37 +196,37 @@ NetLine::Check NetLine::Open(const NetAddress& address, uint32_t baud) {
     return s.Advance(kOpenWaitMs);
 }
 
-int NetLine::Read(uint8_t* buf, int capacity, bool* gone, QString* why) {
+int NetLine::Read(uint8_t* buf, int capacity, Check* lost) {
     Socket& s = *s_;
-    if (!s.Ready(gone, why)) return 0;
-    if (!s.Flush(gone, why) && *gone) return 0;
+    if (!s.Ready(lost)) return 0;
+    if (!s.Flush(lost) && lost->failure != PortFailure::None) return 0;
     ssize_t n;
     do {
         n = ::recv(s.fd, buf, size_t(capacity), 0);
     } while (n < 0 && errno == EINTR);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
     if (n <= 0) {
-        *gone = true;
-        *why = n == 0 ? QStringLiteral("the server closed the connection")
-                      : QString::fromLocal8Bit(std::strerror(errno));
+        *lost = {PortFailure::Disconnected, n == 0
+                                                ? QStringLiteral("the server closed the connection")
+                                                : QString::fromLocal8Bit(std::strerror(errno))};
         return 0;
     }
     if (!s.telnet) return int(n);
     // Data never outgrows what was received: filtered in place.
     const int data = s.layer.Receive(buf, int(n), buf);
     s.pending.append(s.layer.TakePending());
-    s.Flush(gone, why);
+    s.Flush(lost);
     return data;
 }
 
-int NetLine::Write(const uint8_t* bytes, int length, bool* gone, QString* why) {
+int NetLine::Write(const uint8_t* bytes, int length, Check* lost) {
     Socket& s = *s_;
     // Earlier bytes still owed go first; while they wait, nothing new is taken.
-    if (!s.Ready(gone, why) || !s.Flush(gone, why)) return 0;
+    if (!s.Ready(lost) || !s.Flush(lost)) return 0;
     s.pending = s.telnet ? TelnetLayer::Escape(bytes, length)
                          : QByteArray(reinterpret_cast<const char*>(bytes), length);
     // What the system does not take now follows before anything else: a frame
     // (and a doubled 0xFF) is never cut.
-    s.Flush(gone, why);
-    return *gone ? 0 : length;
+    s.Flush(lost);
+    return lost->failure != PortFailure::None ? 0 : length;
 }

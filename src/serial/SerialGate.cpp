@@ -10,28 +10,10 @@ public:
     NetLine line;
 
     int Read(uint8_t* buf, int capacity, PortCheck* lost) override {
-        bool gone = false;
-        QString why;
-        const int n = line.Read(buf, capacity, &gone, &why);
-        if (gone) *lost = Loss(why);
-        return n;
+        return line.Read(buf, capacity, lost);
     }
     int Write(const uint8_t* bytes, int length, PortCheck* lost) override {
-        bool gone = false;
-        QString why;
-        const int n = line.Write(bytes, length, &gone, &why);
-        if (gone) *lost = Loss(why);
-        return n;
-    }
-
-private:
-    // A connect that failed on its way up is reported as itself (host not
-    // found, refused); a connection that was up has ended.
-    PortCheck Loss(const QString& why) const {
-        const bool connected = line.Connected();
-        const PortCheck failed = line.LastFailure();
-        if (!connected && failed.failure != PortFailure::None) return failed;
-        return {connected ? PortFailure::Disconnected : PortFailure::Refused, why};
+        return line.Write(bytes, length, lost);
     }
 };
 
