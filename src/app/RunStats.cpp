@@ -1,7 +1,6 @@
 #include "RunStats.h"
 #include "SafeFile.h"
 #include <QStringList>
-#include <algorithm>
 #include <cstdlib>
 #if defined(__GLIBC__)
 #include <malloc.h>

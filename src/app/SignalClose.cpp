@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -50,16 +51,37 @@ void CloseDialogs() {
 
 } // namespace
 
+struct SignalClose::Handlers {
+    int fds[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> notifier;
+    struct sigaction old[std::size(kSignals)] = {};
+    struct sigaction oldPipe = {};
+
+    ~Handlers() {
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            ::sigaction(kSignals[i], &old[i], nullptr);
+        ::sigaction(SIGPIPE, &oldPipe, nullptr);
+        gWriteEnd = -1;
+        notifier.reset();
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
+};
+
 SignalClose::SignalClose(QWidget* window) : window_(window) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds_) != 0) {
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds) != 0) {
         std::fprintf(stderr, "signals end the program at once: no socket pair (%s)\n",
                      std::strerror(errno));
-        fds_[0] = fds_[1] = -1;
         return;
     }
-    gWriteEnd = fds_[1];
-    notifier_ = std::make_unique<QSocketNotifier>(fds_[0], QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+    handlers_ = std::make_unique<Handlers>();
+    Handlers& h = *handlers_;
+    h.fds[0] = fds[0];
+    h.fds[1] = fds[1];
+    gWriteEnd = h.fds[1];
+    h.notifier = std::make_unique<QSocketNotifier>(h.fds[0], QSocketNotifier::Read);
+    QObject::connect(h.notifier.get(), &QSocketNotifier::activated, h.notifier.get(),
                      [this] { Take(); });
     struct sigaction sa {};
     sa.sa_handler = OnSignal;
@@ -67,7 +89,7 @@ SignalClose::SignalClose(QWidget* window) : window_(window) {
     sa.sa_flags = SA_RESTART; // the calls it interrupts go on
     for (size_t i = 0; i < std::size(kSignals); ++i) {
         // One ignored from the start stays so (nohup ignores SIGHUP).
-        if (::sigaction(kSignals[i], nullptr, &old_[i]) == 0 && old_[i].sa_handler != SIG_IGN)
+        if (::sigaction(kSignals[i], nullptr, &h.old[i]) == 0 && h.old[i].sa_handler != SIG_IGN)
             ::sigaction(kSignals[i], &sa, nullptr);
     }
     // What is said about a signal goes to a standard error that may have ended
@@ -76,30 +98,22 @@ SignalClose::SignalClose(QWidget* window) : window_(window) {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGPIPE, &ignore, &oldPipe_);
+    ::sigaction(SIGPIPE, &ignore, &h.oldPipe);
 }
 
-SignalClose::~SignalClose() {
-    if (!notifier_) return;
-    for (size_t i = 0; i < std::size(kSignals); ++i)
-        ::sigaction(kSignals[i], &old_[i], nullptr);
-    ::sigaction(SIGPIPE, &oldPipe_, nullptr);
-    gWriteEnd = -1;
-    notifier_.reset();
-    ::close(fds_[0]);
-    ::close(fds_[1]);
-}
+// The handlers there were before come back with the Handlers' end.
+SignalClose::~SignalClose() = default;
 
 void SignalClose::SetWindow(QWidget* window) {
     window_ = window;
     // From the event loop, so that the window's close can end it.
-    if (pending_) QTimer::singleShot(0, notifier_.get(), [this] { CloseWindow(); });
+    if (pending_) QTimer::singleShot(0, handlers_->notifier.get(), [this] { CloseWindow(); });
 }
 
 void SignalClose::Take() {
     unsigned char got[64];
     ssize_t n;
-    while ((n = ::read(fds_[0], got, sizeof got)) > 0) {
+    while ((n = ::read(handlers_->fds[0], got, sizeof got)) > 0) {
         for (ssize_t i = 0; i < n; ++i)
             std::fprintf(stderr, taken_++ ? "%s again: still closing\n" : "%s: closing\n",
                          strsignal(got[i]));

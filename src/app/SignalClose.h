@@ -13,10 +13,7 @@
 // be caught.
 #include <QPointer>
 #include <QWidget>
-#include <csignal>
 #include <memory>
-
-class QSocketNotifier;
 
 class SignalClose {
 public:
@@ -30,7 +27,7 @@ public:
     void SetWindow(QWidget* window);
     // False when the handlers could not be set up: the signals then end the
     // program at once, as the system does by default.
-    bool Installed() const { return notifier_ != nullptr; }
+    bool Installed() const { return handlers_ != nullptr; }
     // The signals taken up so far.
     int Taken() const { return taken_; }
 
@@ -38,13 +35,12 @@ private:
     void Take();
     void CloseWindow();
 
+    // The system's side, of the platform's file: the handlers set up, what
+    // they replaced, and how a signal reaches the event loop.
+    struct Handlers;
+
     QPointer<QWidget> window_;
-    int fds_[2] = {-1, -1};
-    std::unique_ptr<QSocketNotifier> notifier_;
-#ifndef Q_OS_WIN
-    struct sigaction old_[3] = {};
-    struct sigaction oldPipe_ = {};
-#endif
+    std::unique_ptr<Handlers> handlers_; // null where none are set up
     int taken_ = 0;
     int pending_ = 0; // the last signal taken, while no window took it
 };

@@ -2,7 +2,7 @@
 // window through its close event, the path a signal takes elsewhere.
 #include "SignalClose.h"
 
-#include <QSocketNotifier>
+struct SignalClose::Handlers {};
 
 SignalClose::SignalClose(QWidget* window) : window_(window) {}
 

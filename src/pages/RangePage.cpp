@@ -4,22 +4,12 @@
 #include "OscillogramControls.h"
 #include "PollCycle.h"
 #include "Shell.h"
-#include "StatusTexts.h"
 #include "TrafficLog.h"
 #include "WalkTestPanel.h"
-#include <QAbstractItemView>
-#include <QCheckBox>
 #include <QEvent>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
-#include <QtMath>
-#include <algorithm>
 
 // The oscillogram's view of the window.
 class RangePage::Env : public OscEnv {

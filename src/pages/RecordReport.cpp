@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
-#include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>

@@ -2,7 +2,6 @@
 #include "DetectorValues.h"
 #include "TrafficLog.h"
 
-#include <algorithm>
 #include <cstring>
 
 QString RecvText(int count) {

@@ -1,7 +1,6 @@
 #include "TrafficLog.h"
 #include "Clock.h"
 #include <QDate>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>

@@ -34,7 +34,7 @@ NetAddress ParseNetAddress(const QString& name);
 // 0xFF doubled; incoming data has commands, option negotiation and
 // subnegotiations taken out, IAC IAC turned back into 0xFF, with any sequence
 // split across reads carried over. Replies the far side is owed (and the line
-// settings, once it agrees to the com port option) collect in Pending().
+// settings, once it agrees to the com port option) collect for TakePending().
 class TelnetLayer {
 public:
     static constexpr uint8_t IAC = 255, DONT = 254, DO = 253, WONT = 252, WILL = 251, SB = 250,
@@ -86,10 +86,7 @@ public:
     NetLine(const NetLine&) = delete;
     NetLine& operator=(const NetLine&) = delete;
 
-    struct Check {
-        PortFailure failure = PortFailure::None;
-        QString detail;
-    };
+    using Check = PortCheck;
 
     // How long Open waits for the connect, and how long a connect may take in
     // all before the port counts as failed.
@@ -97,15 +94,13 @@ public:
     static constexpr int kConnectLimitMs = 3000;
 
     Check Open(const NetAddress& address, uint32_t baud);
-    // Data that has arrived; never waits. On a closed or failed connection
-    // sets `*gone` and `*why` (for the operator).
-    int Read(uint8_t* buf, int capacity, bool* gone, QString* why);
+    // Data that has arrived; never waits. When the connection is given up,
+    // sets `*lost` to why: the failure of a connect on its way up (a name not
+    // found, a connect refused or timed out), or Disconnected once it was up.
+    int Read(uint8_t* buf, int capacity, Check* lost);
     // The count of data bytes taken; each goes out whole or not at all.
-    int Write(const uint8_t* bytes, int length, bool* gone, QString* why);
-    bool Connected() const;
-    // Why the connection was given up, when it failed on its way up (a name
-    // not found, a connect refused or timed out); none otherwise.
-    Check LastFailure() const;
+    // `*lost` as for Read.
+    int Write(const uint8_t* bytes, int length, Check* lost);
 
 private:
     struct Socket;

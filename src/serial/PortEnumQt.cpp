@@ -18,6 +18,10 @@ PortDetails DetailsOf(const QSerialPortInfo& info) {
 }
 } // namespace
 
+PortNaming NativePortNaming() {
+    return PortNaming::DeviceNames;
+}
+
 QStringList EnumComPorts(const QString& remembered, QHash<QString, PortDetails>* details) {
     QStringList names;
     const auto ports = QSerialPortInfo::availablePorts();

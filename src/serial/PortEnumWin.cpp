@@ -1,3 +1,4 @@
+#include "NetLine.h"
 #include "PortList.h"
 
 // The system's ports on Windows: the names from the serial device map of the
@@ -83,6 +84,15 @@ QHash<QString, PortDetails> DeviceDetails() {
 }
 
 } // namespace
+
+PortNaming NativePortNaming() {
+    return PortNaming::ComNumbers;
+}
+
+// COM ports are opened by number, never looked at as device files.
+bool IsTerminalDevice(const QString& path) {
+    return !path.isEmpty() && !IsNetPortName(path);
+}
 
 QStringList EnumComPorts(const QString&, QHash<QString, PortDetails>* details) {
     const QStringList items = PortItemsFromSystemNames(SerialCommNames(), PortNaming::ComNumbers);

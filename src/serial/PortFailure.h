@@ -19,6 +19,13 @@ enum class PortFailure {
     Other,
 };
 
+// A failure and the system's own words for it (the `detail` of
+// DescribePortFailure); None when all went well.
+struct PortCheck {
+    PortFailure failure = PortFailure::None;
+    QString detail;
+};
+
 // The text for the port control's tooltip: what went wrong with `device` and
 // what to do about it. `group` is the group that owns the device (Unix), used
 // for the fix of a permission failure; `detail` is the system's own message,

@@ -3,26 +3,10 @@
 #include <QCoreApplication>
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <cstdio>
 #include <limits>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <sys/sysmacros.h>
-#endif
-
-PortNaming NativePortNaming() {
-#ifdef Q_OS_WIN
-    return PortNaming::ComNumbers;
-#else
-    return PortNaming::DeviceNames;
-#endif
-}
 
 int ComPortNumber(const QString& name) {
     if (!name.startsWith(QLatin1String("com"), Qt::CaseInsensitive)) return 0;
@@ -312,23 +296,4 @@ bool TtyDriverListsDevice(const QString& driversText, unsigned major, unsigned m
                  type == QLatin1String("pty:master"));
     }
     return false;
-}
-
-bool IsTerminalDevice(const QString& path) {
-#ifdef Q_OS_UNIX
-    if (path.isEmpty() || IsNetPortName(path)) return false;
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
-#ifdef Q_OS_LINUX
-    QFile drivers(QStringLiteral("/proc/tty/drivers"));
-    if (drivers.open(QIODevice::ReadOnly)) {
-        const QString text = QString::fromLatin1(drivers.readAll());
-        if (!text.trimmed().isEmpty())
-            return TtyDriverListsDevice(text, ::major(st.st_rdev), ::minor(st.st_rdev));
-    }
-#endif
-    return true;
-#else
-    return !path.isEmpty() && !IsNetPortName(path);
-#endif
 }

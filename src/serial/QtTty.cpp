@@ -1,3 +1,5 @@
+#include "NetLine.h"
+#include "PortList.h"
 #include "TtyAccess.h"
 
 #include <QSerialPort>
@@ -11,6 +13,11 @@ struct TtyAccess::Port {
     QSerialPort port;
     bool lost = false;
 };
+
+// Qt's open tells whether a path is a serial port.
+bool IsTerminalDevice(const QString& path) {
+    return !path.isEmpty() && !IsNetPortName(path);
+}
 
 QStringList TtyAccess::SystemLockFolders() {
     return {};

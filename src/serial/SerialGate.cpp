@@ -1,5 +1,21 @@
 #include "SerialGate.h"
+#include "NetLine.h"
 #include "PortList.h"
+
+// What every platform shares: the open's outcome and its text, the network
+// ports, and a port dropped by the read or write that finds it gone.
+
+class SerialGate::NetPort final : public Port {
+public:
+    NetLine line;
+
+    int Read(uint8_t* buf, int capacity, PortCheck* lost) override {
+        return line.Read(buf, capacity, lost);
+    }
+    int Write(const uint8_t* bytes, int length, PortCheck* lost) override {
+        return line.Write(bytes, length, lost);
+    }
+};
 
 SerialGate::SerialGate(QStringList lockFolders) : lockFolders_(std::move(lockFolders)) {}
 
@@ -7,102 +23,72 @@ SerialGate::~SerialGate() {
     ClosePort();
 }
 
-void SerialGate::Fail(PortFailure failure, const QString& detail) {
-    lastFailure_ = failure;
-    lastErrorText_ = DescribePortFailure(failure, device_, group_, detail);
+void SerialGate::Fail(const PortCheck& failure) {
+    lastFailure_ = failure.failure;
+    lastErrorText_ = DescribePortFailure(failure.failure, device_, group_, failure.detail);
 }
 
 bool SerialGate::OpenPort(const QString& port, int baud) {
     ClosePort();
     group_.clear();
-    if (IsNetPortName(port)) return OpenNet(port, baud);
-    device_ = PortDevicePath(port.trimmed());
-    if (device_.isEmpty()) {
-        Fail(PortFailure::NoPort);
+    PortCheck failed;
+    std::unique_ptr<Port> opened =
+        IsNetPortName(port) ? OpenNet(port, baud, &failed) : OpenDevice(port, baud, &failed);
+    if (!opened) {
+        Fail(failed);
         return false;
     }
-    // Opened, a detector on it would have its port remembered: a line break
-    // cannot be stored, and trimming it off would store another name.
-    if (PortNameHasLineBreak(port)) {
-        device_ = PortDevicePath(port);
-        Fail(PortFailure::BadName);
-        return false;
-    }
-    auto tty = std::make_unique<TtyAccess>(lockFolders_);
-    const TtyAccess::Check opened = tty->Open(device_, baud);
-    group_ = tty->Group();
-    if (opened.failure != PortFailure::None) {
-        Fail(opened.failure, opened.detail);
-        return false;
-    }
-    tty_ = std::move(tty);
+    port_ = std::move(opened);
     lastFailure_ = PortFailure::None;
     lastErrorText_.clear();
     return true;
 }
 
-bool SerialGate::OpenNet(const QString& port, int baud) {
+std::unique_ptr<SerialGate::Port> SerialGate::OpenNet(const QString& port, int baud,
+                                                      PortCheck* failed) {
     device_ = port.trimmed();
     if (PortNameHasLineBreak(port)) {
         device_ = port;
-        Fail(PortFailure::BadName);
-        return false;
+        *failed = {PortFailure::BadName, {}};
+        return nullptr;
     }
     const NetAddress address = ParseNetAddress(device_);
     if (!address.error.isEmpty()) {
-        Fail(PortFailure::BadAddress, address.error);
-        return false;
+        *failed = {PortFailure::BadAddress, address.error};
+        return nullptr;
     }
-    auto net = std::make_unique<NetLine>();
-    const NetLine::Check opened = net->Open(address, uint32_t(baud));
-    if (opened.failure != PortFailure::None) {
-        Fail(opened.failure, opened.detail);
-        return false;
-    }
-    net_ = std::move(net);
-    lastFailure_ = PortFailure::None;
-    lastErrorText_.clear();
-    return true;
+    auto net = std::make_unique<NetPort>();
+    *failed = net->line.Open(address, uint32_t(baud));
+    if (failed->failure != PortFailure::None) return nullptr;
+    return net;
 }
 
 bool SerialGate::IsOpen() const {
-    return tty_ != nullptr || net_ != nullptr;
+    return port_ != nullptr;
 }
 
 void SerialGate::ClosePort() {
-    tty_.reset();
-    net_.reset();
+    port_.reset();
 }
 
-void SerialGate::CheckGone(bool gone, const QString& why) {
-    if (!gone) return;
-    const bool connected = net_ && net_->Connected();
-    const bool net = net_ != nullptr;
-    const NetLine::Check failed = net ? net_->LastFailure() : NetLine::Check{};
+void SerialGate::DropIfLost(const PortCheck& lost) {
+    if (lost.failure == PortFailure::None) return;
     ClosePort();
-    if (!net)
-        Fail(PortFailure::Lost);
-    else if (!connected && failed.failure != PortFailure::None)
-        Fail(failed.failure, failed.detail);
-    else
-        Fail(connected ? PortFailure::Disconnected : PortFailure::Refused, why);
+    Fail(lost);
 }
 
 int SerialGate::ReadPort(uint8_t* buf, int capacity) {
-    if (!IsOpen() || !buf || capacity < 1) return 0;
-    bool gone = false;
-    QString why;
-    const int n = tty_ ? tty_->Read(buf, capacity, &gone) : net_->Read(buf, capacity, &gone, &why);
-    CheckGone(gone, why);
+    if (!port_ || !buf || capacity < 1) return 0;
+    PortCheck lost;
+    const int n = port_->Read(buf, capacity, &lost);
+    DropIfLost(lost);
     return n;
 }
 
 int SerialGate::WritePort(const uint8_t* bytes, int length) {
-    if (!IsOpen() || !bytes || length < 1) return 0;
-    bool gone = false;
-    QString why;
-    const int n =
-        tty_ ? tty_->Write(bytes, length, &gone) : net_->Write(bytes, length, &gone, &why);
-    CheckGone(gone, why);
+    if (!port_ || !bytes || length < 1) return 0;
+    PortCheck lost;
+    const int n = port_->Write(bytes, length, &lost);
+    DropIfLost(lost);
     return n;
 }

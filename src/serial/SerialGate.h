@@ -1,19 +1,16 @@
 #pragma once
 #include "PortFailure.h"
 #include "SerialChannel.h"
-#ifndef Q_OS_WIN
-#include "NetLine.h"
-#include "TtyAccess.h"
-#endif
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 
 // The serial channel: a Win32 communications handle on Windows
 // (SerialGateWin.cpp), elsewhere the terminal opened and set up by the
-// program itself, or a device server's network port (SerialGate.cpp); the
-// private members are each implementation's own. Exclusive open, 57600 8N1 (the baud given), flow
+// program itself (SerialGateTty.cpp), or on either a device server's network
+// port (SerialGate.cpp). Exclusive open, 57600 8N1 (the baud given), flow
 // control as the port reports it, no modem lines of its own. Reads never wait: they take what has
 // arrived from the system (on Unix straight from the descriptor, so nothing wakes the event loop
 // per byte). A write goes to the system at once and is never retried; what the system would not
@@ -22,13 +19,10 @@
 // finds it gone, so it reads as silence and the poll cycle reopens it.
 class SerialGate final : public SerialChannel {
 public:
-#ifdef Q_OS_WIN
-    SerialGate();
-#else
     // `lockFolders`: where lock files of serial programs are looked for and
-    // this program's own is written.
-    explicit SerialGate(QStringList lockFolders = TtyAccess::SystemLockFolders());
-#endif
+    // this program's own is written (none on Windows, whose ports are
+    // exclusive by themselves).
+    explicit SerialGate(QStringList lockFolders = SystemLockFolders());
     ~SerialGate() override;
     SerialGate(const SerialGate&) = delete;
     SerialGate& operator=(const SerialGate&) = delete;
@@ -46,31 +40,31 @@ public:
     bool IsOpen() const override;
 
     // Empty after a successful open; otherwise the reason and the fix.
-    QString LastErrorText() const override {
-        return lastErrorText_;
-    }
-    PortFailure LastFailure() const {
-        return lastFailure_;
-    }
+    QString LastErrorText() const override { return lastErrorText_; }
+    PortFailure LastFailure() const { return lastFailure_; }
 
 private:
-    void Fail(PortFailure failure, const QString& detail = QString());
-#ifdef Q_OS_WIN
-    bool CheckLost();
+    // An open port, of the kind its platform file or the network side makes.
+    // A read or write that finds it gone sets `*lost` to why.
+    struct Port {
+        virtual ~Port() = default;
+        virtual int Read(uint8_t* buf, int capacity, PortCheck* lost) = 0;
+        virtual int Write(const uint8_t* bytes, int length, PortCheck* lost) = 0;
+    };
+    class DevicePort; // the platform file's own
+    class NetPort;
 
-    class SystemPort; // the Win32 port object, of SerialGateWin.cpp
-    std::unique_ptr<SystemPort> port_;
-    bool isOpen = false;
-    bool lost_ = false;
-#else
-    // After a read or write: closes a port that went away.
-    void CheckGone(bool gone, const QString& why = QString());
-    bool OpenNet(const QString& port, int baud);
+    static QStringList SystemLockFolders();
+    // The platform's own open of a port-list item: sets `device_` and
+    // `group_` for the failure text, returns null with the failure set.
+    std::unique_ptr<Port> OpenDevice(const QString& port, int baud, PortCheck* failed);
+    std::unique_ptr<Port> OpenNet(const QString& port, int baud, PortCheck* failed);
+    void Fail(const PortCheck& failure);
+    // After a read or write: closes a port that went away, saying why.
+    void DropIfLost(const PortCheck& lost);
 
     QStringList lockFolders_;
-    std::unique_ptr<TtyAccess> tty_; // the open port
-    std::unique_ptr<NetLine> net_;   // or the open connection
-#endif
+    std::unique_ptr<Port> port_; // null while closed
     QString device_;
     QString group_;
     PortFailure lastFailure_ = PortFailure::None;

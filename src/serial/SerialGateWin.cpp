@@ -8,11 +8,6 @@
 
 #include <windows.h>
 
-class SerialGate::SystemPort {
-public:
-    HANDLE handle = INVALID_HANDLE_VALUE;
-};
-
 namespace {
 
 QString SystemMessage(DWORD error) {
@@ -64,36 +59,54 @@ bool StillThere(HANDLE h) {
 
 } // namespace
 
-SerialGate::SerialGate() : port_(std::make_unique<SystemPort>()) {}
+class SerialGate::DevicePort final : public Port {
+public:
+    explicit DevicePort(HANDLE h) : handle_(h) {}
+    ~DevicePort() override { CloseHandle(handle_); }
 
-SerialGate::~SerialGate() {
-    ClosePort();
+    int Read(uint8_t* buf, int capacity, PortCheck* lost) override {
+        DWORD got = 0;
+        if (!ReadFile(handle_, buf, DWORD(capacity), &got, nullptr)) {
+            if (GoneError(GetLastError()) || !StillThere(handle_)) *lost = {PortFailure::Lost, {}};
+            return 0;
+        }
+        if (got == 0 && !StillThere(handle_)) *lost = {PortFailure::Lost, {}};
+        return int(got);
+    }
+    int Write(const uint8_t* bytes, int length, PortCheck* lost) override {
+        DWORD put = 0;
+        if (!WriteFile(handle_, bytes, DWORD(length), &put, nullptr) &&
+            (GoneError(GetLastError()) || !StillThere(handle_)))
+            *lost = {PortFailure::Lost, {}};
+        return int(put);
+    }
+
+private:
+    HANDLE handle_;
+};
+
+QStringList SerialGate::SystemLockFolders() {
+    return {};
 }
 
-void SerialGate::Fail(PortFailure failure, const QString& detail) {
-    lastFailure_ = failure;
-    lastErrorText_ = DescribePortFailure(failure, device_, group_, detail);
-}
-
-bool SerialGate::OpenPort(const QString& port, int baud) {
-    ClosePort();
-    lost_ = false;
+std::unique_ptr<SerialGate::Port> SerialGate::OpenDevice(const QString& port, int baud,
+                                                         PortCheck* failed) {
     const QString item = port.trimmed();
     // The operator knows the port as COMn; its device path is for the system.
     device_ = item;
     const QString path = PortDevicePath(item);
     if (path.isEmpty()) {
-        Fail(PortFailure::NoPort);
-        return false;
+        *failed = {PortFailure::NoPort, {}};
+        return nullptr;
     }
     if (PortNameHasLineBreak(port)) {
         device_ = port;
-        Fail(PortFailure::BadName);
-        return false;
+        *failed = {PortFailure::BadName, {}};
+        return nullptr;
     }
     if (ComPortNumber(item) <= 0) {
-        Fail(PortFailure::NotFound);
-        return false;
+        *failed = {PortFailure::NotFound, {}};
+        return nullptr;
     }
 
     const HANDLE h =
@@ -102,15 +115,15 @@ bool SerialGate::OpenPort(const QString& port, int baud) {
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD e = GetLastError();
         const PortFailure f = FailureFromError(e);
-        Fail(f, f == PortFailure::Other ? SystemMessage(e) : QString());
-        return false;
+        *failed = {f, f == PortFailure::Other ? SystemMessage(e) : QString()};
+        return nullptr;
     }
     DCB dcb{};
     dcb.DCBlength = sizeof dcb;
     if (GetFileType(h) != FILE_TYPE_CHAR || !GetCommState(h, &dcb)) {
         CloseHandle(h);
-        Fail(PortFailure::NotTerminal);
-        return false;
+        *failed = {PortFailure::NotTerminal, {}};
+        return nullptr;
     }
     // A read returns at once with what has arrived, possibly nothing; a write
     // ends after about a millisecond with what the port took.
@@ -131,55 +144,8 @@ bool SerialGate::OpenPort(const QString& port, int baud) {
     if (!SetCommTimeouts(h, &t) || !SetCommState(h, &dcb)) {
         const DWORD e = GetLastError();
         CloseHandle(h);
-        Fail(PortFailure::Other, SystemMessage(e));
-        return false;
+        *failed = {PortFailure::Other, SystemMessage(e)};
+        return nullptr;
     }
-    port_->handle = h;
-    isOpen = true;
-    lastFailure_ = PortFailure::None;
-    lastErrorText_.clear();
-    return true;
-}
-
-bool SerialGate::IsOpen() const {
-    return isOpen;
-}
-
-void SerialGate::ClosePort() {
-    isOpen = false;
-    lost_ = false;
-    if (port_->handle != INVALID_HANDLE_VALUE) CloseHandle(port_->handle);
-    port_->handle = INVALID_HANDLE_VALUE;
-}
-
-bool SerialGate::CheckLost() {
-    if (!lost_ || !isOpen) return false;
-    ClosePort();
-    Fail(PortFailure::Lost);
-    return true;
-}
-
-int SerialGate::ReadPort(uint8_t* buf, int capacity) {
-    if (!isOpen || !buf || capacity < 1) return 0;
-    DWORD got = 0;
-    if (!ReadFile(port_->handle, buf, DWORD(capacity), &got, nullptr)) {
-        lost_ = GoneError(GetLastError()) || !StillThere(port_->handle);
-        CheckLost();
-        return 0;
-    }
-    if (got == 0 && !StillThere(port_->handle)) {
-        lost_ = true;
-        CheckLost();
-    }
-    return int(got);
-}
-
-int SerialGate::WritePort(const uint8_t* bytes, int length) {
-    if (!isOpen || !bytes || length < 1) return 0;
-    DWORD put = 0;
-    if (!WriteFile(port_->handle, bytes, DWORD(length), &put, nullptr)) {
-        lost_ = GoneError(GetLastError()) || !StillThere(port_->handle);
-        CheckLost();
-    }
-    return int(put);
+    return std::make_unique<DevicePort>(h);
 }

@@ -28,10 +28,7 @@ public:
     TtyAccess(const TtyAccess&) = delete;
     TtyAccess& operator=(const TtyAccess&) = delete;
 
-    struct Check {
-        PortFailure failure = PortFailure::None;
-        QString detail; // for DescribePortFailure
-    };
+    using Check = PortCheck;
 
     // Opens `device` (its own path or a link to it) at `baud`, 8N1, keeping
     // the flow control the port reports: only a terminal that this user may

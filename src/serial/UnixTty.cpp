@@ -1,3 +1,4 @@
+#include "NetLine.h"
 #include "PortList.h"
 #include "TtyAccess.h"
 
@@ -16,6 +17,9 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#ifdef Q_OS_LINUX
+#include <sys/sysmacros.h>
+#endif
 #include <termios.h>
 #include <unistd.h>
 
@@ -114,6 +118,21 @@ QString LockFilePath(const QStringList& folders, const QString& name) {
 }
 
 } // namespace
+
+bool IsTerminalDevice(const QString& path) {
+    if (path.isEmpty() || IsNetPortName(path)) return false;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+#ifdef Q_OS_LINUX
+    QFile drivers(QStringLiteral("/proc/tty/drivers"));
+    if (drivers.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromLatin1(drivers.readAll());
+        if (!text.trimmed().isEmpty())
+            return TtyDriverListsDevice(text, ::major(st.st_rdev), ::minor(st.st_rdev));
+    }
+#endif
+    return true;
+}
 
 struct TtyAccess::Port {
     QStringList lockFolders;

@@ -7,6 +7,9 @@
 #include "DetectorDisplay.h"
 #include "DetectorStream.h"
 #include "FakeChannel.h"
+#include "IniFile.h"
+#include "Language.h"
+#include "LanguageBox.h"
 #include "NoteBar.h"
 #include "OscillogramChart.h"
 #include "OscillogramControls.h"
@@ -794,6 +797,42 @@ TEST_F(MainWindowTest, OutdoorPaletteKeyIsRememberedAndColoursEveryPart) {
     f.state = 0;
     Feed(Packet(2, f));
     EXPECT_EQ(Panel()->lState->palette().color(QPalette::Window), QColor(0, 128, 0));
+}
+
+// The palette and the language are kept through the settings file's checked
+// write. A file that refuses them says so, in the error box for Ctrl+D and
+// beside the language list for a language; the palette still changes for
+// this run.
+TEST_F(MainWindowTest, ChoicesTheSettingsFileRefusesAreReported) {
+    Make();
+    Show();
+    auto* language = Child<LanguageBox>("pLanguage");
+    const auto choose = [language](const char* code) {
+        const int index = language->cbLanguage->findData(QString::fromLatin1(code));
+        ASSERT_GE(index, 0) << code;
+        emit language->cbLanguage->activated(index);
+    };
+    choose("de");
+    {
+        IniFile ini(dir.filePath("BelanorTunerEU.ini"));
+        EXPECT_EQ(SavedLanguage(ini), "de");
+    }
+    EXPECT_FALSE(language->lLanguageNote->text().isEmpty());
+    EXPECT_FALSE(language->lLanguageNote->text().contains("not saved"));
+
+    ASSERT_TRUE(QFile::remove(dir.filePath("BelanorTunerEU.ini")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("BelanorTunerEU.ini")); // refused even for root
+    Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(w->Palette(), PaletteKind::Outdoor);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("Unable to write to ./BelanorTunerEU.ini\n"))
+        << errors[0].toStdString();
+
+    choose("pl");
+    EXPECT_TRUE(language->lLanguageNote->text().startsWith(
+        "The choice was not saved: Unable to write to ./BelanorTunerEU.ini\n"))
+        << language->lLanguageNote->text().toStdString();
+    EXPECT_EQ(errors.size(), 1);
 }
 
 // Controls a person reaches by Tab or by a click, other than the parts Qt

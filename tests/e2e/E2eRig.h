@@ -5,6 +5,7 @@
 // drop-down's (list, merge, open) over the port-list functions, with an empty
 // system list so that no real serial port of the machine is ever touched.
 #include "Clock.h"
+#include "NetLine.h"
 #include "PollCycle.h"
 #include "PortList.h"
 #include "SerialGate.h"

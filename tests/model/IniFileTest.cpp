@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "SmallDisk.h"
 #include "TestLocales.h"
 
 #include <array>
@@ -615,16 +616,9 @@ TEST_F(IniFileTest, Utf16FileReadsAsDefaultsAndIsNeverWrittenOver) {
 // A tmpfs of 64 KiB filled to the last block: a write either replaces the
 // file whole or is refused with the old file whole, never a torn file.
 TEST_F(IniFileTest, FullFilesystemNeverTearsTheFile) {
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
-    QTemporaryDir mnt;
-    const QByteArray mp = QFile::encodeName(mnt.path());
-    if (::system(("mount -t tmpfs -o size=64k tmpfs '" + mp + "' 2>/dev/null").constData()) != 0)
-        GTEST_SKIP() << "mount -t tmpfs is not allowed here";
-    struct Unmount {
-        QByteArray at;
-        ~Unmount() { (void)::system(("umount '" + at + "'").constData()); }
-    } unmount{mp};
-    const QString file = mnt.path() + "/BelanorTunerEU.ini";
+    SmallDisk disk;
+    if (!disk.Valid()) GTEST_SKIP() << disk.Why();
+    const QString file = disk.FilePath("BelanorTunerEU.ini");
     QByteArray old = "[Connection]\r\nComPort=3\r\n[Koef]\r\n";
     while (old.size() < 4096 - 12)
         old += "K" + QByteArray::number(old.size()) + "=1\r\n";
@@ -637,11 +631,7 @@ TEST_F(IniFileTest, FullFilesystemNeverTearsTheFile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(old), old.size());
         f.close();
-        QFile fill(mnt.path() + "/fill");
-        ASSERT_TRUE(fill.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
-        while (fill.write(block) == block.size() && fill.flush()) {
-        }
+        disk.Fill();
     }
     const QString big(6000, u'7'); // more than the file's last block can take
 
@@ -654,13 +644,13 @@ TEST_F(IniFileTest, FullFilesystemNeverTearsTheFile) {
         EXPECT_EQ(e.Reason(), Sys(ENOSPC));
     }
     EXPECT_EQ(content(), old);
-    EXPECT_EQ(QDir(mnt.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     // A folder that takes no new file (for nobody): rewritten in place, only
     // where the room for the whole content can be reserved.
     const uid_t nobody = 65534;
     ASSERT_EQ(::chown(QFile::encodeName(file).constData(), nobody, nobody), 0);
-    ASSERT_EQ(::chmod(mp.constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(disk.Path()).constData(), 0755), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

@@ -1,4 +1,5 @@
 #include "LogText.h"
+#include "SmallDisk.h"
 #include "TempLog.h"
 #include <QDate>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -286,20 +286,14 @@ TEST(TrafficLogTest, StopsWhenItsDiskRunsLowAskingOncePerChunk) {
 // A real, nearly full disk: a 64-KiB tmpfs, the system asked for its free
 // space, the limits scaled down to it.
 TEST(TrafficLogTest, OnASmallRealDiskTheLogStopsWholeWithItsLastLine) {
-    QTemporaryDir dir;
-    const QByteArray mountPoint = QFile::encodeName(dir.path());
-    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
-    struct Unmount {
-        const QByteArray& at;
-        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
-    } unmount{mountPoint};
+    SmallDisk disk;
+    if (!disk.Valid()) GTEST_SKIP() << disk.Why();
 
     ManualClock clock(46000.5);
     TrafficLogLimits limits;
     limits.minFreeBytes = 16 * 1024;
     limits.freeCheckBytes = 1024;
-    TrafficLog log(clock, dir.filePath("BelanorTunerEU.log"), limits);
+    TrafficLog log(clock, disk.FilePath("BelanorTunerEU.log"), limits);
     {
         QFile f(log.path());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -324,7 +318,7 @@ TEST(TrafficLogTest, OnASmallRealDiskTheLogStopsWholeWithItsLastLine) {
         << lines.back();
     // It wrote until the disk was nearly full, then left the margin free.
     EXPECT_GT(contents.size(), 32 * 1024);
-    const qint64 freeLeft = QStorageInfo(dir.path()).bytesAvailable();
+    const qint64 freeLeft = QStorageInfo(disk.Path()).bytesAvailable();
     EXPECT_GE(freeLeft, 16 * 1024 - 1024 - 4096)
         << "at most one chunk and one page past the margin";
 }
@@ -334,19 +328,13 @@ TEST(TrafficLogTest, OnASmallRealDiskTheLogStopsWholeWithItsLastLine) {
 // the log stops whole where the disk refuses, writes nothing when space comes
 // back, and the next start says that it stopped.
 TEST(TrafficLogTest, WhenAnotherProgramFillsARealDiskTheNextStartSaysTheLogStopped) {
-    QTemporaryDir dir;
-    const QByteArray mountPoint = QFile::encodeName(dir.path());
-    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
-    struct Unmount {
-        const QByteArray& at;
-        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
-    } unmount{mountPoint};
+    SmallDisk disk;
+    if (!disk.Valid()) GTEST_SKIP() << disk.Why();
 
     ManualClock clock(46000.5);
     TrafficLogLimits limits;
     limits.minFreeBytes = 0; // only the disk's refusal stops it
-    const QString path = dir.filePath("BelanorTunerEU.log");
+    const QString path = disk.FilePath("BelanorTunerEU.log");
     TrafficLog log(clock, path, limits);
     {
         QFile f(path);
@@ -356,19 +344,12 @@ TEST(TrafficLogTest, WhenAnotherProgramFillsARealDiskTheNextStartSaysTheLogStopp
     const QString line = QStringLiteral("Inp:[00 36 BC F2] chsum:Ok code:1 sig:700 pp:1 mp:0 bp:1");
     for (int i = 0; i < 100; ++i) // 7 KiB
         ASSERT_TRUE(log.WriteLog(line));
-    {
-        QFile filler(dir.filePath("filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(1024, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        filler.write(block.left(1)); // the last bytes of the last page
-    }
+    disk.Fill(); // to the last byte
     int more = 0;
     while (log.LogEnabled && more < 1000 && log.WriteLog(line))
         ++more;
     EXPECT_FALSE(log.LogEnabled);
-    QFile::remove(dir.filePath("filler"));
+    ASSERT_TRUE(QFile::remove(disk.FilePath("fill")));
     clock.AdvanceSeconds(15);
     EXPECT_TRUE(log.WriteLog(line));
     const std::vector<std::string> lines = WholeLines(ReadAll(path));

@@ -3,31 +3,31 @@
 #ifdef Q_OS_UNIX // mount
 // A real full disk: a tmpfs of a few KiB mounted on a temporary folder, and a
 // filler that takes every free block. Needs root and a system that lets it
-// mount; Valid() says whether it is there.
+// mount; Valid() says whether it is there, Why() why not.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-#include <cstdlib>
-#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <sys/mount.h>
 
 class SmallDisk {
 public:
     explicit SmallDisk(int kib = 64) {
-        if (::geteuid() != 0) return;
-        const QByteArray at = QFile::encodeName(mnt_.path());
-        const QByteArray cmd = "mount -t tmpfs -o size=" + QByteArray::number(kib) + "k tmpfs '" +
-                               at + "' 2>/dev/null";
-        mounted_ = ::system(cmd.constData()) == 0;
+        const QByteArray options = "size=" + QByteArray::number(kib) + "k";
+        mounted_ = ::mount("tmpfs", At().constData(), "tmpfs", 0, options.constData()) == 0;
+        if (!mounted_) why_ = std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
     }
     ~SmallDisk() {
-        if (mounted_)
-            (void)::system(("umount '" + QFile::encodeName(mnt_.path()) + "'").constData());
+        if (mounted_) ::umount2(At().constData(), MNT_DETACH);
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
     bool Valid() const { return mounted_; }
+    const std::string& Why() const { return why_; }
     QString Path() const { return mnt_.path(); }
     QString FilePath(const QString& name) const { return mnt_.filePath(name); }
 
@@ -44,7 +44,10 @@ public:
     }
 
 private:
+    QByteArray At() const { return QFile::encodeName(mnt_.path()); }
+
     QTemporaryDir mnt_;
     bool mounted_ = false;
+    std::string why_;
 };
 #endif

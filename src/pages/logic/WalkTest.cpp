@@ -307,17 +307,6 @@ void WalkTest::SetQuietSeconds(double seconds) {
     Touch();
 }
 
-void WalkTest::ClearResults() {
-    Stop();
-    for (WalkCrossing& c : crossings_) {
-        WalkCrossing fresh;
-        fresh.name = c.name;
-        c = fresh;
-    }
-    quiet_ = WalkQuiet();
-    Touch();
-}
-
 bool WalkTest::Start(int index, double now, double nextX) {
     if (Running() || index < 0 || index >= int(crossings_.size())) return false;
     WalkCrossing& c = crossings_[size_t(index)];

@@ -127,8 +127,6 @@ public:
     void SetTimeout(double seconds);
     void SetMarginLimit(double points);
     void SetQuietSeconds(double seconds);
-    // Forgets every result; the plan stays.
-    void ClearResults();
 
     // --- Walking ----------------------------------------------------------
     // Starts a crossing at `now` (days); `nextX` is the X of the next

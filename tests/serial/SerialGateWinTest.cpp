@@ -1,0 +1,36 @@
+#include "SerialGate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Names that never reach a COM port's open, each with the failure it gives.
+// A network port has no socket on Windows yet: its open says so, rather than
+// taking the name for a COM port that does not exist.
+TEST(SerialGateWin, NamesThatAreNoComPortFailAsThemselves) {
+    struct Case {
+        const char* port;
+        PortFailure failure;
+        const char* text; // part of the operator's text
+    };
+    const Case cases[] = {
+        {"", PortFailure::NoPort, ""},
+        {"ttyUSB0", PortFailure::NotFound, "ttyUSB0"},
+        {"COM3\n", PortFailure::BadName, ""},
+        {"tcp://127.0.0.1:4001", PortFailure::Other, "network ports are not supported"},
+        {"rfc2217://host:4001", PortFailure::Other, "network ports are not supported"},
+        {"tcp://host", PortFailure::BadAddress, "TCP port is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port);
+        SerialGate gate;
+        EXPECT_FALSE(gate.OpenPort(QString::fromLatin1(c.port), 57600));
+        EXPECT_FALSE(gate.IsOpen());
+        EXPECT_EQ(gate.LastFailure(), c.failure);
+        EXPECT_TRUE(gate.LastErrorText().contains(QLatin1String(c.text)))
+            << gate.LastErrorText().toStdString();
+        EXPECT_EQ(gate.ReadPort(nullptr, 0), 0);
+    }
+}
+
+} // namespace
