@@ -262,17 +262,26 @@ TEST_F(GeometryTest, AboutPageAndStatusPanel) {
         const std::string cut = Check();
         EXPECT_TRUE(cut.empty()) << cut;
     }
-    // At the default size every note fits at the design's font size.
+    // At the default size every note fits at the design's font size; a
+    // longer translation may be drawn smaller, but stays easily readable.
     int least = 0;
     const QStringList notes = CutNotes(app_test::FindControl<NoteBar>(*w, "pNote"), &least);
     EXPECT_TRUE(notes.isEmpty()) << notes.join('\n').toStdString();
-    EXPECT_EQ(least, 15);
+    if (CurrentLanguage() == QLatin1String("en"))
+        EXPECT_EQ(least, 15);
+    else
+        EXPECT_GE(least, 12);
 
-    // A detector in each state, with the panel's widest value texts.
-    for (unsigned state : {0u, 1u, 2u, 3u}) {
-        SCOPED_TRACE(state);
+    // A detector in each state, with the panel's widest value texts and
+    // each setup method's and output type's name.
+    const struct {
+        unsigned state, reg, ctrl_pp_mp, out;
+    } cases[] = {{0, 0, 0, 0}, {1, 1, 0, 1}, {2, 2, 0, 2}, {3, 3, 0, 0}, {3, 1, 1, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " reg " << c.reg);
         Fields f = Widest();
-        f.state = state;
+        f.state = c.state;
+        f.reg = c.reg, f.ctrl_pp_mp = c.ctrl_pp_mp, f.out = c.out;
         Detect(f);
         w->ActivatePage(PageId::About);
         {
