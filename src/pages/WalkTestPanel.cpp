@@ -133,10 +133,12 @@ WalkTestPanel::WalkTestPanel(std::function<double()> now, std::function<double()
     panel->addWidget(lWalkVerdict);
     panel->addWidget(lWalkStatus);
     side->addStretch(1);
+    // 210 pixels, or what longer button texts need.
+    side->addSpacerItem(new QSpacerItem(210, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     auto* sideBox = new QWidget(this);
     sideBox->setLayout(side);
     side->setContentsMargins(0, 0, 0, 0);
-    sideBox->setFixedWidth(210);
+    sideBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     outer->addWidget(sideBox);
 
     connect(btnWalkStart, &QPushButton::clicked, this, [this] { StartCrossing(); });

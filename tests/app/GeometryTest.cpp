@@ -14,6 +14,7 @@
 #include "RangePage.h"
 #include "StatusPanel.h"
 #include "TfmMain.h"
+#include "WalkTestPanel.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -76,9 +77,14 @@ void CheckGrid(const QTableView* v, QStringList& out) {
     const int grid = v->showGrid() ? 1 : 0; // a cell's text stops at the grid line
     for (int c = 0; c < m->columnCount(); ++c) {
         const int cw = v->columnWidth(c) - grid;
+        // A heading is drawn on the whole section, beside the grid.
         const int hh = v->horizontalHeader()->sectionSizeHint(c);
-        if (cw < hh)
-            out << QStringLiteral("%1 heading %2: %3 < %4").arg(Name(v)).arg(c).arg(cw).arg(hh);
+        if (v->columnWidth(c) < hh)
+            out << QStringLiteral("%1 heading %2: %3 < %4")
+                       .arg(Name(v))
+                       .arg(c)
+                       .arg(v->columnWidth(c))
+                       .arg(hh);
         for (int r = 0; r < m->rowCount(); ++r) {
             const QModelIndex i = m->index(r, c);
             const QSize need = v->itemDelegate()->sizeHint(opt, i);
@@ -95,13 +101,13 @@ void CheckGrid(const QTableView* v, QStringList& out) {
         }
     }
     const QHeaderView* vh = v->verticalHeader();
-    if (vh->width() < vh->sizeHint().width())
+    if (vh->isVisible() && vh->width() < vh->sizeHint().width())
         out << QStringLiteral("%1 row headings: %2 < %3")
                    .arg(Name(v))
                    .arg(vh->width())
                    .arg(vh->sizeHint().width());
     const QHeaderView* hh = v->horizontalHeader();
-    if (hh->height() < hh->sizeHint().height())
+    if (hh->isVisible() && hh->height() < hh->sizeHint().height())
         out << QStringLiteral("%1 heading row: %2 < %3")
                    .arg(Name(v))
                    .arg(hh->height())
@@ -379,6 +385,19 @@ TEST_F(GeometryTest, MismatchFrameInManualSurroundsTheSensitivityList) {
          {static_cast<QWidget*>(page->cbRangePP), static_cast<QWidget*>(page->cbRangeBP)})
         EXPECT_TRUE(auto_.contains(in(x)));
     EXPECT_FALSE(auto_.contains(in(page->cbRangeSens)));
+}
+
+// The walk-test panel (F12) over the chart, with its default plan.
+TEST_F(GeometryTest, WalkTestPanel) {
+    Fields f;
+    f.dev = 2, f.out = 1;
+    Detect(f);
+    w->ActivatePage(PageId::Range);
+    RangePage* page = app_test::FindControl<RangePage>(*w, "tsRange");
+    page->walkPanel->Toggle();
+    ASSERT_TRUE(page->walkPanel->isVisible());
+    const std::string cut = Check();
+    EXPECT_TRUE(cut.empty()) << cut;
 }
 
 TEST_F(GeometryTest, PropertiesPage) {
