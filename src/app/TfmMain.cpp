@@ -595,6 +595,8 @@ void TfmMain::SetPaletteKind(PaletteKind kind) {
     gbInfo->SetPalette(p);
     pNote->SetPalette(p);
     tsRange->SetPalette(p);
+    tsTuneUp->SetPalette(p);
+    profiles->ask.palette = &p;
 }
 
 void TfmMain::BlankAver() {

@@ -95,7 +95,8 @@ public:
     void CountAlarm();
     void SetSelectFilterText(const QString& text) { selectFilterText_ = text; }
     void SetThresholdsMode(int position) { thresholdsMode_ = position; }
-    // The PL, LL and HL captions and the chart in another palette.
+    // The PL, LL and HL captions, the mismatch frame, the walk test's
+    // results and the chart in another palette.
     void SetPalette(const UiPalette& palette);
     // On a narrow screen (twice the scale on a small one) the editor takes
     // two rows or more, each no wider than `room` (the page's width): the
@@ -186,6 +187,7 @@ private:
     class Env;
     void FitLists();
     void PlaceThresholdFrame();
+    void PaintThresholdFrame(const UiPalette& palette);
     void BuildEditor();
     void BuildCounter();
     QLayout* BuildFileRow();

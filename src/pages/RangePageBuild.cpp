@@ -8,6 +8,7 @@
 #include "Shell.h"
 #include "StatusTexts.h"
 #include "TrafficLog.h"
+#include "UiPalette.h"
 #include "WalkTestPanel.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -31,14 +32,13 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
     return l;
 }
 
-QLabel* ThresholdLabel(QWidget* parent, const char* name, const QString& text,
-                       const QColor& colour) {
+QLabel* ThresholdLabel(QWidget* parent, const char* name, const QString& text, RgbColor colour) {
     QLabel* l = Label(parent, name, text);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::WindowText, QColor::fromRgb(colour.Argb()));
     l->setPalette(p);
     return l;
 }
@@ -123,8 +123,7 @@ void RangePage::BuildEditor() {
     // sensitivity list in Manual, where that list alone carries the thresholds.
     shWrongThresholds = new QFrame(gbRange);
     shWrongThresholds->setObjectName(QStringLiteral("shWrongThresholds"));
-    shWrongThresholds->setStyleSheet(QStringLiteral(
-        "#shWrongThresholds { border: 3px solid #FF0000; background-color: palette(button); }"));
+    PaintThresholdFrame(PaletteOf(PaletteKind::Indoor));
     shWrongThresholds->hide();
 
     cbDistRange = List(gbRange, "cbDistRange");
@@ -148,9 +147,10 @@ void RangePage::BuildEditor() {
     th->setContentsMargins(4, 0, 4, 3);
     th->setHorizontalSpacing(4);
     th->setVerticalSpacing(1);
-    lRangePP = ThresholdLabel(thresholdsBox_, "lRangePP", tr("PL:"), QColor(0, 128, 0));
-    lRangeMP = ThresholdLabel(thresholdsBox_, "lRangeMP", tr("LL:"), QColor(0, 0, 255));
-    lRangeBP = ThresholdLabel(thresholdsBox_, "lRangeBP", tr("HL:"), QColor(255, 0, 0));
+    const UiPalette& indoor = PaletteOf(PaletteKind::Indoor);
+    lRangePP = ThresholdLabel(thresholdsBox_, "lRangePP", tr("PL:"), indoor.thresholdPL);
+    lRangeMP = ThresholdLabel(thresholdsBox_, "lRangeMP", tr("LL:"), indoor.thresholdLL);
+    lRangeBP = ThresholdLabel(thresholdsBox_, "lRangeBP", tr("HL:"), indoor.thresholdHL);
     cbRangePP = List<DropList>(thresholdsBox_, "cbRangePP");
     cbRangeMP = List<DropList>(thresholdsBox_, "cbRangeMP");
     cbRangeBP = List<DropList>(thresholdsBox_, "cbRangeBP");
@@ -461,5 +461,17 @@ void RangePage::SetPalette(const UiPalette& palette) {
         p.setColor(QPalette::WindowText, QColor::fromRgb(colour.Argb()));
         label->setPalette(p);
     }
+    PaintThresholdFrame(palette);
+    walkPanel->SetPalette(palette);
     chRange->SetPalette(palette);
+}
+
+void RangePage::PaintThresholdFrame(const UiPalette& palette) {
+    const RgbColor c = palette.mismatchFrame;
+    shWrongThresholds->setStyleSheet(
+        QStringLiteral("#shWrongThresholds { border: 3px solid rgb(%1, %2, %3); "
+                       "background-color: palette(button); }")
+            .arg(c.r)
+            .arg(c.g)
+            .arg(c.b));
 }

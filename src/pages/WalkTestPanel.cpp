@@ -27,26 +27,26 @@ QString Num(double v, int decimals) {
 }
 
 // Background and text colours of a result, so it reads in colour and in words.
-void Paint(QTableWidgetItem* item, WalkVerdict v) {
-    QColor back, text(Qt::black);
+void Paint(QTableWidgetItem* item, WalkVerdict v, const UiPalette& palette) {
+    int i = 0;
     switch (v) {
     case WalkVerdict::Detected:
-        back = QColor(0x00, 0xFF, 0x00);
+        i = 0;
         break;
     case WalkVerdict::Marginal:
-        back = QColor(0xFF, 0xFF, 0x00);
+        i = 1;
         break;
     case WalkVerdict::Missed:
-        back = QColor(0xFF, 0x00, 0x00);
-        text = Qt::white;
+        i = 2;
         break;
     default:
         item->setData(Qt::BackgroundRole, QVariant());
         item->setData(Qt::ForegroundRole, QVariant());
         return;
     }
-    item->setBackground(back);
-    item->setForeground(text);
+    const StateColor& c = palette.walkResults[i];
+    item->setBackground(QColor::fromRgb(c.background.Argb()));
+    item->setForeground(QColor::fromRgb(c.font.Argb()));
 }
 
 } // namespace
@@ -188,6 +188,11 @@ void WalkTestPanel::SavePlan() {
     lWalkStatus->setText(WriteWalkPlan(planPath_, model_.Plan()).Message());
 }
 
+void WalkTestPanel::SetPalette(const UiPalette& palette) {
+    palette_ = &palette;
+    Render();
+}
+
 void WalkTestPanel::Toggle() {
     setVisible(isHidden());
 }
@@ -254,7 +259,7 @@ void WalkTestPanel::RenderRow(int row, const WalkCrossing& c) {
     QString result = WalkTest::VerdictText(c.verdict);
     if (c.oldSettings) result += QStringLiteral(" *");
     QTableWidgetItem* r = cell(ColResult, result);
-    Paint(r, c.verdict);
+    Paint(r, c.verdict, *palette_);
     r->setToolTip(c.oldSettings ? tr("Walked with the settings before the last change")
                                 : QString());
     cell(ColTime, Num(c.secondsToAlarm, 1));
