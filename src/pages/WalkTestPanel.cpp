@@ -87,6 +87,9 @@ WalkTestPanel::WalkTestPanel(std::function<double()> now, std::function<double()
     sgWalk->verticalHeader()->setDefaultSectionSize(sgWalk->fontMetrics().height() + 4);
     // A few rows in sight; more scroll, so the chart keeps its room.
     sgWalk->setMinimumHeight(5 * (sgWalk->fontMetrics().height() + 4));
+    // No taller than that unless there is room to spare: the chart below has
+    // the stretch.
+    sgWalk->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     outer->addWidget(sgWalk, 1);
 
     auto* side = new QVBoxLayout;

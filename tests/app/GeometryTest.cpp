@@ -8,6 +8,7 @@
 #include "Language.h"
 #include "Messages.h"
 #include "NoteBar.h"
+#include "OscillogramChart.h"
 #include "OscillogramControls.h"
 #include "PageControl.h"
 #include "ParamsPage.h"
@@ -398,6 +399,10 @@ TEST_F(GeometryTest, WalkTestPanel) {
     ASSERT_TRUE(page->walkPanel->isVisible());
     const std::string cut = Check();
     EXPECT_TRUE(cut.empty()) << cut;
+    // The table keeps to its few rows: the chart below it has the room for
+    // its five Y labels (20 ... -30 at the start) one under the other.
+    const int label = page->chRange->fontMetrics().height();
+    EXPECT_GE(page->chRange->height(), 5 * label + label / 2) << "label height " << label;
 }
 
 TEST_F(GeometryTest, PropertiesPage) {
