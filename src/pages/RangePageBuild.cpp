@@ -380,9 +380,10 @@ void RangePage::SetWrapped(bool wrapped, int room) {
 
 void RangePage::Wrap() {
     // The editor's columns (a caption over a list, or a box of both) and the
-    // alarm counter flow into rows of their own, each as many columns as fit
-    // the room: the speeds, address and Apply/Cancel under the first four,
-    // and in a wider language the threshold lists too.
+    // alarm counter flow into rows of their own, each as many as fit the
+    // room, the two speeds together and the address with the letter. As
+    // designed, the speeds start the second row under the first four; in a
+    // wider language the threshold lists may go down too.
     std::map<int, std::vector<Cell>> columns;
     while (editorGrid_->count() > 0) {
         Cell c;
@@ -395,10 +396,23 @@ void RangePage::Wrap() {
     top_->removeWidget(gbTrv);
     const int room = EditorRoom();
     const int spacing = editorGrid_->horizontalSpacing();
+    const auto width = [&](int column) {
+        int w = 0;
+        for (const Cell& c : columns[column])
+            w = std::max(w, c.item->sizeHint().width());
+        return w;
+    };
+    // Blocks of columns that stay together, and the counter last.
+    const std::vector<std::vector<int>> blocks = {{0}, {1}, {2}, {3}, {4, 5}, {6, 7}, {8}, {}};
     QGridLayout* line = nullptr;
     int used = 0, at = 0;
-    const auto next = [&](int width) {
-        if (!line || (at > 0 && used + spacing + width > room)) {
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        const bool counter = blocks[b].empty();
+        int w = counter ? gbTrv->sizeHint().width() : -spacing;
+        for (int column : blocks[b])
+            w += spacing + width(column);
+        const bool speeds = b == 4;
+        if (!line || (at > 0 && used + spacing + w > room) || (speeds && lines_.size() == 1)) {
             line = new QGridLayout;
             line->setContentsMargins(0, 0, 0, 0);
             line->setHorizontalSpacing(spacing);
@@ -408,21 +422,16 @@ void RangePage::Wrap() {
             used = -spacing;
             at = 0;
         }
-        used += spacing + width;
-        return at++;
-    };
-    for (auto& [column, cells] : columns) {
-        int width = 0;
-        for (const Cell& c : cells)
-            width = std::max(width, c.item->sizeHint().width());
-        const int x = next(width);
-        for (Cell& c : cells) {
-            lines_.back()->addItem(c.item, c.row, x, c.rows, 1);
-            wrappedCells_.push_back(c);
+        used += spacing + w;
+        if (counter) line->addWidget(gbTrv, 0, at++, 2, 1, Qt::AlignTop);
+        for (int column : blocks[b]) {
+            for (Cell& c : columns[column]) {
+                line->addItem(c.item, c.row, at, c.rows, 1);
+                wrappedCells_.push_back(c);
+            }
+            ++at;
         }
     }
-    const int x = next(gbTrv->sizeHint().width());
-    line->addWidget(gbTrv, 0, x, 2, 1, Qt::AlignTop);
     for (QGridLayout* l : lines_)
         l->setColumnStretch(l->columnCount(), 1);
 }
