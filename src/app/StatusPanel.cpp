@@ -121,30 +121,42 @@ StatusPanel::StatusPanel(QWidget* parent) : QGroupBox(tr("Parameters"), parent) 
 }
 
 void StatusPanel::LayOut() {
-    int captionW = kCaptionW, valueW = kValueW;
+    captionW_ = kCaptionW;
+    int valueW = kValueW;
     for (const Row& r : rows_)
-        captionW = std::max(captionW, r.caption->sizeHint().width());
+        captionW_ = std::max(captionW_, r.caption->sizeHint().width());
     // As a label measures its text.
     const QFontMetrics fm = lState->fontMetrics();
     for (const QString& word : ValueWords())
         valueW = std::max(
             valueW,
             fm.boundingRect(0, 0, 2000, 2000, Qt::AlignCenter | Qt::TextExpandTabs, word).width());
-    const int valueX = kCaptionX + captionW;
-    // The design's 149 pixels.
-    const int width =
-        std::max(valueX + valueW + kRight, lConnection->sizeHint().width() + 2 * kCaptionX);
+    // The design's 149 pixels; wider where the column is (PlaceRows).
+    const int width = std::max(kCaptionX + captionW_ + valueW + kRight,
+                               lConnection->sizeHint().width() + 2 * kCaptionX);
+    setFixedHeight(272);
+    setMinimumWidth(width);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    PlaceRows();
+}
+
+void StatusPanel::PlaceRows() {
+    const int valueX = kCaptionX + captionW_;
     for (const Row& r : rows_) {
-        r.caption->setGeometry(kCaptionX, kTop + r.y, captionW, kRowH);
-        r.value->setGeometry(valueX, kTop + r.y, valueW, r.h);
+        r.caption->setGeometry(kCaptionX, kTop + r.y, captionW_, kRowH);
+        r.value->setGeometry(valueX, kTop + r.y, width() - valueX - kRight, r.h);
     }
-    const int inner = width - 2 * kCaptionX;
+    const int inner = width() - 2 * kCaptionX;
     lConnection->setGeometry(kCaptionX, kTop + 228, inner, kRowH);
     // Wider than the design's 65 pixels: port names here are device paths,
     // not "COM3".
     cbComPort->setGeometry(kCaptionX, kTop + 244, inner, 21);
     FitPortList();
-    setFixedSize(width, 272);
+}
+
+void StatusPanel::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    PlaceRows();
 }
 
 void StatusPanel::FitPortList() {

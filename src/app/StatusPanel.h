@@ -57,6 +57,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Row {
@@ -66,10 +67,13 @@ private:
     };
     // Columns as wide as the widest caption and value text need.
     void LayOut();
+    // The rows at the panel's width: the values take what the captions leave.
+    void PlaceRows();
     void FitPortList();
     void PaintState();
 
     const UiPalette* palette_ = &PaletteOf(PaletteKind::Indoor);
     int state_ = -1;
     std::vector<Row> rows_;
+    int captionW_ = 0;
 };
