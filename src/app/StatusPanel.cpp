@@ -1,5 +1,6 @@
 #include "StatusPanel.h"
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QScreen>
@@ -48,69 +49,114 @@ void PortComboBox::showPopup() {
 }
 
 namespace {
-constexpr int kCaptionX = 4, kCaptionW = 72, kValueX = 76, kValueW = 68, kRowH = 13;
+// The design's columns; a caption or value wider in a translation or on a
+// wider font widens its column, and the panel with it.
+constexpr int kCaptionX = 4, kCaptionW = 72, kValueW = 68, kRowH = 13, kRight = 5;
 // The design's rows start right under a caption drawn on the frame line; this
 // style draws the caption above the frame, so the rows move down a little.
 constexpr int kTop = 4;
 
-QLabel* Caption(QWidget* parent, const char* text, int y) {
+QLabel* Caption(QWidget* parent, const char* text) {
     auto* l = new QLabel(StatusPanel::tr(text), parent);
-    l->setGeometry(kCaptionX, kTop + y, kCaptionW, kRowH);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
 
-QLabel* Value(QWidget* parent, const char* name, int y, int h = kRowH) {
+QLabel* Value(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(kValueX, kTop + y, kValueW, h);
     l->setAlignment(Qt::AlignCenter);
     return l;
+}
+
+// Every word a value label can show; the numbers fit the design's width.
+QStringList ValueWords() {
+    QStringList words{QLatin1String(NoValue)};
+    const auto add = [&](const char* const* names, int n) {
+        for (int i = 0; i < n; ++i)
+            words << QCoreApplication::translate("StatusTexts", names[i]);
+    };
+    add(StateNames, 4);
+    add(SetupMethodNames, 5);
+    add(OutputTypeNames, 3);
+    for (const char* m : ModelNames)
+        words << QLatin1String(m);
+    return words;
 }
 } // namespace
 
 StatusPanel::StatusPanel(QWidget* parent) : QGroupBox(tr("Parameters"), parent) {
     setObjectName(QStringLiteral("gbInfo"));
-    setFixedSize(149, 272);
     // Rows in the order and at the heights of the design.
-    Caption(this, QT_TR_NOOP("Detector:"), 16);
-    lModel = Value(this, "lModel", 16);
-    Caption(this, QT_TR_NOOP("Version:"), 32);
-    lProg = Value(this, "lProg", 32);
-    Caption(this, QT_TR_NOOP("Output type:"), 48);
-    lOutType = Value(this, "lOutType", 48);
-    lLetterLabel = Caption(this, QT_TR_NOOP("Unit ID:"), 64);
+    const auto row = [this](const char* caption, const char* name, int y, int h = kRowH) {
+        rows_.push_back({Caption(this, caption), Value(this, name), y, h});
+        return rows_.back();
+    };
+    lModel = row(QT_TR_NOOP("Detector:"), "lModel", 16).value;
+    lProg = row(QT_TR_NOOP("Version:"), "lProg", 32).value;
+    lOutType = row(QT_TR_NOOP("Output type:"), "lOutType", 48).value;
+    const Row letter = row(QT_TR_NOOP("Unit ID:"), "lLetter", 64);
+    lLetterLabel = letter.caption;
     lLetterLabel->setObjectName(QStringLiteral("lLetterLabel"));
-    lLetter = Value(this, "lLetter", 64);
-    lAddressLabel = Caption(this, QT_TR_NOOP("Address:"), 80);
+    lLetter = letter.value;
+    const Row address = row(QT_TR_NOOP("Address:"), "lAddress", 80);
+    lAddressLabel = address.caption;
     lAddressLabel->setObjectName(QStringLiteral("lAddressLabel"));
-    lAddress = Value(this, "lAddress", 80);
-    Caption(this, QT_TR_NOOP("Mode:"), 104);
-    lState = Value(this, "lState", 104, 15);
+    lAddress = address.value;
+    lState = row(QT_TR_NOOP("Mode:"), "lState", 104, 15).value;
     lState->setAutoFillBackground(true);
-    Caption(this, QT_TR_NOOP("Zone length:"), 128);
-    lDist = Value(this, "lDist", 128);
-    Caption(this, QT_TR_NOOP("Setup method:"), 144);
-    lRegul = Value(this, "lRegul", 144);
-    Caption(this, QT_TR_NOOP("Sensitivity:"), 160);
-    lSens = Value(this, "lSens", 160);
-    Caption(this, QT_TR_NOOP("Speed:"), 176);
-    lSpeed = Value(this, "lSpeed", 176);
-    Caption(this, QT_TR_NOOP("Signal level:"), 192);
-    lAver = Value(this, "lAver", 192);
-    Caption(this, QT_TR_NOOP("Power:"), 208);
-    lPower = Value(this, "lPower", 208);
+    lDist = row(QT_TR_NOOP("Zone length:"), "lDist", 128).value;
+    lRegul = row(QT_TR_NOOP("Setup method:"), "lRegul", 144).value;
+    lSens = row(QT_TR_NOOP("Sensitivity:"), "lSens", 160).value;
+    lSpeed = row(QT_TR_NOOP("Speed:"), "lSpeed", 176).value;
+    lAver = row(QT_TR_NOOP("Signal level:"), "lAver", 192).value;
+    lPower = row(QT_TR_NOOP("Power:"), "lPower", 208).value;
 
     lConnection = new QLabel(tr("Connection <F4>"), this);
-    lConnection->setGeometry(kCaptionX, kTop + 228, 141, kRowH);
     cbComPort = new PortComboBox(this);
     cbComPort->setObjectName(QStringLiteral("cbComPort"));
     cbComPort->setEditable(false);
+    lConnection->setBuddy(cbComPort);
+    LayOut();
+}
+
+void StatusPanel::LayOut() {
+    captionW_ = kCaptionW;
+    int valueW = kValueW;
+    for (const Row& r : rows_)
+        captionW_ = std::max(captionW_, r.caption->sizeHint().width());
+    // As a label measures its text.
+    const QFontMetrics fm = lState->fontMetrics();
+    for (const QString& word : ValueWords())
+        valueW = std::max(
+            valueW,
+            fm.boundingRect(0, 0, 2000, 2000, Qt::AlignCenter | Qt::TextExpandTabs, word).width());
+    // The design's 149 pixels; wider where the column is (PlaceRows).
+    const int width = std::max(kCaptionX + captionW_ + valueW + kRight,
+                               lConnection->sizeHint().width() + 2 * kCaptionX);
+    setFixedHeight(272);
+    setMinimumWidth(width);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    PlaceRows();
+}
+
+void StatusPanel::PlaceRows() {
+    const int valueX = kCaptionX + captionW_;
+    for (const Row& r : rows_) {
+        r.caption->setGeometry(kCaptionX, kTop + r.y, captionW_, kRowH);
+        r.value->setGeometry(valueX, kTop + r.y, width() - valueX - kRight, r.h);
+    }
+    const int inner = width() - 2 * kCaptionX;
+    lConnection->setGeometry(kCaptionX, kTop + 228, inner, kRowH);
     // Wider than the design's 65 pixels: port names here are device paths,
     // not "COM3".
-    cbComPort->setGeometry(kCaptionX, kTop + 244, 141, 21);
+    cbComPort->setGeometry(kCaptionX, kTop + 244, inner, 21);
     FitPortList();
-    lConnection->setBuddy(cbComPort);
+}
+
+void StatusPanel::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    PlaceRows();
 }
 
 void StatusPanel::FitPortList() {
@@ -120,7 +166,7 @@ void StatusPanel::FitPortList() {
 
 void StatusPanel::changeEvent(QEvent* event) {
     QGroupBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitPortList();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOut();
 }
 
 void StatusPanel::ShowState(const QString& text, int state) {

@@ -1,10 +1,12 @@
 #pragma once
 // The detector panel gbInfo ("Parameters") of the left column: one caption and
-// one value label per row at the design geometry, then "Connection <F4>" and
+// one value label per row at the design geometry (columns widened where a
+// translation needs it), then "Connection <F4>" and
 // the port list cbComPort. The window writes the value labels.
 #include "UiPalette.h"
 #include <QComboBox>
 #include <QGroupBox>
+#include <vector>
 
 class QLabel;
 
@@ -55,11 +57,23 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct Row {
+        QLabel* caption;
+        QLabel* value;
+        int y, h;
+    };
+    // Columns as wide as the widest caption and value text need.
+    void LayOut();
+    // The rows at the panel's width: the values take what the captions leave.
+    void PlaceRows();
     void FitPortList();
     void PaintState();
 
     const UiPalette* palette_ = &PaletteOf(PaletteKind::Indoor);
     int state_ = -1;
+    std::vector<Row> rows_;
+    int captionW_ = 0;
 };

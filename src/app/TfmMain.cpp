@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QThread>
 #include <QVBoxLayout>
 #include <cstring>
@@ -213,7 +214,9 @@ void TfmMain::BuildWindow() {
     // The left column: the detector panel, under it the oscillogram controls.
     pLeft = new QWidget(body_);
     pLeft->setObjectName(QStringLiteral("pLeft"));
-    pLeft->setFixedWidth(153);
+    // As wide as its groups: the design's 153 pixels, more in a language
+    // with longer captions.
+    pLeft->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     pLeftLayout = new QVBoxLayout(pLeft);
     pLeftLayout->setContentsMargins(2, 0, 2, 0);
     pLeftLayout->setSpacing(2);
@@ -428,7 +431,11 @@ void TfmMain::FitToViewport() {
     // Narrower than the unwrapped pages: the Settings page wraps. Hiding the
     // vertical scroll bar that the wrap may make unneeded does not undo it.
     const bool narrow = wideBodyWidth_ > 0 && view->width() < wideBodyWidth_;
-    tsRange->SetWrapped(narrow);
+    // The page's room: the view less the left column, counted with the
+    // vertical scroll bar shown, so its coming and going does not wrap anew.
+    const auto* area = static_cast<const QAbstractScrollArea*>(view->parentWidget());
+    tsRange->SetWrapped(narrow, area->width() - area->verticalScrollBar()->sizeHint().width() -
+                                    pLeft->width());
     // There only the page on show claims room, not the largest of them all
     // (the developers' Properties page).
     const int active = pcMain->ActiveIndex();
@@ -588,6 +595,8 @@ void TfmMain::SetPaletteKind(PaletteKind kind) {
     gbInfo->SetPalette(p);
     pNote->SetPalette(p);
     tsRange->SetPalette(p);
+    tsTuneUp->SetPalette(p);
+    profiles->ask.palette = &p;
 }
 
 void TfmMain::BlankAver() {

@@ -35,7 +35,15 @@ constexpr UiPalette kIndoor{PaletteKind::Indoor,
                             {ColorBlack, ColorGreen, ColorLime, ColorLime, Rgb(0x004080), ColorBlue,
                              ColorBlue, Rgb(0xFF8080), ColorRed, ColorRed, ColorRed},
                             2,
-                            0};
+                            0,
+                            {{false, ColorLime, ColorBlack},
+                             {false, ColorYellow, ColorBlack},
+                             {false, ColorRed, ColorWhite}},
+                            ColorRed,
+                            ColorLime,
+                            ColorRed,
+                            ColorBlack,
+                            ColorRed};
 
 // Black on white. The green and red of Normal and Alarm are darkened until
 // white text on them reaches 7:1; lime and yellow already carry black text.
@@ -72,7 +80,17 @@ constexpr UiPalette kOutdoor{PaletteKind::Outdoor,
                               Rgb(0x003C78), Rgb(0x0000E0), Rgb(0x0000E0), Rgb(0xD05050),
                               Rgb(0xD00000), Rgb(0xD00000), Rgb(0xD00000)},
                              4,
-                             1};
+                             1,
+                             // Missed darkened as Alarm; lime and yellow carry black.
+                             {{false, ColorLime, ColorBlack},
+                              {false, ColorYellow, ColorBlack},
+                              {false, Rgb(0xA00000), ColorWhite}},
+                             Rgb(0xB00000),
+                             // Lime would fade into the white face.
+                             Rgb(0x008000),
+                             Rgb(0xC00000),
+                             ColorBlack,
+                             Rgb(0xA00000)};
 
 double Linear(uint8_t channel) {
     const double c = channel / 255.0;

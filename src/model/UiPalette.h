@@ -34,6 +34,17 @@ struct UiPalette {
     RgbColor series[11];
     int traceWidth; // pixels
     int markGrowth; // pixels added above and below every mark
+    // The walk test's results, Detected, Marginal and Missed: a cell's face
+    // and text (`system` unused).
+    StateColor walkResults[3];
+    // The Settings page's frame around thresholds the detector does not
+    // confirm, drawn on the button face.
+    RgbColor mismatchFrame;
+    // The Calibration page's bar within reach of the maximum and below it,
+    // and the maximum's mark, on the chart's face.
+    RgbColor calibrationNear, calibrationLow, calibrationMax;
+    // Warnings in a dialog's text (a profile's), on the window colour.
+    RgbColor warningText;
 };
 
 const UiPalette& PaletteOf(PaletteKind kind);

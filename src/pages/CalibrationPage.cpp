@@ -7,6 +7,7 @@
 #include "PollCycle.h"
 #include "RgbColor.h"
 #include "Shell.h"
+#include "UiPalette.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -32,7 +33,8 @@ QColor ToQColor(RgbColor c) {
 
 } // namespace
 
-CalibrationPage::CalibrationPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+CalibrationPage::CalibrationPage(Shell& shell, QWidget* parent)
+    : QWidget(parent), shell_(shell), palette_(&PaletteOf(PaletteKind::Indoor)) {
     setObjectName("tsTuneUp");
     redraw_.setSingleShot(true);
     redraw_.setInterval(33);
@@ -100,7 +102,6 @@ CalibrationPage::CalibrationPage(Shell& shell, QWidget* parent) : QWidget(parent
     serTuneUp->addData(0.5, 0);
     serMax = new QCPBars(chTuneUp->xAxis, chTuneUp->yAxis);
     serMax->setPen(Qt::NoPen);
-    serMax->setBrush(ToQColor(ColorBlack));
     serMax->setWidthType(QCPBars::wtAxisRectRatio);
     serMax->setWidth(0.01);
     serMax->addData(0, 1);
@@ -132,7 +133,15 @@ void CalibrationPage::RequestRedraw() {
 }
 
 void CalibrationPage::SetBarColour(bool lime) {
-    serTuneUp->setBrush(ToQColor(lime ? ColorLime : ColorRed));
+    lime_ = lime;
+    serTuneUp->setBrush(ToQColor(lime ? palette_->calibrationNear : palette_->calibrationLow));
+    serMax->setBrush(ToQColor(palette_->calibrationMax));
+}
+
+void CalibrationPage::SetPalette(const UiPalette& palette) {
+    palette_ = &palette;
+    SetBarColour(lime_);
+    RequestRedraw();
 }
 
 void CalibrationPage::SetAxis(double max, double step) {

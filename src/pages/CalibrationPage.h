@@ -17,6 +17,7 @@ class QCustomPlot;
 class QLabel;
 class QPushButton;
 class Shell;
+struct UiPalette;
 
 class CalibrationPage : public QWidget {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
     void RefreshCalibration();
     void btnTuneUpClearClick();
     void AlarmReaction();
+    // The bar's and the maximum's colours.
+    void SetPalette(const UiPalette& palette);
 
     double CalSignal() const { return meter_.CalSignal; }
     double CalMax() const { return meter_.CalMax; }
@@ -49,4 +52,6 @@ private:
     Shell& shell_;
     CalibrationMeter meter_;
     QTimer redraw_;
+    const UiPalette* palette_;
+    bool lime_ = true;
 };

@@ -1,5 +1,6 @@
 #include "ProfileDialog.h"
 #include "AccessibleNames.h"
+#include "UiPalette.h"
 
 #include "PollCycle.h"
 #include "ProfileConfirmation.h"
@@ -40,7 +41,7 @@ unsigned ShownValue(ProfileField f, unsigned code) {
 } // namespace
 
 ProfileDialog::ProfileDialog(DetectorProfile profile, const QString& file, const PollCycle& cycle,
-                             QWidget* parent)
+                             QWidget* parent, const UiPalette* palette)
     : QDialog(parent), profile_(std::move(profile)), cycle_(cycle) {
     setObjectName("frmProfile");
     setWindowTitle(tr("Load profile"));
@@ -62,7 +63,10 @@ ProfileDialog::ProfileDialog(DetectorProfile profile, const QString& file, const
     lWarnings->setObjectName("lWarnings");
     lWarnings->setWordWrap(true);
     lWarnings->setTextFormat(Qt::PlainText);
-    lWarnings->setStyleSheet(QStringLiteral("QLabel { color: #FF0000; }"));
+    const RgbColor warning = (palette ? *palette : PaletteOf(PaletteKind::Indoor)).warningText;
+    QPalette colours = lWarnings->palette();
+    colours.setColor(QPalette::WindowText, QColor::fromRgb(warning.Argb()));
+    lWarnings->setPalette(colours);
 
     sgChanges = new QTableWidget(0, 3);
     sgChanges->setObjectName("sgChanges");
@@ -242,7 +246,7 @@ bool LoadProfileAction(QWidget* parent, PollCycle& cycle, ProfileConfirmation& t
         Message(ask, parent, true, title, r.Message() + QObject::tr(" Nothing was sent."));
         return false;
     }
-    ProfileDialog dialog(r.profile, path, cycle, parent);
+    ProfileDialog dialog(r.profile, path, cycle, parent, ask.palette);
     const bool send = ask.confirm ? ask.confirm(dialog) : dialog.exec() == QDialog::Accepted;
     if (!send) return false;
     QString why;

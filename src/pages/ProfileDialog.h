@@ -18,6 +18,7 @@ class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+struct UiPalette;
 class QTimer;
 
 class ProfileDialog : public QDialog {
@@ -26,8 +27,9 @@ public:
     // The check box's text.
     static constexpr char kWithUnitText[] = QT_TR_NOOP("also address and letter");
 
+    // `palette`: the warnings' colour; null: indoor.
     ProfileDialog(DetectorProfile profile, const QString& file, const PollCycle& cycle,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, const UiPalette* palette = nullptr);
 
     // Recomputes table, warnings and OK from what the detector reports now.
     void Refresh();
@@ -68,6 +70,8 @@ struct ProfileAsk {
     // The change table shown; true: send. The dialog follows the detector
     // while it is asked.
     std::function<bool(ProfileDialog& dialog)> confirm;
+    // The window's palette, for the dialog's colours; null: indoor.
+    const UiPalette* palette = nullptr;
     // A message box: `critical` for a refused file or write, else a warning.
     std::function<void(QWidget* parent, bool critical, const QString& title, const QString& text)>
         message;

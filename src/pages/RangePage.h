@@ -47,6 +47,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class OscillogramChart;
 class OscillogramControls;
@@ -61,6 +62,7 @@ struct RangeLists;
 struct UiPalette;
 class QBoxLayout;
 class QGridLayout;
+class QLayoutItem;
 
 // A drop-down list that knows whether its list is open (the mismatch frame
 // stays hidden meanwhile).
@@ -93,13 +95,15 @@ public:
     void CountAlarm();
     void SetSelectFilterText(const QString& text) { selectFilterText_ = text; }
     void SetThresholdsMode(int position) { thresholdsMode_ = position; }
-    // The PL, LL and HL captions and the chart in another palette.
+    // The PL, LL and HL captions, the mismatch frame, the walk test's
+    // results and the chart in another palette.
     void SetPalette(const UiPalette& palette);
     // On a narrow screen (twice the scale on a small one) the editor takes
-    // two rows, the speed, address and Apply/Cancel columns under the first
-    // four with the alarm counter beside them, so the page is about half as
-    // wide and its buttons stay in view.
-    void SetWrapped(bool wrapped);
+    // two rows or more, each no wider than `room` (the page's width): the
+    // speed, address and Apply/Cancel columns under the first four with the
+    // alarm counter beside them, so the page is about half as wide and its
+    // buttons stay in view. The record and profile buttons wrap likewise.
+    void SetWrapped(bool wrapped, int room = 0);
     bool Wrapped() const { return wrapped_; }
 
     // gbRange
@@ -183,9 +187,14 @@ private:
     class Env;
     void FitLists();
     void PlaceThresholdFrame();
+    void PaintThresholdFrame(const UiPalette& palette);
     void BuildEditor();
     void BuildCounter();
     QLayout* BuildFileRow();
+    void PlaceFileRow();
+    void Wrap();
+    void Unwrap();
+    int EditorRoom() const;
     void PlaceTrvCount();
     void ConnectControls();
     void RenderEditor();
@@ -205,7 +214,15 @@ private:
     int thresholdsMode_ = DefaultExcessPosition;
     QWidget* sensBox_ = nullptr;
     QGridLayout* editorGrid_ = nullptr;
-    QGridLayout* lower_ = nullptr; // the editor's second part while wrapped
+    // While wrapped: the editor's rows, and where each cell stood unwrapped.
+    struct Cell {
+        QLayoutItem* item = nullptr;
+        int row = 0, column = 0, rows = 1;
+    };
+    std::vector<QGridLayout*> lines_;
+    std::vector<Cell> wrappedCells_;
+    int room_ = 0;
+    QGridLayout* fileGrid_ = nullptr; // the record and profile buttons
     QBoxLayout* top_ = nullptr;
     bool wrapped_ = false;
 };

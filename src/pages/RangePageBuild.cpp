@@ -8,6 +8,7 @@
 #include "Shell.h"
 #include "StatusTexts.h"
 #include "TrafficLog.h"
+#include "UiPalette.h"
 #include "WalkTestPanel.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QtMath>
 #include <algorithm>
+#include <map>
 
 namespace {
 QLabel* Label(QWidget* parent, const char* name, const QString& text) {
@@ -30,14 +32,13 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
     return l;
 }
 
-QLabel* ThresholdLabel(QWidget* parent, const char* name, const QString& text,
-                       const QColor& colour) {
+QLabel* ThresholdLabel(QWidget* parent, const char* name, const QString& text, RgbColor colour) {
     QLabel* l = Label(parent, name, text);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::WindowText, QColor::fromRgb(colour.Argb()));
     l->setPalette(p);
     return l;
 }
@@ -122,8 +123,7 @@ void RangePage::BuildEditor() {
     // sensitivity list in Manual, where that list alone carries the thresholds.
     shWrongThresholds = new QFrame(gbRange);
     shWrongThresholds->setObjectName(QStringLiteral("shWrongThresholds"));
-    shWrongThresholds->setStyleSheet(QStringLiteral(
-        "#shWrongThresholds { border: 3px solid #FF0000; background-color: palette(button); }"));
+    PaintThresholdFrame(PaletteOf(PaletteKind::Indoor));
     shWrongThresholds->hide();
 
     cbDistRange = List(gbRange, "cbDistRange");
@@ -147,9 +147,10 @@ void RangePage::BuildEditor() {
     th->setContentsMargins(4, 0, 4, 3);
     th->setHorizontalSpacing(4);
     th->setVerticalSpacing(1);
-    lRangePP = ThresholdLabel(thresholdsBox_, "lRangePP", tr("PL:"), QColor(0, 128, 0));
-    lRangeMP = ThresholdLabel(thresholdsBox_, "lRangeMP", tr("LL:"), QColor(0, 0, 255));
-    lRangeBP = ThresholdLabel(thresholdsBox_, "lRangeBP", tr("HL:"), QColor(255, 0, 0));
+    const UiPalette& indoor = PaletteOf(PaletteKind::Indoor);
+    lRangePP = ThresholdLabel(thresholdsBox_, "lRangePP", tr("PL:"), indoor.thresholdPL);
+    lRangeMP = ThresholdLabel(thresholdsBox_, "lRangeMP", tr("LL:"), indoor.thresholdLL);
+    lRangeBP = ThresholdLabel(thresholdsBox_, "lRangeBP", tr("HL:"), indoor.thresholdHL);
     cbRangePP = List<DropList>(thresholdsBox_, "cbRangePP");
     cbRangeMP = List<DropList>(thresholdsBox_, "cbRangeMP");
     cbRangeBP = List<DropList>(thresholdsBox_, "cbRangeBP");
@@ -275,18 +276,50 @@ QLayout* RangePage::BuildFileRow() {
     lProfileStatus->setWordWrap(true);
     lProfileStatus->setMinimumHeight(fontMetrics().height());
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addWidget(btnRecordRange);
-    buttons->addWidget(btnSaveProfile);
-    buttons->addWidget(btnLoadProfile);
-    buttons->addWidget(lRecordStatus, 1);
+    fileGrid_ = new QGridLayout;
+    fileGrid_->setContentsMargins(0, 0, 0, 0);
+    fileGrid_->setVerticalSpacing(1);
+    PlaceFileRow();
     auto* rows = new QVBoxLayout;
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(1);
-    rows->addLayout(buttons);
+    rows->addLayout(fileGrid_);
     rows->addWidget(lProfileStatus);
     return rows;
+}
+
+void RangePage::PlaceFileRow() {
+    QWidget* const items[] = {btnRecordRange, btnSaveProfile, btnLoadProfile, lRecordStatus};
+    constexpr int n = 4;
+    for (QWidget* w : items)
+        fileGrid_->removeWidget(w);
+    for (int c = 0; c <= n; ++c)
+        fileGrid_->setColumnStretch(c, 0);
+    // One row; wrapped, as many columns as the room takes, so longer button
+    // texts take another row, not more than the screen's width.
+    int columns = n;
+    if (wrapped_) {
+        const QMargins m = layout()->contentsMargins();
+        const int room = room_ - m.left() - m.right();
+        const int spacing = style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton,
+                                                   Qt::Horizontal);
+        for (; columns > 1; --columns) {
+            int width = spacing * (columns - 1);
+            for (int c = 0; c < columns; ++c) {
+                int widest = 0;
+                for (int i = c; i < n; i += columns)
+                    widest = std::max(widest, items[i]->sizeHint().width());
+                width += widest;
+            }
+            if (width <= room) break;
+        }
+    }
+    // The status line takes the rest of its row and the room to the right.
+    for (int i = 0; i < n; ++i) {
+        const int span = i == n - 1 ? columns - i % columns + 1 : 1;
+        fileGrid_->addWidget(items[i], i / columns, i % columns, 1, span);
+    }
+    fileGrid_->setColumnStretch(columns, 1);
 }
 
 void RangePage::ConnectControls() {
@@ -335,40 +368,97 @@ void RangePage::ConnectControls() {
     });
 }
 
-void RangePage::SetWrapped(bool wrapped) {
-    if (wrapped == wrapped_) return;
+void RangePage::SetWrapped(bool wrapped, int room) {
+    if (wrapped == wrapped_ && (!wrapped || room == room_)) return;
+    if (wrapped_) Unwrap();
     wrapped_ = wrapped;
-    if (wrapped) {
-        // Columns 4 to 8 of the two rows (speeds, address, letter, Apply and
-        // Cancel) go to a grid of their own under the first four columns,
-        // with the alarm counter at its end.
-        lower_ = new QGridLayout;
-        lower_->setContentsMargins(0, 0, 0, 0);
-        lower_->setHorizontalSpacing(editorGrid_->horizontalSpacing());
-        lower_->setVerticalSpacing(editorGrid_->verticalSpacing());
-        for (int i = editorGrid_->count() - 1; i >= 0; --i) {
-            int row, column, rows, columns;
-            editorGrid_->getItemPosition(i, &row, &column, &rows, &columns);
-            if (column < 4) continue;
-            lower_->addItem(editorGrid_->takeAt(i), row, column - 4, rows, columns);
-        }
-        top_->removeWidget(gbTrv);
-        lower_->addWidget(gbTrv, 0, 5, 2, 1, Qt::AlignTop);
-        lower_->setColumnStretch(6, 1);
-        editorGrid_->addLayout(lower_, 2, 0, 1, 4);
-    } else {
-        lower_->removeWidget(gbTrv);
-        editorGrid_->removeItem(lower_);
-        for (int i = lower_->count() - 1; i >= 0; --i) {
-            int row, column, rows, columns;
-            lower_->getItemPosition(i, &row, &column, &rows, &columns);
-            editorGrid_->addItem(lower_->takeAt(i), row, column + 4, rows, columns);
-        }
-        delete lower_;
-        lower_ = nullptr;
-        top_->insertWidget(1, gbTrv, 0, Qt::AlignTop | Qt::AlignLeft);
-    }
+    room_ = room;
+    if (wrapped) Wrap();
+    PlaceFileRow();
     PlaceThresholdFrame();
+}
+
+void RangePage::Wrap() {
+    // The editor's columns (a caption over a list, or a box of both) and the
+    // alarm counter flow into rows of their own, each as many as fit the
+    // room, the two speeds together and the address with the letter. As
+    // designed, the speeds start the second row under the first four; in a
+    // wider language the threshold lists may go down too.
+    std::map<int, std::vector<Cell>> columns;
+    while (editorGrid_->count() > 0) {
+        Cell c;
+        int rows, spans;
+        editorGrid_->getItemPosition(0, &c.row, &c.column, &rows, &spans);
+        c.rows = rows;
+        c.item = editorGrid_->takeAt(0);
+        columns[c.column].push_back(c);
+    }
+    top_->removeWidget(gbTrv);
+    const int room = EditorRoom();
+    const int spacing = editorGrid_->horizontalSpacing();
+    const auto width = [&](int column) {
+        int w = 0;
+        for (const Cell& c : columns[column])
+            w = std::max(w, c.item->sizeHint().width());
+        return w;
+    };
+    // Blocks of columns that stay together, and the counter last.
+    const std::vector<std::vector<int>> blocks = {{0}, {1}, {2}, {3}, {4, 5}, {6, 7}, {8}, {}};
+    QGridLayout* line = nullptr;
+    int used = 0, at = 0;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        const bool counter = blocks[b].empty();
+        int w = counter ? gbTrv->sizeHint().width() : -spacing;
+        for (int column : blocks[b])
+            w += spacing + width(column);
+        const bool speeds = b == 4;
+        if (!line || (at > 0 && used + spacing + w > room) || (speeds && lines_.size() == 1)) {
+            line = new QGridLayout;
+            line->setContentsMargins(0, 0, 0, 0);
+            line->setHorizontalSpacing(spacing);
+            line->setVerticalSpacing(editorGrid_->verticalSpacing());
+            editorGrid_->addLayout(line, int(lines_.size()), 0);
+            lines_.push_back(line);
+            used = -spacing;
+            at = 0;
+        }
+        used += spacing + w;
+        if (counter) line->addWidget(gbTrv, 0, at++, 2, 1, Qt::AlignTop);
+        for (int column : blocks[b]) {
+            for (Cell& c : columns[column]) {
+                line->addItem(c.item, c.row, at, c.rows, 1);
+                wrappedCells_.push_back(c);
+            }
+            ++at;
+        }
+    }
+    for (QGridLayout* l : lines_)
+        l->setColumnStretch(l->columnCount(), 1);
+}
+
+void RangePage::Unwrap() {
+    for (QGridLayout* l : lines_)
+        l->removeWidget(gbTrv);
+    for (const Cell& c : wrappedCells_) {
+        for (QGridLayout* l : lines_)
+            l->removeItem(c.item);
+        editorGrid_->addItem(c.item, c.row, c.column, c.rows, 1);
+    }
+    wrappedCells_.clear();
+    for (QGridLayout* l : lines_) {
+        editorGrid_->removeItem(l);
+        delete l;
+    }
+    lines_.clear();
+    top_->insertWidget(1, gbTrv, 0, Qt::AlignTop | Qt::AlignLeft);
+}
+
+int RangePage::EditorRoom() const {
+    // The page's width less its margins, the group's frame and the grid's.
+    const QMargins page = layout()->contentsMargins(), grid = editorGrid_->contentsMargins();
+    const QMargins frame = gbRange->contentsMargins();
+    return room_ - page.left() - page.right() - frame.left() - frame.right() - grid.left() -
+           grid.right();
 }
 
 void RangePage::SetPalette(const UiPalette& palette) {
@@ -380,5 +470,17 @@ void RangePage::SetPalette(const UiPalette& palette) {
         p.setColor(QPalette::WindowText, QColor::fromRgb(colour.Argb()));
         label->setPalette(p);
     }
+    PaintThresholdFrame(palette);
+    walkPanel->SetPalette(palette);
     chRange->SetPalette(palette);
+}
+
+void RangePage::PaintThresholdFrame(const UiPalette& palette) {
+    const RgbColor c = palette.mismatchFrame;
+    shWrongThresholds->setStyleSheet(
+        QStringLiteral("#shWrongThresholds { border: 3px solid rgb(%1, %2, %3); "
+                       "background-color: palette(button); }")
+            .arg(c.r)
+            .arg(c.g)
+            .arg(c.b));
 }

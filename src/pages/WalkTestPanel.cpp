@@ -27,26 +27,26 @@ QString Num(double v, int decimals) {
 }
 
 // Background and text colours of a result, so it reads in colour and in words.
-void Paint(QTableWidgetItem* item, WalkVerdict v) {
-    QColor back, text(Qt::black);
+void Paint(QTableWidgetItem* item, WalkVerdict v, const UiPalette& palette) {
+    int i = 0;
     switch (v) {
     case WalkVerdict::Detected:
-        back = QColor(0x00, 0xFF, 0x00);
+        i = 0;
         break;
     case WalkVerdict::Marginal:
-        back = QColor(0xFF, 0xFF, 0x00);
+        i = 1;
         break;
     case WalkVerdict::Missed:
-        back = QColor(0xFF, 0x00, 0x00);
-        text = Qt::white;
+        i = 2;
         break;
     default:
         item->setData(Qt::BackgroundRole, QVariant());
         item->setData(Qt::ForegroundRole, QVariant());
         return;
     }
-    item->setBackground(back);
-    item->setForeground(text);
+    const StateColor& c = palette.walkResults[i];
+    item->setBackground(QColor::fromRgb(c.background.Argb()));
+    item->setForeground(QColor::fromRgb(c.font.Argb()));
 }
 
 } // namespace
@@ -87,6 +87,9 @@ WalkTestPanel::WalkTestPanel(std::function<double()> now, std::function<double()
     sgWalk->verticalHeader()->setDefaultSectionSize(sgWalk->fontMetrics().height() + 4);
     // A few rows in sight; more scroll, so the chart keeps its room.
     sgWalk->setMinimumHeight(5 * (sgWalk->fontMetrics().height() + 4));
+    // No taller than that unless there is room to spare: the chart below has
+    // the stretch.
+    sgWalk->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     outer->addWidget(sgWalk, 1);
 
     auto* side = new QVBoxLayout;
@@ -133,10 +136,12 @@ WalkTestPanel::WalkTestPanel(std::function<double()> now, std::function<double()
     panel->addWidget(lWalkVerdict);
     panel->addWidget(lWalkStatus);
     side->addStretch(1);
+    // 210 pixels, or what longer button texts need.
+    side->addSpacerItem(new QSpacerItem(210, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     auto* sideBox = new QWidget(this);
     sideBox->setLayout(side);
     side->setContentsMargins(0, 0, 0, 0);
-    sideBox->setFixedWidth(210);
+    sideBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     outer->addWidget(sideBox);
 
     connect(btnWalkStart, &QPushButton::clicked, this, [this] { StartCrossing(); });
@@ -184,6 +189,11 @@ void WalkTestPanel::LoadPlan(const QString& path) {
 void WalkTestPanel::SavePlan() {
     if (planPath_.isEmpty()) return;
     lWalkStatus->setText(WriteWalkPlan(planPath_, model_.Plan()).Message());
+}
+
+void WalkTestPanel::SetPalette(const UiPalette& palette) {
+    palette_ = &palette;
+    Render();
 }
 
 void WalkTestPanel::Toggle() {
@@ -252,7 +262,7 @@ void WalkTestPanel::RenderRow(int row, const WalkCrossing& c) {
     QString result = WalkTest::VerdictText(c.verdict);
     if (c.oldSettings) result += QStringLiteral(" *");
     QTableWidgetItem* r = cell(ColResult, result);
-    Paint(r, c.verdict);
+    Paint(r, c.verdict, *palette_);
     r->setToolTip(c.oldSettings ? tr("Walked with the settings before the last change")
                                 : QString());
     cell(ColTime, Num(c.secondsToAlarm, 1));

@@ -5,6 +5,7 @@
 // verdict in words. F12 shows and hides it, Ctrl+T starts the crossing of the
 // selected row (the window's action table). The rules are WalkTest's; the
 // plan is saved beside the settings file at every change.
+#include "UiPalette.h"
 #include "WalkTest.h"
 #include <QGroupBox>
 #include <functional>
@@ -40,6 +41,9 @@ public:
     void State(unsigned state, unsigned prevState) { model_.State(state, prevState, now_()); }
     void Tick() { model_.Tick(now_()); }
     void SettingsChanged() { model_.SettingsChanged(); }
+
+    // The results' colours.
+    void SetPalette(const UiPalette& palette);
 
     const WalkTest& Model() const { return model_; }
     WalkTest& Model() { return model_; }
@@ -79,4 +83,5 @@ private:
     QString planPath_;
     int lastRunning_ = -1;
     bool rendering_ = false;
+    const UiPalette* palette_ = &PaletteOf(PaletteKind::Indoor);
 };

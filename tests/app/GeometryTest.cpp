@@ -8,12 +8,14 @@
 #include "Language.h"
 #include "Messages.h"
 #include "NoteBar.h"
+#include "OscillogramChart.h"
 #include "OscillogramControls.h"
 #include "PageControl.h"
 #include "ParamsPage.h"
 #include "RangePage.h"
 #include "StatusPanel.h"
 #include "TfmMain.h"
+#include "WalkTestPanel.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -76,9 +78,14 @@ void CheckGrid(const QTableView* v, QStringList& out) {
     const int grid = v->showGrid() ? 1 : 0; // a cell's text stops at the grid line
     for (int c = 0; c < m->columnCount(); ++c) {
         const int cw = v->columnWidth(c) - grid;
+        // A heading is drawn on the whole section, beside the grid.
         const int hh = v->horizontalHeader()->sectionSizeHint(c);
-        if (cw < hh)
-            out << QStringLiteral("%1 heading %2: %3 < %4").arg(Name(v)).arg(c).arg(cw).arg(hh);
+        if (v->columnWidth(c) < hh)
+            out << QStringLiteral("%1 heading %2: %3 < %4")
+                       .arg(Name(v))
+                       .arg(c)
+                       .arg(v->columnWidth(c))
+                       .arg(hh);
         for (int r = 0; r < m->rowCount(); ++r) {
             const QModelIndex i = m->index(r, c);
             const QSize need = v->itemDelegate()->sizeHint(opt, i);
@@ -95,13 +102,13 @@ void CheckGrid(const QTableView* v, QStringList& out) {
         }
     }
     const QHeaderView* vh = v->verticalHeader();
-    if (vh->width() < vh->sizeHint().width())
+    if (vh->isVisible() && vh->width() < vh->sizeHint().width())
         out << QStringLiteral("%1 row headings: %2 < %3")
                    .arg(Name(v))
                    .arg(vh->width())
                    .arg(vh->sizeHint().width());
     const QHeaderView* hh = v->horizontalHeader();
-    if (hh->height() < hh->sizeHint().height())
+    if (hh->isVisible() && hh->height() < hh->sizeHint().height())
         out << QStringLiteral("%1 heading row: %2 < %3")
                    .arg(Name(v))
                    .arg(hh->height())
@@ -262,17 +269,26 @@ TEST_F(GeometryTest, AboutPageAndStatusPanel) {
         const std::string cut = Check();
         EXPECT_TRUE(cut.empty()) << cut;
     }
-    // At the default size every note fits at the design's font size.
+    // At the default size every note fits at the design's font size; a
+    // longer translation may be drawn smaller, but stays easily readable.
     int least = 0;
     const QStringList notes = CutNotes(app_test::FindControl<NoteBar>(*w, "pNote"), &least);
     EXPECT_TRUE(notes.isEmpty()) << notes.join('\n').toStdString();
-    EXPECT_EQ(least, 15);
+    if (CurrentLanguage() == QLatin1String("en"))
+        EXPECT_EQ(least, 15);
+    else
+        EXPECT_GE(least, 12);
 
-    // A detector in each state, with the panel's widest value texts.
-    for (unsigned state : {0u, 1u, 2u, 3u}) {
-        SCOPED_TRACE(state);
+    // A detector in each state, with the panel's widest value texts and
+    // each setup method's and output type's name.
+    const struct {
+        unsigned state, reg, ctrl_pp_mp, out;
+    } cases[] = {{0, 0, 0, 0}, {1, 1, 0, 1}, {2, 2, 0, 2}, {3, 3, 0, 0}, {3, 1, 1, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " reg " << c.reg);
         Fields f = Widest();
-        f.state = state;
+        f.state = c.state;
+        f.reg = c.reg, f.ctrl_pp_mp = c.ctrl_pp_mp, f.out = c.out;
         Detect(f);
         w->ActivatePage(PageId::About);
         {
@@ -370,6 +386,23 @@ TEST_F(GeometryTest, MismatchFrameInManualSurroundsTheSensitivityList) {
          {static_cast<QWidget*>(page->cbRangePP), static_cast<QWidget*>(page->cbRangeBP)})
         EXPECT_TRUE(auto_.contains(in(x)));
     EXPECT_FALSE(auto_.contains(in(page->cbRangeSens)));
+}
+
+// The walk-test panel (F12) over the chart, with its default plan.
+TEST_F(GeometryTest, WalkTestPanel) {
+    Fields f;
+    f.dev = 2, f.out = 1;
+    Detect(f);
+    w->ActivatePage(PageId::Range);
+    RangePage* page = app_test::FindControl<RangePage>(*w, "tsRange");
+    page->walkPanel->Toggle();
+    ASSERT_TRUE(page->walkPanel->isVisible());
+    const std::string cut = Check();
+    EXPECT_TRUE(cut.empty()) << cut;
+    // The table keeps to its few rows: the chart below it has the room for
+    // its five Y labels (20 ... -30 at the start) one under the other.
+    const int label = page->chRange->fontMetrics().height();
+    EXPECT_GE(page->chRange->height(), 5 * label + label / 2) << "label height " << label;
 }
 
 TEST_F(GeometryTest, PropertiesPage) {

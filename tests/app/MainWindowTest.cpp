@@ -26,6 +26,7 @@
 #include "TfmMain.h"
 #include "TfrmPassword.h"
 #include "Version.h"
+#include "WalkTestPanel.h"
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
@@ -772,6 +773,24 @@ TEST_F(MainWindowTest, OutdoorPaletteKeyIsRememberedAndColoursEveryPart) {
     EXPECT_EQ(range->lRangePP->palette().color(QPalette::WindowText), rgb(0x006000));
     EXPECT_EQ(chart->Graph(0)->pen().width(), 4);
     EXPECT_EQ(chart->Graph(0)->pen().color(), Qt::black);
+    // The Calibration page's bar, the mismatch frame and a missed crossing.
+    CalibrationPage* tuneUp = Child<CalibrationPage>("tsTuneUp");
+    EXPECT_EQ(tuneUp->serTuneUp->brush().color(), rgb(0x008000));
+    EXPECT_EQ(tuneUp->serMax->brush().color(), Qt::black);
+    EXPECT_TRUE(range->shWrongThresholds->styleSheet().contains("rgb(176, 0, 0)"))
+        << range->shWrongThresholds->styleSheet().toStdString();
+    const auto result = [&] { return range->walkPanel->sgWalk->item(0, WalkTestPanel::ColResult); };
+    range->walkPanel->StartCrossing();
+    clock.AdvanceSeconds(range->walkPanel->Model().Plan().timeoutSeconds + 1);
+    range->walkPanel->Tick();
+    ASSERT_EQ(range->walkPanel->Model().Crossings()[0].verdict, WalkVerdict::Missed);
+    EXPECT_EQ(result()->background().color(), rgb(0xA00000));
+    EXPECT_EQ(result()->foreground().color(), Qt::white);
+    // A result already shown follows a switch.
+    Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(result()->background().color(), QColor(255, 0, 0));
+    Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(result()->background().color(), rgb(0xA00000));
 
     // The next start takes it up.
     w.reset();
@@ -794,6 +813,8 @@ TEST_F(MainWindowTest, OutdoorPaletteKeyIsRememberedAndColoursEveryPart) {
     range = Child<RangePage>("tsRange");
     EXPECT_EQ(range->lRangePP->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_EQ(range->chRange->Graph(0)->pen().width(), 2);
+    EXPECT_EQ(Child<CalibrationPage>("tsTuneUp")->serTuneUp->brush().color(), QColor(0, 255, 0));
+    EXPECT_TRUE(range->shWrongThresholds->styleSheet().contains("rgb(255, 0, 0)"));
     f.state = 0;
     Feed(Packet(2, f));
     EXPECT_EQ(Panel()->lState->palette().color(QPalette::Window), QColor(0, 128, 0));

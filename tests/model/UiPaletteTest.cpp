@@ -55,6 +55,20 @@ TEST(UiPaletteTest, IndoorKeepsTheDesignColours) {
     EXPECT_EQ(p.thresholdHL, ColorRed);
     EXPECT_EQ(p.traceWidth, 2);
     EXPECT_EQ(p.markGrowth, 0);
+    // The walk test's results, the mismatch frame, the Calibration page's
+    // bar and a dialog's warnings as they were drawn before the table.
+    const StateColor walk[3] = {{false, ColorLime, ColorBlack},
+                                {false, ColorYellow, ColorBlack},
+                                {false, ColorRed, ColorWhite}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(p.walkResults[i].background, walk[i].background) << i;
+        EXPECT_EQ(p.walkResults[i].font, walk[i].font) << i;
+    }
+    EXPECT_EQ(p.mismatchFrame, ColorRed);
+    EXPECT_EQ(p.calibrationNear, ColorLime);
+    EXPECT_EQ(p.calibrationLow, ColorRed);
+    EXPECT_EQ(p.calibrationMax, ColorBlack);
+    EXPECT_EQ(p.warningText, ColorRed);
 }
 
 TEST(UiPaletteTest, OutdoorTextsReachSevenToOne) {
@@ -79,6 +93,10 @@ TEST(UiPaletteTest, OutdoorTextsReachSevenToOne) {
         {"HL caption", p.thresholdHL, p.window},
         {"chart labels", p.chartText, p.chartBackground},
         {"chart period", p.windowText, p.chartBackground},
+        {"walk test: detected", p.walkResults[0].font, p.walkResults[0].background},
+        {"walk test: marginal", p.walkResults[1].font, p.walkResults[1].background},
+        {"walk test: missed", p.walkResults[2].font, p.walkResults[2].background},
+        {"dialog warning", p.warningText, p.window},
     };
     for (const auto& c : pairs)
         EXPECT_GE(ContrastRatio(c.text, c.background), 7.0)
@@ -108,6 +126,9 @@ TEST(UiPaletteTest, OutdoorColoursStayApart) {
         // A plain mark of each threshold, and each one crossed.
         {"plain marks", {p.series[1], p.series[4], p.series[7]}},
         {"crossed marks", {p.series[2], p.series[5], p.series[8]}},
+        {"walk-test results",
+         {p.walkResults[0].background, p.walkResults[1].background, p.walkResults[2].background}},
+        {"calibration bar", {p.calibrationNear, p.calibrationLow, p.calibrationMax}},
     };
     for (const auto& g : groups)
         for (size_t i = 0; i < g.colours.size(); ++i)
@@ -119,6 +140,19 @@ TEST(UiPaletteTest, OutdoorColoursStayApart) {
     for (int i = 0; i < 11; ++i)
         EXPECT_GE(ContrastRatio(p.series[i], p.chartBackground), 3.0)
             << "series " << i << ": " << Hex(p.series[i]);
+    // The mismatch frame and the Calibration page's bar and mark stand out
+    // from what they are drawn on, as graphics (3:1).
+    const struct {
+        const char* what;
+        RgbColor colour, background;
+    } graphics[] = {{"mismatch frame", p.mismatchFrame, p.button},
+                    {"mismatch frame", p.mismatchFrame, p.window},
+                    {"calibration bar", p.calibrationNear, p.chartBackground},
+                    {"calibration bar, low", p.calibrationLow, p.chartBackground},
+                    {"calibration maximum", p.calibrationMax, p.chartBackground}};
+    for (const auto& g : graphics)
+        EXPECT_GE(ContrastRatio(g.colour, g.background), 3.0)
+            << g.what << ": " << Hex(g.colour) << " on " << Hex(g.background);
     // Thicker than indoors.
     EXPECT_GT(p.traceWidth, PaletteOf(PaletteKind::Indoor).traceWidth);
     EXPECT_GT(p.markGrowth, PaletteOf(PaletteKind::Indoor).markGrowth);
