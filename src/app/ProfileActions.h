@@ -26,7 +26,7 @@ public:
     void Save();
     void Load();
 
-    const ProfileConfirmation& Tracker() const { return tracker_; }
+    const ProfileConfirmation& Tracker() const { return load_.Tracker(); }
     // The dialogs' answers; empty members ask the operator.
     ProfileAsk ask;
 
@@ -37,6 +37,5 @@ private:
     Shell& shell_;
     RangePage& page_;
     QString settingsPath_;
-    ProfileConfirmation tracker_;
-    ProfileWatch watch_;
+    ProfileLoad load_;
 };

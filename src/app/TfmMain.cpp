@@ -20,7 +20,6 @@
 #include "SerialGate.h"
 #include "StatusPanel.h"
 #include "TfrmPassword.h"
-#include "TickPlan.h"
 #include "Version.h"
 #include "WalkTestPanel.h"
 #include <QApplication>
@@ -89,7 +88,8 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
       ownGate_(options_.channel ? nullptr : new SerialGate),
       Gate(options_.channel ? *options_.channel : *ownGate_), Traffic(*clock_, LogPath),
       // The link and send members start zeroed, with now as the times.
-      Cycle(Gate, *clock_, Traffic), IniFile_(new ::IniFile(QString::fromLatin1(IniPath))) {
+      Cycle(Gate, *clock_, Traffic), IniFile_(new ::IniFile(QString::fromLatin1(IniPath))),
+      Ticker(Cycle, *clock_), Timer(Ticker.Timer()) {
     // The window from its design.
     BuildWindow();
     port_ =
@@ -157,11 +157,11 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     stats_ = RunStats::FromEnvironment();
 
     // Last: the tick, first after a millisecond, then as the work needs.
-    Timer.setTimerType(Qt::PreciseTimer);
-    Timer.setInterval(1);
-    Timer.setSingleShot(false);
-    connect(&Timer, &QTimer::timeout, this, &TfmMain::TimerTimer);
-    Timer.start();
+    Ticker.beforeTick = [this] {
+        if (stats_ && stats_->Tick()) WriteStats();
+    };
+    Ticker.ended = [this] { return closed_; };
+    Ticker.Start();
 }
 
 TfmMain::~TfmMain() {
@@ -597,18 +597,7 @@ void TfmMain::BlankAver() {
 // --- Tick and close ---------------------------------------------------------
 
 void TfmMain::TimerTimer() {
-    Timer.stop();
-    if (stats_ && stats_->Tick()) WriteStats();
-    Cycle.TimerTimer();
-    if (closed_) return;
-    const int ms = TickPlan::NextMs(Cycle.TickReadCount, int(sizeof Cycle.RecvBuf),
-                                    DaysToSeconds(Cycle.NextDeadline() - clock_->Now()));
-    // A precise timer keeps the system's timer at its finest resolution (on
-    // Windows it wakes the whole machine 1000 times a second): only for the
-    // short waits; the others may come a few percent early or late, which
-    // every limit measured with the clock allows.
-    Timer.setTimerType(ms >= TickPlan::kStreamingMs ? Qt::CoarseTimer : Qt::PreciseTimer);
-    Timer.start(ms);
+    Ticker.Tick();
 }
 
 void TfmMain::WriteStats() {

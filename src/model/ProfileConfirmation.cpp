@@ -1,4 +1,5 @@
 #include "ProfileConfirmation.h"
+#include "Logging.h"
 #include <cstring>
 
 const char* const ProfileConfirmation::kPageLeft = "the Settings page was left";
@@ -148,4 +149,20 @@ void ProfileWatch::ShowPowerAndOutput() {
 
 void ProfileWatch::ResetDetectorDisplay() {
     tracker_.Cancel(QLatin1String(ProfileConfirmation::kLinkLost));
+}
+
+ProfileLoad::ProfileLoad(PollCycle& cycle) : cycle_(cycle), watch_(tracker_, cycle) {
+    cycle_.AddHooks(&watch_);
+    tracker_.onChange = [this](const ProfileConfirmation& t) {
+        qCInfo(lcProfiles) << t.Text();
+        if (onChange) onChange(t);
+    };
+}
+
+ProfileLoad::~ProfileLoad() {
+    cycle_.RemoveHooks(&watch_);
+}
+
+bool ProfileLoad::Start(const DetectorProfile& p, bool withUnit, QString* why) {
+    return LoadProfileOnto(cycle_, p, withUnit, tracker_, why);
 }

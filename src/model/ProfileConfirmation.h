@@ -102,3 +102,27 @@ private:
     ProfileConfirmation& tracker_;
     const PollCycle& cycle_;
 };
+
+// A profile's load as the window and the command line run it: the tracker,
+// listening to the cycle for this object's lifetime, each of its texts
+// logged (tuner.profiles).
+class ProfileLoad {
+public:
+    explicit ProfileLoad(PollCycle& cycle);
+    ~ProfileLoad();
+    ProfileLoad(const ProfileLoad&) = delete;
+    ProfileLoad& operator=(const ProfileLoad&) = delete;
+
+    ProfileConfirmation& Tracker() { return tracker_; }
+    const ProfileConfirmation& Tracker() const { return tracker_; }
+    // LoadProfileOnto with this tracker.
+    bool Start(const DetectorProfile& p, bool withUnit, QString* why = nullptr);
+
+    // After each change of the tracker's text, once it is logged.
+    std::function<void(const ProfileConfirmation&)> onChange;
+
+private:
+    PollCycle& cycle_;
+    ProfileConfirmation tracker_;
+    ProfileWatch watch_;
+};
