@@ -6,7 +6,6 @@
 #include "Version.h"
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QLocale>
 
 CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage) {
     QCommandLineParser parser;
@@ -166,7 +165,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage) {
     if (parser.isSet(wait)) {
         // A dot as decimal separator in every locale, as scripts write it.
         bool ok = false;
-        cl.waitSeconds = QLocale::c().toDouble(parser.value(wait), &ok);
+        cl.waitSeconds = parser.value(wait).toDouble(&ok);
         if (!ok || !(cl.waitSeconds > 0) || cl.waitSeconds > 86400)
             return usage(QStringLiteral("--wait needs seconds between 0 and 86400, not \"%1\"")
                              .arg(parser.value(wait)));

@@ -5,6 +5,7 @@
 #include "DetectorProfile.h"
 #include "FactoryTables.h"
 #include "IniFile.h"
+#include "NetLine.h"
 #include "PollCycle.h"
 #include "ProfileConfirmation.h"
 #include "SerialChannel.h"
@@ -233,6 +234,8 @@ private:
         }
         Step("profile", QStringLiteral("changing %1").arg(ChangeText(d.changes)));
         load_ = std::make_unique<ProfileLoad>(cycle_);
+        if (IsNetPortName(cl_.port))
+            load_->Tracker().SetCycleLimit(ProfileConfirmation::kNetCycleLimit);
         load_->onChange = [this](const ProfileConfirmation& t) { OnTracker(t); };
         QString why;
         phase_ = Phase::Confirming;

@@ -57,7 +57,7 @@ void ProfileConfirmation::CycleCompleted(const PollCycle& cycle) {
     for (const Watched& w : watched_)
         allSent = allSent && (!w.used || w.sent);
     if (allSent) ++cycles_;
-    if (cycles_ < kCycleLimit && ++allCycles_ < kCycleCap) return;
+    if (cycles_ < cycleLimit_ && ++allCycles_ < kCycleCap * cycleLimit_ / kCycleLimit) return;
     NameUnconfirmed(cycle);
     Finish(Status::NotConfirmed);
 }
@@ -109,7 +109,7 @@ QString ProfileConfirmation::Text() const {
         return QStringLiteral("Profile loaded: ") + count;
     case Status::NotConfirmed:
         return QStringLiteral("Not confirmed after %1 cycles: %2 (%3)")
-            .arg(cycles_ >= kCycleLimit ? kCycleLimit : allCycles_)
+            .arg(cycles_ >= cycleLimit_ ? cycleLimit_ : allCycles_)
             .arg(unconfirmed_.isEmpty() ? QStringLiteral("no field differs any more")
                                         : unconfirmed_.join(QStringLiteral(", ")))
             .arg(count);
