@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QThread>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -103,6 +104,10 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     // activated: the operator's own choice only.
     connect(gbInfo->cbComPort, qOverload<int>(&QComboBox::activated), this,
             [this](int) { Guarded([this] { port_->cbComPortChange(); }); });
+    connect(gbInfo->cbComPort, &PortComboBox::Typed, this,
+            [this](const QString& text, bool keepsFocus) {
+                Guarded([&] { OnPortTyped(text, keepsFocus); });
+            });
     BuildActions();
     const QString settingsPath = QString::fromLatin1(IniPath);
     records = new RecordActions(
@@ -159,6 +164,7 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     // Last: the tick, first after a millisecond, then as the work needs.
     Ticker.beforeTick = [this] {
         if (stats_ && stats_->Tick()) WriteStats();
+        port_->NoticeDrop();
     };
     Ticker.ended = [this] { return closed_; };
     Ticker.Start();
@@ -595,6 +601,15 @@ void TfmMain::BlankAver() {
 }
 
 // --- Tick and close ---------------------------------------------------------
+
+void TfmMain::OnPortTyped(const QString& text, bool keepsFocus) {
+    PortComboBox* cb = gbInfo->cbComPort;
+    if (port_->TypedPort(text)) return;
+    // Refused: the reason shows at once; after Enter the text stays to be
+    // put right, leaving the field puts the selected port back.
+    QToolTip::showText(cb->mapToGlobal(QPoint(0, cb->height())), cb->toolTip(), cb);
+    if (!keepsFocus) cb->ShowSelected();
+}
 
 void TfmMain::TimerTimer() {
     Ticker.Tick();

@@ -161,6 +161,8 @@ private:
     void RunAction(const char* name);
     void OnPageShown(int index);
     void OnPageHidden(int index);
+    // A port typed into the port list's field.
+    void OnPortTyped(const QString& text, bool keepsFocus);
     // Runs an event handler; an escaping exception goes to the error box.
     void Guarded(const std::function<void()>& handler);
 
