@@ -180,7 +180,9 @@ QByteArray RecordJson(const RecordInputs& in) {
     QJsonObject o;
     o.insert(QStringLiteral("format"), QStringLiteral("BelanorTunerEU record"));
     o.insert(QStringLiteral("program"), in.program);
-    o.insert(QStringLiteral("time"), in.when.toString(Qt::ISODate));
+    // With its offset from UTC, so the moment reads the same anywhere.
+    o.insert(QStringLiteral("time"),
+             in.when.toOffsetFromUtc(in.when.offsetFromUtc()).toString(Qt::ISODate));
     o.insert(QStringLiteral("port"), in.port);
     for (const RecordSection& s : Sections(in)) {
         QJsonArray list;
