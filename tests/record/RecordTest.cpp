@@ -365,6 +365,13 @@ TEST(CommissionRecord, TextsAsJsonAndCsv) {
 
     const QJsonObject o = QJsonDocument::fromJson(RecordJson(in)).object();
     EXPECT_EQ(o.value("time").toString(), "2026-12-22T14:03:11+01:00");
+    // A local time, as the program takes it, also carries its offset (or Z).
+    in.when = QDateTime(QDate(2026, 12, 22), QTime(14, 3, 11));
+    const QString local = QJsonDocument::fromJson(RecordJson(in)).object().value("time").toString();
+    EXPECT_TRUE(QRegularExpression("(Z|[+-]\\d\\d:\\d\\d)$").match(local).hasMatch())
+        << local.toStdString();
+    EXPECT_EQ(QDateTime::fromString(local, Qt::ISODate).toSecsSinceEpoch(),
+              in.when.toSecsSinceEpoch());
     EXPECT_EQ(o.value("port").toString(), "tcp://10.0.0.7:4001");
     EXPECT_EQ(o.value("codes").toObject().value("dev").toInt(), 7);
     EXPECT_EQ(o.value("codes").toObject().size(), kTelemetryFieldCount);
