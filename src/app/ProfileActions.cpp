@@ -1,5 +1,6 @@
 #include "ProfileActions.h"
 #include "Logging.h"
+#include "NetLine.h"
 #include "OscillogramControls.h"
 #include "PageControl.h"
 #include "RangePage.h"
@@ -39,6 +40,9 @@ void ProfileActions::Save() {
 
 void ProfileActions::Load() {
     if (!Applies()) return;
+    const bool net = port && IsNetPortName(port());
+    load_.Tracker().SetCycleLimit(net ? ProfileConfirmation::kNetCycleLimit
+                                      : ProfileConfirmation::kCycleLimit);
     if (LoadProfileAction(shell_.Window(), shell_.Poll(), load_.Tracker(), settingsPath_, ask))
         page_.walkPanel->SettingsChanged();
 }

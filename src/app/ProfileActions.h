@@ -9,6 +9,7 @@
 #include "ProfileConfirmation.h"
 #include "ProfileDialog.h"
 #include <QObject>
+#include <functional>
 
 class PageControl;
 class RangePage;
@@ -29,6 +30,9 @@ public:
     const ProfileConfirmation& Tracker() const { return load_.Tracker(); }
     // The dialogs' answers; empty members ask the operator.
     ProfileAsk ask;
+    // The port the detector answers on: behind a device server the wait
+    // allows for the telemetry's later arrival.
+    std::function<QString()> port;
 
 private:
     bool Applies() const;

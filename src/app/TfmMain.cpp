@@ -116,6 +116,7 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     // The profile wait listens to the cycle before the display: a lost link
     // ends the wait as lost before the display's reset leaves the page.
     profiles = new ProfileActions(*this, *tsRange, *pcMain, settingsPath, this);
+    profiles->port = [this] { return port_->OpenedPort(); };
     tsRange->walkPanel->LoadPlan(WalkPlanPath(settingsPath));
     Cycle.AddHooks(display_.get());
     // Leftovers of writes that a crash or a kill cut off. Their age is

@@ -1267,6 +1267,16 @@ TEST_F(MainWindowTest, RememberedPortThatComesBackIsTakenUpAgain) {
 TEST_F(MainWindowTest, TypedNetworkPortIsOpenedRememberedAndOfferedAgain) {
     const QString a = QStringLiteral("tcp://10.0.0.7:4001");
     const QString b = QStringLiteral("rfc2217://[fd00::7]:4002");
+    // The serial ports as the platform names them, and as the settings file
+    // keeps the first.
+#ifdef Q_OS_WIN
+    const QString s0 = "COM1", s1 = "COM3";
+    const QByteArray stored0 = "ComPort=1";
+#else
+    const QString s0 = "ttyS0", s1 = "ttyUSB0";
+    const QByteArray stored0 = "ComPort=/dev/ttyS0";
+#endif
+    ports = {s0, s1};
     Make();
     Show();
     PortComboBox* cb = Panel()->cbComPort;
@@ -1290,9 +1300,20 @@ TEST_F(MainWindowTest, TypedNetworkPortIsOpenedRememberedAndOfferedAgain) {
     EXPECT_EQ(chan.lastPort, a);
     EXPECT_EQ(w->Port().ComPortNumber(), a);
     EXPECT_EQ(cb->currentText(), a);
-    EXPECT_EQ(items(), (QStringList{"ttyS0", "ttyUSB0", a}));
+    EXPECT_EQ(items(), (QStringList{s0, s1, a}));
     Detect(Fields{});
     EXPECT_EQ(w->Cycle.DeviceState(), EDevWork);
+    // A profile loaded there waits for the telemetry's later arrival.
+    DetectorProfile p =
+        ProfileFromValues(w->Cycle.Values, QDateTime::currentDateTime(), "test", "longer zone");
+    p[ProfileField::dist] = 20;
+    const QString profile = dir.filePath("zone.json");
+    ASSERT_EQ(WriteProfile(profile, p).Message(), QString());
+    w->profiles->ask.openFile = [&](QWidget*, const QString&, const QString&) { return profile; };
+    w->profiles->ask.confirm = [](ProfileDialog& d) { return d.btnOk->isEnabled(); };
+    Key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(w->profiles->Tracker().Waiting());
+    EXPECT_EQ(w->profiles->Tracker().CycleLimit(), ProfileConfirmation::kNetCycleLimit);
 
     type(b, false);
     EXPECT_EQ(w->Cycle.DeviceState(), EDevNone); // the detector on `a` let go
@@ -1302,21 +1323,21 @@ TEST_F(MainWindowTest, TypedNetworkPortIsOpenedRememberedAndOfferedAgain) {
     // Back to a serial port: both network ports stay in the list.
     cb->setCurrentIndex(0);
     emit cb->activated(0);
-    EXPECT_EQ(chan.lastPort, "ttyS0");
+    EXPECT_EQ(chan.lastPort, s0);
     Detect(Fields{});
-    EXPECT_EQ(items(), (QStringList{"ttyS0", "ttyUSB0", b, a}));
+    EXPECT_EQ(items(), (QStringList{s0, s1, b, a}));
     QFile ini(dir.filePath("BelanorTunerEU.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     const QByteArray stored = ini.readAll();
-    EXPECT_TRUE(stored.contains("ComPort=/dev/ttyS0")) << stored.constData();
+    EXPECT_TRUE(stored.contains(stored0)) << stored.constData();
     EXPECT_TRUE(stored.contains(("NetPorts=" + b + " " + a).toUtf8())) << stored.constData();
 
     // The next run offers them again, and opens the one remembered.
     w.reset();
-    ports = {"ttyS0"};
+    ports = {s0};
     Make();
-    EXPECT_EQ(items(), (QStringList{"ttyS0", b, a}));
-    EXPECT_EQ(chan.lastPort, "ttyS0");
+    EXPECT_EQ(items(), (QStringList{s0, b, a}));
+    EXPECT_EQ(chan.lastPort, s0);
 }
 
 // What the field refuses opens nothing: the reason is the list's tooltip; after
