@@ -1420,6 +1420,17 @@ TEST_F(MainWindowTest, PortListKeysPickSerialPorts) {
     EXPECT_EQ(chan.lastPort, "ttyS0");
     EXPECT_EQ(cb->currentText(), "ttyS0");
     EXPECT_EQ(cb->count(), 3);
+
+    // A detector recognised takes the focus past the list and its field, so
+    // the arrows that follow work on the page, not on the port.
+    Detect(Fields{});
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_FALSE(focus == cb || cb->isAncestorOf(focus)) << focus->objectName().toStdString();
+    const int opened = chan.openCalls;
+    Key(Qt::Key_Down);
+    EXPECT_EQ(chan.openCalls, opened);
+    EXPECT_EQ(chan.lastPort, "ttyS0");
 }
 
 // A connection the server drops (or an adapter pulled out) says why in the

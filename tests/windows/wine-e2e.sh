@@ -64,6 +64,10 @@ cli=$(dirname "$exe")/BelanorTunerEU-cli.exe
 ident=$(env -u DISPLAY wine "$cli" --port COM5 --identity 2>"$work/cli.err") ||
     fail "the console program ended with status $?: $(cat "$work/cli.err")"
 [[ $ident == '{"port":"COM5",'*'"adr":5,'* ]] || fail "the console program printed: $ident"
+# Wine's desktop, started there without a display, would keep the window
+# from showing: the window starts with a Wine server of its own.
+wineserver -k || true
+wineserver -w || true
 wine "$exe" --port COM5 >"$work/program.out" 2>&1 &
 progpid=$!
 # Recognised: the port is remembered, as its number with the file's CR LF.
