@@ -160,8 +160,9 @@ void DetectorDisplay::MoveFocusPastPortList() {
     QWidget* window = list->window();
     QWidget* w = list->nextInFocusChain();
     while (w && w != list) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
-            w->window() == window) {
+        // The list's own field is the list.
+        if (!list->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(window) && w->window() == window) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }

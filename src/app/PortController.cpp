@@ -3,13 +3,27 @@
 #include "FactoryTables.h"
 #include "IniFile.h"
 #include "Logging.h"
+#include "NetLine.h"
 #include "PollCycle.h"
 #include "PortList.h"
 #include "SerialChannel.h"
 #include "StatusPanel.h"
+#include <QCoreApplication>
+#include <QLineEdit>
 
 namespace {
 constexpr int kBaud = 57600;
+constexpr char kNetPortsKey[] = "NetPorts";
+
+// The settings file's list of network ports: only names that are addresses.
+QStringList NetPortsFromSetting(const QString& value) {
+    QStringList out;
+    for (const QString& name : value.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (ParseNetAddress(name).error.isEmpty() && !out.contains(name) &&
+            out.size() < PortController::kMaxNetPorts)
+            out.append(name);
+    return out;
+}
 } // namespace
 
 PortController::PortController(PollCycle& cycle, SerialChannel& channel, IniFile& ini,
@@ -19,6 +33,8 @@ PortController::PortController(PollCycle& cycle, SerialChannel& channel, IniFile
       showNote_(std::move(showNote)), PortWrite_(log) {}
 
 void PortController::Remember(const QString& commandLinePort) {
+    NetPorts_ = NetPortsFromSetting(ini_.ReadString(QString::fromLatin1(IniKeys::Connection),
+                                                    QString::fromLatin1(kNetPortsKey), QString()));
     ComPortNumber_ = commandLinePort.isEmpty()
                          ? PortItemFromSetting(ini_.ReadString(
                                QString::fromLatin1(IniKeys::Connection),
@@ -31,10 +47,20 @@ void PortController::cbComPortDropDown() {
     cycle_.ClosePort();
     // What the system knows of each port, to tell alike names apart.
     QHash<QString, PortDetails> details;
-    const QStringList found =
+    QStringList found =
         listPorts_ ? listPorts_(ComPortNumber_) : EnumComPorts(ComPortNumber_, &details);
+    // The network ports used, after the system's: there is nothing on this
+    // machine to look for, so they are offered as they are.
+    QStringList net = NetPorts_;
+    if (IsNetPortName(ComPortNumber_) && !net.contains(ComPortNumber_)) net.prepend(ComPortNumber_);
+    for (const QString& name : std::as_const(net))
+        if (!found.contains(name) && found.size() < kMaxPortItems) found.append(name);
 
     PortComboBox* cb = &list_;
+    // A port being typed in the field outlives a refresh (the reopen every
+    // 1.2 s while no detector answers).
+    const QString typing = cb->lineEdit()->text();
+    const bool editing = typing != cb->SelectedItem();
     QStringList items;
     for (int i = 0; i < cb->count(); ++i)
         items.append(cb->itemText(i));
@@ -63,8 +89,10 @@ void PortController::cbComPortDropDown() {
     // A remembered port that is missing stays remembered, so an adapter
     // plugged back in (or a simulator restarted at the same path) is taken up
     // again at a later refresh; the fallback item is only opened meanwhile.
+    if (editing && cb->lineEdit()->text() != typing) cb->lineEdit()->setText(typing);
     ComPortNumber_ = merge.remembered;
-    OpenedPort_ = cb->currentIndex() >= 0 ? cb->currentText() : QString();
+    // The item, not the field's text, which may be in the middle of an edit.
+    OpenedPort_ = cb->SelectedItem();
 
     PortOpened_ = cycle_.OpenPort(OpenedPort_, kBaud);
     if (PortOpened_)
@@ -78,7 +106,7 @@ void PortController::cbComPortDropDown() {
 
 void PortController::cbComPortChange() {
     cycle_.DropDetector();
-    ComPortNumber_ = list_.currentIndex() >= 0 ? list_.currentText() : QString();
+    ComPortNumber_ = list_.SelectedItem();
     cbComPortDropDown();
 }
 
@@ -97,4 +125,46 @@ void PortController::StoreDetectedPort() {
     if (value.isEmpty()) return;
     PortWrite_.WriteString(ini_, QString::fromLatin1(IniKeys::Connection),
                            QString::fromLatin1(IniKeys::ComPort), value);
+    if (!IsNetPortName(OpenedPort_) || NetPorts_.value(0) == OpenedPort_) return;
+    NetPorts_.removeAll(OpenedPort_);
+    NetPorts_.prepend(OpenedPort_);
+    while (NetPorts_.size() > kMaxNetPorts)
+        NetPorts_.removeLast();
+    PortWrite_.WriteString(ini_, QString::fromLatin1(IniKeys::Connection),
+                           QString::fromLatin1(kNetPortsKey), NetPorts_.join(QLatin1Char(' ')));
+}
+
+bool PortController::TypedPort(const QString& text) {
+    const QString name = text.trimmed();
+    QString why;
+    if (!IsNetPortName(name)) {
+        why = QCoreApplication::translate(
+                  "PortController",
+                  "\"%1\" is no port of the list. A device server's port is typed as "
+                  "tcp://HOST:PORT or rfc2217://HOST:PORT.")
+                  .arg(name);
+    } else {
+        const NetAddress a = ParseNetAddress(name);
+        if (!a.error.isEmpty())
+            why = QCoreApplication::translate("PortController", "\"%1\" is no network port: %2")
+                      .arg(name, a.error);
+    }
+    if (!why.isEmpty()) {
+        qCWarning(lcSerial) << "typed port refused:" << why;
+        list_.setToolTip(why);
+        return false;
+    }
+    // As an operator's pick: the detector on the old port is let go, the
+    // typed port is remembered and opened.
+    cycle_.DropDetector();
+    ComPortNumber_ = name;
+    cbComPortDropDown();
+    return true;
+}
+
+void PortController::NoticeDrop() {
+    if (!PortOpened_ || channel_.IsOpen()) return;
+    PortOpened_ = false;
+    qCWarning(lcSerial) << "dropped" << OpenedPort_ << channel_.LastErrorText();
+    list_.setToolTip(channel_.LastErrorText());
 }

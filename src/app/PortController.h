@@ -37,8 +37,23 @@ public:
     // The poll cycle's reopen: cbComPortChange, except that the remembered
     // port stays preferred while another item is open in its place.
     void ReopenPort();
-    // The port a detector answered on becomes the remembered one.
+    // The port a detector answered on becomes the remembered one; a device
+    // server's port also joins the network ports offered in the list.
     void StoreDetectedPort();
+    // A port typed into the list's field (no item's name): a device server's
+    // tcp://HOST:PORT or rfc2217://HOST:PORT is opened as a picked item is;
+    // anything else is refused with the reason in the list's tooltip, and
+    // nothing is opened. True when it was taken.
+    bool TypedPort(const QString& text);
+    // Once a tick: an open port the channel has dropped (a device server
+    // that closed the connection, an adapter pulled out) shows why in the
+    // list's tooltip.
+    void NoticeDrop();
+
+    // The network ports a detector answered on, latest first, as the
+    // settings file keeps them ([Connection] NetPorts, separated by blanks).
+    const QStringList& NetPorts() const { return NetPorts_; }
+    static constexpr int kMaxNetPorts = 8;
 
     const QString& ComPortNumber() const { return ComPortNumber_; }
     const QString& OpenedPort() const { return OpenedPort_; }
@@ -55,4 +70,5 @@ private:
     QString ComPortNumber_;          // preferred at each refresh; empty for none
     QString OpenedPort_;             // the item selected and opened by the last refresh
     bool PortOpened_ = false;
+    QStringList NetPorts_;
 };

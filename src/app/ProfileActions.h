@@ -9,6 +9,7 @@
 #include "ProfileConfirmation.h"
 #include "ProfileDialog.h"
 #include <QObject>
+#include <functional>
 
 class PageControl;
 class RangePage;
@@ -26,9 +27,12 @@ public:
     void Save();
     void Load();
 
-    const ProfileConfirmation& Tracker() const { return tracker_; }
+    const ProfileConfirmation& Tracker() const { return load_.Tracker(); }
     // The dialogs' answers; empty members ask the operator.
     ProfileAsk ask;
+    // The port the detector answers on: behind a device server the wait
+    // allows for the telemetry's later arrival.
+    std::function<QString()> port;
 
 private:
     bool Applies() const;
@@ -37,6 +41,5 @@ private:
     Shell& shell_;
     RangePage& page_;
     QString settingsPath_;
-    ProfileConfirmation tracker_;
-    ProfileWatch watch_;
+    ProfileLoad load_;
 };

@@ -1,8 +1,11 @@
 #include "StatusPanel.h"
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QCompleter>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStyledItemDelegate>
 
@@ -25,7 +28,71 @@ private:
 } // namespace
 
 PortComboBox::PortComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    // The list's items are the system's ports and the ports used: a typed
+    // text is handed on, never added by the box itself.
+    setInsertPolicy(QComboBox::NoInsert);
     setItemDelegate(new PortItemDelegate(this));
+    // Typing the start of an item's name completes it, case ignored.
+    completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    completer()->setCompletionMode(QCompleter::InlineCompletion);
+    connect(lineEdit(), &QLineEdit::editingFinished, this, &PortComboBox::OnEditingFinished);
+}
+
+QString PortComboBox::SelectedItem() const {
+    return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
+}
+
+bool PortComboBox::Unedited() const {
+    return lineEdit()->text() == SelectedItem();
+}
+
+void PortComboBox::ShowSelected() {
+    lineEdit()->setText(SelectedItem());
+}
+
+void PortComboBox::OnEditingFinished() {
+    // Enter on an item's name has already chosen it (activated).
+    if (Unedited()) return;
+    const QString text = lineEdit()->text().trimmed();
+    const bool keepsFocus = lineEdit()->hasFocus();
+    if (text.isEmpty()) return ShowSelected();
+    const int item = findText(text, Qt::MatchFixedString);
+    if (item >= 0) {
+        setCurrentIndex(item);
+        ShowSelected();
+        emit activated(item);
+        return;
+    }
+    emit Typed(text, keepsFocus);
+}
+
+void PortComboBox::keyPressEvent(QKeyEvent* event) {
+    const bool plain = event->modifiers() == Qt::NoModifier;
+    if (plain && event->key() == Qt::Key_Escape && !Unedited()) {
+        ShowSelected();
+        event->accept();
+        return;
+    }
+    if (plain && Unedited() && count() > 0) {
+        const int to = event->key() == Qt::Key_Home  ? 0
+                       : event->key() == Qt::Key_End ? count() - 1
+                                                     : -1;
+        if (to >= 0) {
+            if (to != currentIndex()) {
+                setCurrentIndex(to);
+                emit activated(to);
+            }
+            event->accept();
+            return;
+        }
+    }
+    if (plain && Unedited() && event->key() == Qt::Key_Space) {
+        showPopup();
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 QString PortComboBox::PopupText(int index) const {
@@ -115,7 +182,6 @@ StatusPanel::StatusPanel(QWidget* parent) : QGroupBox(tr("Parameters"), parent) 
     lConnection = new QLabel(tr("Connection <F4>"), this);
     cbComPort = new PortComboBox(this);
     cbComPort->setObjectName(QStringLiteral("cbComPort"));
-    cbComPort->setEditable(false);
     lConnection->setBuddy(cbComPort);
     LayOut();
 }

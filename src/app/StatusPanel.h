@@ -11,7 +11,12 @@
 class QLabel;
 
 // The port list: announces that its list is about to open (OnDropDown), so the
-// window can refresh the items first.
+// window can refresh the items first. Its field also takes a typed port (a
+// device server's tcp://HOST:PORT): Enter or leaving the field hands it on
+// (Typed); the name of an item typed there is that item's choice (activated),
+// and Esc puts the selected item back. While the field shows the selected
+// item unchanged, Home, End and Space do what they do in a list that takes no
+// text: the first item, the last item, the open list.
 class PortComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -21,9 +26,24 @@ public:
     // knows of the port (the item's data in SummaryRole).
     QString PopupText(int index) const;
     static constexpr int SummaryRole = Qt::UserRole + 1;
+    // The field shows the selected item again.
+    void ShowSelected();
+    // The selected item's name (currentText() is the field's text, which may
+    // be in the middle of an edit); empty when none is selected.
+    QString SelectedItem() const;
 
 signals:
     void DropDown();
+    // A typed text that names no item, trimmed; `keepsFocus`: Enter, not
+    // leaving the field.
+    void Typed(const QString& text, bool keepsFocus);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OnEditingFinished();
+    bool Unedited() const;
 };
 
 class StatusPanel : public QGroupBox {

@@ -20,7 +20,6 @@
 #include "SerialGate.h"
 #include "StatusPanel.h"
 #include "TfrmPassword.h"
-#include "TickPlan.h"
 #include "Version.h"
 #include "WalkTestPanel.h"
 #include <QApplication>
@@ -34,6 +33,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -90,7 +90,8 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
       ownGate_(options_.channel ? nullptr : new SerialGate),
       Gate(options_.channel ? *options_.channel : *ownGate_), Traffic(*clock_, LogPath),
       // The link and send members start zeroed, with now as the times.
-      Cycle(Gate, *clock_, Traffic), IniFile_(new ::IniFile(QString::fromLatin1(IniPath))) {
+      Cycle(Gate, *clock_, Traffic), IniFile_(new ::IniFile(QString::fromLatin1(IniPath))),
+      Ticker(Cycle, *clock_), Timer(Ticker.Timer()) {
     // The window from its design.
     BuildWindow();
     port_ =
@@ -104,6 +105,10 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     // activated: the operator's own choice only.
     connect(gbInfo->cbComPort, qOverload<int>(&QComboBox::activated), this,
             [this](int) { Guarded([this] { port_->cbComPortChange(); }); });
+    connect(gbInfo->cbComPort, &PortComboBox::Typed, this,
+            [this](const QString& text, bool keepsFocus) {
+                Guarded([&] { OnPortTyped(text, keepsFocus); });
+            });
     BuildActions();
     const QString settingsPath = QString::fromLatin1(IniPath);
     records = new RecordActions(
@@ -112,6 +117,7 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     // The profile wait listens to the cycle before the display: a lost link
     // ends the wait as lost before the display's reset leaves the page.
     profiles = new ProfileActions(*this, *tsRange, *pcMain, settingsPath, this);
+    profiles->port = [this] { return port_->OpenedPort(); };
     tsRange->walkPanel->LoadPlan(WalkPlanPath(settingsPath));
     Cycle.AddHooks(display_.get());
     // Leftovers of writes that a crash or a kill cut off. Their age is
@@ -158,11 +164,12 @@ TfmMain::TfmMain(TfmMainOptions options, QWidget* parent)
     stats_ = RunStats::FromEnvironment();
 
     // Last: the tick, first after a millisecond, then as the work needs.
-    Timer.setTimerType(Qt::PreciseTimer);
-    Timer.setInterval(1);
-    Timer.setSingleShot(false);
-    connect(&Timer, &QTimer::timeout, this, &TfmMain::TimerTimer);
-    Timer.start();
+    Ticker.beforeTick = [this] {
+        if (stats_ && stats_->Tick()) WriteStats();
+        port_->NoticeDrop();
+    };
+    Ticker.ended = [this] { return closed_; };
+    Ticker.Start();
 }
 
 TfmMain::~TfmMain() {
@@ -605,19 +612,17 @@ void TfmMain::BlankAver() {
 
 // --- Tick and close ---------------------------------------------------------
 
+void TfmMain::OnPortTyped(const QString& text, bool keepsFocus) {
+    PortComboBox* cb = gbInfo->cbComPort;
+    if (port_->TypedPort(text)) return;
+    // Refused: the reason shows at once; after Enter the text stays to be
+    // put right, leaving the field puts the selected port back.
+    QToolTip::showText(cb->mapToGlobal(QPoint(0, cb->height())), cb->toolTip(), cb);
+    if (!keepsFocus) cb->ShowSelected();
+}
+
 void TfmMain::TimerTimer() {
-    Timer.stop();
-    if (stats_ && stats_->Tick()) WriteStats();
-    Cycle.TimerTimer();
-    if (closed_) return;
-    const int ms = TickPlan::NextMs(Cycle.TickReadCount, int(sizeof Cycle.RecvBuf),
-                                    DaysToSeconds(Cycle.NextDeadline() - clock_->Now()));
-    // A precise timer keeps the system's timer at its finest resolution (on
-    // Windows it wakes the whole machine 1000 times a second): only for the
-    // short waits; the others may come a few percent early or late, which
-    // every limit measured with the clock allows.
-    Timer.setTimerType(ms >= TickPlan::kStreamingMs ? Qt::CoarseTimer : Qt::PreciseTimer);
-    Timer.start(ms);
+    Ticker.Tick();
 }
 
 void TfmMain::WriteStats() {

@@ -5,6 +5,7 @@
 // and wires them: the port controller runs the port list, the detector display
 // takes the poll cycle's display hooks, the action table maps keys to the
 // pages' handlers. The pages' own logic lives in the pages.
+#include "CycleTimer.h"
 #include "FactoryTables.h"
 #include "IniFile.h"
 #include "PageTable.h"
@@ -126,7 +127,9 @@ public:
     PollCycle Cycle;
     FactoryTables Tables_;
     std::unique_ptr<::IniFile> IniFile_;
-    QTimer Timer;
+    // The tick, and its timer.
+    CycleTimer Ticker;
+    QTimer& Timer;
     // The Settings page's record and profile actions.
     RecordActions* records = nullptr;
     ProfileActions* profiles = nullptr;
@@ -158,6 +161,8 @@ private:
     void RunAction(const char* name);
     void OnPageShown(int index);
     void OnPageHidden(int index);
+    // A port typed into the port list's field.
+    void OnPortTyped(const QString& text, bool keepsFocus);
     // Runs an event handler; an escaping exception goes to the error box.
     void Guarded(const std::function<void()>& handler);
 

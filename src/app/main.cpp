@@ -5,10 +5,13 @@
 #include "Guard.h"
 #include "IniFile.h"
 #include "Language.h"
+#include "ScriptRun.h"
+#include "SerialGate.h"
 #include "SignalClose.h"
 #include "TfmMain.h"
 #include "Version.h"
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -34,17 +37,40 @@ bool Report(const CommandLine& cl) {
     if (cl.exit) std::fputs(cl.output.toLocal8Bit().constData(), cl.exitCode ? stderr : stdout);
     return cl.exit;
 }
+
+// A script's mode: no GUI application, so neither a display nor a platform
+// plugin is needed.
+int RunScriptMode(int argc, char** argv, const CommandLine& cl) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(BaseName));
+    QCoreApplication::setApplicationVersion(FileVersionText());
+    int status = ScriptExit::Failed;
+    RunGuarded(
+        [&] {
+            SerialGate gate;
+            SystemClock clock;
+            status = RunScript(cl, gate, clock);
+        },
+        [](const QString& m) {
+            std::fprintf(
+                stderr, "error: %s\n",
+                (m.isEmpty() ? QStringLiteral("an unexpected fault") : m).toUtf8().constData());
+        });
+    return status;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     // --help, --version and a faulty --port are answered before the GUI
-    // application exists: building it without a display would abort.
+    // application exists: building it without a display would abort. The
+    // modes for scripts never build it.
     {
         QStringList args;
         for (int i = 0; i < argc; ++i)
             args.append(QString::fromLocal8Bit(argv[i]));
         const CommandLine cl = ParseCommandLine(args, ParseStage::PreScan);
         if (Report(cl)) return cl.exitCode;
+        if (cl.script != ScriptMode::None) return RunScriptMode(argc, argv, cl);
     }
     if (!DisplayAvailable(argc, argv)) return 1;
     // Qt takes its own options (-platform, -style, -reverse, ...) here; what

@@ -1,5 +1,6 @@
 #include "ProfileConfirmation.h"
 #include <QCoreApplication>
+#include "Logging.h"
 #include <cstring>
 
 // Kept in English; Text() shows them in the language installed.
@@ -61,7 +62,7 @@ void ProfileConfirmation::CycleCompleted(const PollCycle& cycle) {
     for (const Watched& w : watched_)
         allSent = allSent && (!w.used || w.sent);
     if (allSent) ++cycles_;
-    if (cycles_ < kCycleLimit && ++allCycles_ < kCycleCap) return;
+    if (cycles_ < cycleLimit_ && ++allCycles_ < kCycleCap * cycleLimit_ / kCycleLimit) return;
     NameUnconfirmed(cycle);
     Finish(Status::NotConfirmed);
 }
@@ -117,7 +118,7 @@ QString ProfileConfirmation::Text() const {
     case Status::NotConfirmed:
         return QCoreApplication::translate("ProfileConfirmation",
                                            "Not confirmed after %1 cycles: %2 (%3)")
-            .arg(cycles_ >= kCycleLimit ? kCycleLimit : allCycles_)
+            .arg(cycles_ >= cycleLimit_ ? cycleLimit_ : allCycles_)
             .arg(unconfirmed_.isEmpty() ? QCoreApplication::translate("ProfileConfirmation",
                                                                       "no field differs any more")
                                         : unconfirmed_.join(QStringLiteral(", ")))
@@ -164,4 +165,20 @@ void ProfileWatch::ShowPowerAndOutput() {
 
 void ProfileWatch::ResetDetectorDisplay() {
     tracker_.Cancel(QLatin1String(ProfileConfirmation::kLinkLost));
+}
+
+ProfileLoad::ProfileLoad(PollCycle& cycle) : cycle_(cycle), watch_(tracker_, cycle) {
+    cycle_.AddHooks(&watch_);
+    tracker_.onChange = [this](const ProfileConfirmation& t) {
+        qCInfo(lcProfiles) << t.Text();
+        if (onChange) onChange(t);
+    };
+}
+
+ProfileLoad::~ProfileLoad() {
+    cycle_.RemoveHooks(&watch_);
+}
+
+bool ProfileLoad::Start(const DetectorProfile& p, bool withUnit, QString* why) {
+    return LoadProfileOnto(cycle_, p, withUnit, tracker_, why);
 }

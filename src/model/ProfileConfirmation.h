@@ -18,6 +18,17 @@ public:
     // runs several cycles between two sends. A command that never goes out
     // ends the wait after this many cycles all the same.
     static constexpr int kCycleCap = 100;
+    // Behind a serial device server the telemetry comes late (a server
+    // gathers the line's bytes for some milliseconds before it sends them, and
+    // the commands go the same way): cycles already on their way when the
+    // last command went out show nothing of it. Measured through ser2net:
+    // about 15 cycles from a send to its confirmation, against 7 on a cable.
+    static constexpr int kNetCycleLimit = 60;
+
+    // The cycles to wait once every command is out (kCycleLimit unless set);
+    // kept for the next Start. The cap grows with it.
+    void SetCycleLimit(int cycles) { cycleLimit_ = cycles; }
+    int CycleLimit() const { return cycleLimit_; }
 
     // Why a wait ends early; shown in the text.
     static const char* const kPageLeft;   // "the Settings page was left"
@@ -66,6 +77,7 @@ private:
     void Changed();
 
     Status status_ = Status::Idle;
+    int cycleLimit_ = kCycleLimit;
     Watched watched_[SlotCount];
     int total_ = 0;
     int cycles_ = 0;    // counted since every command went out
@@ -101,4 +113,28 @@ public:
 private:
     ProfileConfirmation& tracker_;
     const PollCycle& cycle_;
+};
+
+// A profile's load as the window and the command line run it: the tracker,
+// listening to the cycle for this object's lifetime, each of its texts
+// logged (tuner.profiles).
+class ProfileLoad {
+public:
+    explicit ProfileLoad(PollCycle& cycle);
+    ~ProfileLoad();
+    ProfileLoad(const ProfileLoad&) = delete;
+    ProfileLoad& operator=(const ProfileLoad&) = delete;
+
+    ProfileConfirmation& Tracker() { return tracker_; }
+    const ProfileConfirmation& Tracker() const { return tracker_; }
+    // LoadProfileOnto with this tracker.
+    bool Start(const DetectorProfile& p, bool withUnit, QString* why = nullptr);
+
+    // After each change of the tracker's text, once it is logged.
+    std::function<void(const ProfileConfirmation&)> onChange;
+
+private:
+    PollCycle& cycle_;
+    ProfileConfirmation tracker_;
+    ProfileWatch watch_;
 };

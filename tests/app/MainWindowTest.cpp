@@ -1320,6 +1320,192 @@ TEST_F(MainWindowTest, RememberedPortThatComesBackIsTakenUpAgain) {
     }
 }
 
+// A device server's port typed into the port list: Enter or leaving the
+// field opens it as a pick would; once a detector answers, it is kept in the
+// settings file and offered beside the serial ports, also after another port
+// was used and in the next run.
+TEST_F(MainWindowTest, TypedNetworkPortIsOpenedRememberedAndOfferedAgain) {
+    const QString a = QStringLiteral("tcp://10.0.0.7:4001");
+    const QString b = QStringLiteral("rfc2217://[fd00::7]:4002");
+    // The serial ports as the platform names them, and as the settings file
+    // keeps the first.
+#ifdef Q_OS_WIN
+    const QString s0 = "COM1", s1 = "COM3";
+    const QByteArray stored0 = "ComPort=1";
+#else
+    const QString s0 = "ttyS0", s1 = "ttyUSB0";
+    const QByteArray stored0 = "ComPort=/dev/ttyS0";
+#endif
+    ports = {s0, s1};
+    Make();
+    Show();
+    PortComboBox* cb = Panel()->cbComPort;
+    const auto items = [&] {
+        QStringList l;
+        for (int i = 0; i < Panel()->cbComPort->count(); ++i)
+            l << Panel()->cbComPort->itemText(i);
+        return l;
+    };
+    const auto type = [&](const QString& text, bool enter) {
+        cb->setFocus();
+        cb->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        if (enter)
+            Key(Qt::Key_Return);
+        else
+            Child<QWidget>("cbDistRange")->setFocus(); // leaving the field
+    };
+
+    type(a, true);
+    EXPECT_EQ(chan.lastPort, a);
+    EXPECT_EQ(w->Port().ComPortNumber(), a);
+    EXPECT_EQ(cb->currentText(), a);
+    EXPECT_EQ(items(), (QStringList{s0, s1, a}));
+    Detect(Fields{});
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevWork);
+    // A profile loaded there waits for the telemetry's later arrival.
+    DetectorProfile p =
+        ProfileFromValues(w->Cycle.Values, QDateTime::currentDateTime(), "test", "longer zone");
+    p[ProfileField::dist] = 20;
+    const QString profile = dir.filePath("zone.json");
+    ASSERT_EQ(WriteProfile(profile, p).Message(), QString());
+    w->profiles->ask.openFile = [&](QWidget*, const QString&, const QString&) { return profile; };
+    w->profiles->ask.confirm = [](ProfileDialog& d) { return d.btnOk->isEnabled(); };
+    Key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(w->profiles->Tracker().Waiting());
+    EXPECT_EQ(w->profiles->Tracker().CycleLimit(), ProfileConfirmation::kNetCycleLimit);
+
+    type(b, false);
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevNone); // the detector on `a` let go
+    EXPECT_EQ(chan.lastPort, b);
+    Detect(Fields{});
+
+    // Back to a serial port: both network ports stay in the list.
+    cb->setCurrentIndex(0);
+    emit cb->activated(0);
+    EXPECT_EQ(chan.lastPort, s0);
+    Detect(Fields{});
+    EXPECT_EQ(items(), (QStringList{s0, s1, b, a}));
+    QFile ini(dir.filePath("BelanorTunerEU.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray stored = ini.readAll();
+    EXPECT_TRUE(stored.contains(stored0)) << stored.constData();
+    EXPECT_TRUE(stored.contains(("NetPorts=" + b + " " + a).toUtf8())) << stored.constData();
+
+    // The next run offers them again, and opens the one remembered.
+    w.reset();
+    ports = {s0};
+    Make();
+    EXPECT_EQ(items(), (QStringList{s0, b, a}));
+    EXPECT_EQ(chan.lastPort, s0);
+}
+
+// What the field refuses opens nothing: the reason is the list's tooltip; after
+// Enter the text stays to be put right, leaving the field puts the port back.
+TEST_F(MainWindowTest, TypedTextThatIsNoPortOpensNothing) {
+    struct Case {
+        const char* typed;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"tcp://10.0.0.7", "the TCP port is missing"},
+        {"tcp://:4001", "the host is missing"},
+        {"rfc2217://host:70000", "70000"},
+        {"tcp://[fd00::7:4001", "no closing ]"},
+        {"ttyUSB9", "no port of the list"},
+    };
+    Make();
+    Show();
+    PortComboBox* cb = Panel()->cbComPort;
+    for (const bool enter : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (enter ? " + Enter" : " + leaving"));
+            const int opens = chan.openCalls;
+            cb->setFocus();
+            cb->lineEdit()->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+            if (enter)
+                Key(Qt::Key_Return);
+            else
+                Child<QWidget>("cbDistRange")->setFocus();
+            EXPECT_EQ(chan.openCalls, opens);
+            EXPECT_EQ(w->Port().ComPortNumber(), "ttyUSB0");
+            EXPECT_TRUE(cb->toolTip().contains(QLatin1String(c.reason)))
+                << cb->toolTip().toStdString();
+            EXPECT_EQ(cb->lineEdit()->text(), enter ? QString::fromLatin1(c.typed) : "ttyUSB0");
+            EXPECT_EQ(cb->count(), 2);
+            // A refresh of the list (the reopen while no detector answers)
+            // leaves a text being put right alone.
+            ports = {"ttyS0", "ttyUSB0", "ttyACM0"};
+            w->Port().cbComPortDropDown();
+            ports = {"ttyS0", "ttyUSB0"};
+            w->Port().cbComPortDropDown();
+            EXPECT_EQ(cb->lineEdit()->text(), enter ? QString::fromLatin1(c.typed) : "ttyUSB0");
+            // Esc puts the selected port back.
+            cb->setFocus();
+            Key(Qt::Key_Escape);
+            EXPECT_EQ(cb->lineEdit()->text(), "ttyUSB0");
+        }
+    }
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// The serial ports by keys as in a list that takes no text: arrows, Home and
+// End pick and open; an item's name typed (case ignored) is that item.
+TEST_F(MainWindowTest, PortListKeysPickSerialPorts) {
+    ports = {"ttyS0", "ttyUSB0", "ttyUSB1"};
+    Make();
+    Show();
+    PortComboBox* cb = Panel()->cbComPort;
+    cb->setFocus();
+    struct Step {
+        int key;
+        const char* opened;
+    };
+    for (const Step st : {Step{Qt::Key_Home, "ttyS0"}, Step{Qt::Key_Down, "ttyUSB0"},
+                          Step{Qt::Key_End, "ttyUSB1"}, Step{Qt::Key_Up, "ttyUSB0"}}) {
+        SCOPED_TRACE(st.opened);
+        Key(st.key);
+        EXPECT_EQ(chan.lastPort, st.opened);
+        EXPECT_EQ(w->Port().ComPortNumber(), st.opened);
+        EXPECT_EQ(cb->lineEdit()->text(), st.opened);
+    }
+    const int opens = chan.openCalls;
+    Key(Qt::Key_End);
+    Key(Qt::Key_End); // already there: nothing reopened
+    EXPECT_EQ(chan.openCalls, opens + 1);
+    cb->lineEdit()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "TTYS0");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(chan.lastPort, "ttyS0");
+    EXPECT_EQ(cb->currentText(), "ttyS0");
+    EXPECT_EQ(cb->count(), 3);
+
+    // A detector recognised takes the focus past the list and its field, so
+    // the arrows that follow work on the page, not on the port.
+    Detect(Fields{});
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_FALSE(focus == cb || cb->isAncestorOf(focus)) << focus->objectName().toStdString();
+    const int opened = chan.openCalls;
+    Key(Qt::Key_Down);
+    EXPECT_EQ(chan.openCalls, opened);
+    EXPECT_EQ(chan.lastPort, "ttyS0");
+}
+
+// A connection the server drops (or an adapter pulled out) says why in the
+// list's tooltip at the next tick, before the detector is given up.
+TEST_F(MainWindowTest, DroppedPortSaysWhyInTheTooltip) {
+    Make();
+    Detect(Fields{});
+    ASSERT_EQ(Panel()->cbComPort->toolTip(), QString());
+    chan.failText = QStringLiteral("The device server closed the connection.");
+    chan.ClosePort();
+    w->TimerTimer();
+    EXPECT_EQ(Panel()->cbComPort->toolTip(), chan.failText);
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevWork);
+}
+
 TEST_F(MainWindowTest, CommandLinePortIsOpenedAndRememberedOnRecognition) {
     const QString path = dir.filePath("sim-port");
     Make(path);

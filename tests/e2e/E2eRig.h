@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -114,6 +115,19 @@ public:
         proc_->write((command + QLatin1Char('\n')).toLatin1());
         return WaitLine(QStringLiteral("^(ok|error)"), 5000, from) >= 0 &&
                Matching(QStringLiteral("^ok"), from).size() == 1;
+    }
+
+    // Every field as the simulator reports it now ("status": sig=512 pp=0 ...).
+    QHash<QString, unsigned> Status() {
+        const int from = int(lines.size());
+        proc_->write("status\n");
+        const int at = WaitLine(QStringLiteral("^status "), 5000, from);
+        QHash<QString, unsigned> fields;
+        if (at < 0) return fields;
+        for (const QString& pair : lines.at(at).mid(7).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            fields.insert(pair.section(QLatin1Char('='), 0, 0),
+                          pair.section(QLatin1Char('='), 1).toUInt());
+        return fields;
     }
 
     void Kill() {

@@ -155,6 +155,31 @@ TEST(ProfileConfirmation, IgnoringDetectorIsNotConfirmedAfterTenCyclesWithFields
     EXPECT_GE(f.rig.channel.writes.size(), 20u);
 }
 
+// A detector whose telemetry shows a command only 20 cycles after it was
+// sent, as behind a device server: too late for the cable's limit, within
+// the one set for a network port.
+TEST(ProfileConfirmation, LateTelemetryIsConfirmedWithinTheLimitSet) {
+    struct Case {
+        int limit;
+        Status ends;
+        int cycles;
+    };
+    for (const Case c : {Case{ProfileConfirmation::kCycleLimit, Status::NotConfirmed, 10},
+                         Case{ProfileConfirmation::kNetCycleLimit, Status::Confirmed, 20}}) {
+        SCOPED_TRACE(c.limit);
+        Fixture f;
+        f.tracker.SetCycleLimit(c.limit);
+        ASSERT_TRUE(LoadProfileOnto(f.rig.cycle, FirstProfile(), false, f.tracker));
+        int cycles = 0;
+        while (f.tracker.Waiting() && cycles < 300) {
+            f.rig.FullCycle(1.0 / 117);
+            if (++cycles >= 20) f.det.Take();
+        }
+        EXPECT_EQ(f.tracker.status(), c.ends) << f.tracker.Text().toStdString();
+        EXPECT_LE(f.tracker.CyclesWaited(), c.cycles + 1);
+    }
+}
+
 // Packets 1 ms apart: several cycles pass between two sends, and an ignoring
 // detector gets each command re-armed before the next one goes out.
 TEST(ProfileConfirmation, CyclesCountOnlyOnceEveryCommandWentOut) {

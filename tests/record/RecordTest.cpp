@@ -13,10 +13,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -338,6 +342,47 @@ TEST(CommissionRecord, FolderNamedByTimeModelAndUnit) {
             RecordInputsOf(d.Values(), FactoryTables(QLocale::c()), 0, false, {}, kWhen);
         EXPECT_EQ(RecordFolderName(in), r.name);
     }
+}
+
+// The record without pictures (the command line's): every text and code,
+// the CSV quoted where a value needs it, the time with its offset from UTC.
+TEST(CommissionRecord, TextsAsJsonAndCsv) {
+    Det d;
+    d.dev = 7;
+    d.adr = 4;
+    RecordInputs in =
+        RecordInputsOf(d.Values(), FactoryTables(QLocale::c()), 0, false, "tcp://10.0.0.7:4001",
+                       QDateTime(QDate(2026, 12, 22), QTime(14, 3, 11), QTimeZone(3600)));
+    in.programming = {{"Profile", "north, \"80 m\".json"}, {"Result", "Profile loaded"}};
+    const QByteArray csv = RecordFieldsCsv(in);
+    EXPECT_TRUE(csv.startsWith("section,label,value\r\nrecord,Program,BelanorTunerEU "));
+    EXPECT_TRUE(csv.contains("\r\nrecord,Time,2026-12-22 14:03:11 (UTC+01:00)\r\n"));
+    EXPECT_TRUE(csv.contains("\r\nprogramming,Profile,\"north, \"\"80 m\"\".json\"\r\n"));
+    EXPECT_TRUE(csv.contains("\r\ncode,adr,4\r\ncode,cs,"));
+    EXPECT_TRUE(csv.endsWith("\r\n"));
+    EXPECT_FALSE(csv.contains("Alarms counted")); // no walk test without a window
+    EXPECT_EQ(csv.count("\r\ncode,"), kTelemetryFieldCount);
+
+    const QJsonObject o = QJsonDocument::fromJson(RecordJson(in)).object();
+    EXPECT_EQ(o.value("time").toString(), "2026-12-22T14:03:11+01:00");
+    // A local time, as the program takes it, also carries its offset (or Z).
+    in.when = QDateTime(QDate(2026, 12, 22), QTime(14, 3, 11));
+    const QString local = QJsonDocument::fromJson(RecordJson(in)).object().value("time").toString();
+    EXPECT_TRUE(QRegularExpression("(Z|[+-]\\d\\d:\\d\\d)$").match(local).hasMatch())
+        << local.toStdString();
+    EXPECT_EQ(QDateTime::fromString(local, Qt::ISODate).toSecsSinceEpoch(),
+              in.when.toSecsSinceEpoch());
+    EXPECT_EQ(o.value("port").toString(), "tcp://10.0.0.7:4001");
+    EXPECT_EQ(o.value("codes").toObject().value("dev").toInt(), 7);
+    EXPECT_EQ(o.value("codes").toObject().size(), kTelemetryFieldCount);
+    for (const char* section : {"identity", "settings", "readings"}) {
+        const QJsonArray list = o.value(section).toArray();
+        EXPECT_FALSE(list.isEmpty()) << section;
+        for (const QJsonValue& f : list)
+            EXPECT_FALSE(f.toObject().value("value").toString().isEmpty()) << section;
+    }
+    EXPECT_EQ(o.value("programming").toArray().at(0).toObject().value("value").toString(),
+              "north, \"80 m\".json");
 }
 
 TEST(CommissionRecord, TwoRecordsInOneSecondGetTwoFolders) {

@@ -6,7 +6,8 @@
 # settings file remembers COM5 as 5), a setting changed on the Settings page
 # and calibration on F2 must be taken by the detector and confirmed by its
 # telemetry, and closing the window in calibration must send the frame that
-# ends it.
+# ends it. Before the window, the console program reads the detector's
+# identity.
 set -euo pipefail
 exe=$(realpath "$1")
 sim=$(realpath "$2")
@@ -57,6 +58,16 @@ wineserver -w || true
 
 mkdir -p "$work/site"
 cd "$work/site"
+# The console program for scripts, with no display: the detector's identity
+# as one JSON line, status 0.
+cli=$(dirname "$exe")/BelanorTunerEU-cli.exe
+ident=$(env -u DISPLAY wine "$cli" --port COM5 --identity 2>"$work/cli.err") ||
+    fail "the console program ended with status $?: $(cat "$work/cli.err")"
+[[ $ident == '{"port":"COM5",'*'"adr":5,'* ]] || fail "the console program printed: $ident"
+# Wine's desktop, started there without a display, would keep the window
+# from showing: the window starts with a Wine server of its own.
+wineserver -k || true
+wineserver -w || true
 wine "$exe" --port COM5 >"$work/program.out" 2>&1 &
 progpid=$!
 # Recognised: the port is remembered, as its number with the file's CR LF.

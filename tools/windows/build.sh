@@ -107,7 +107,8 @@ step "Portable folder, zip and installer"
 dist=$out/dist/BelanorTunerEU
 rm -rf "$out/dist"
 mkdir -p "$dist"
-cp "$out/cross/bin/BelanorTunerEU.exe" "$root/data/access-codes.ini" "$dist/"
+cp "$out/cross/bin/BelanorTunerEU.exe" "$out/cross/bin/BelanorTunerEU-cli.exe" \
+    "$root/data/access-codes.ini" "$dist/"
 cp "$root/LICENSE" "$dist/LICENSE.txt"
 mkdir -p "$dist/platforms" "$dist/styles"
 for p in "${plugins[@]}"; do cp "$qt/plugins/$p" "$dist/$p"; done

@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cmath>
@@ -128,6 +131,8 @@ RecordInputs RecordInputsOf(const DetectorValues& v, const FactoryTables& tables
         {QCoreApplication::translate("RecordReport", "Supply voltage"), PowerText(v, tables, c)},
         {QCoreApplication::translate("RecordReport", "Signal level"), AverText(v, false, c)},
     };
+    for (const TelemetryFieldDef& d : kTelemetryFields)
+        in.codes.append({QLatin1String(d.key), v.get(d.field)});
     in.walkTest = {
         {QCoreApplication::translate("RecordReport", "Alarms counted"),
          QString::number(alarmCount)},
@@ -146,6 +151,68 @@ QString RecordFolderName(const RecordInputs& in) {
 QString RecordTimeText(const QDateTime& when) {
     return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" (") +
            UtcOffset(when) + QLatin1Char(')');
+}
+
+namespace {
+QString Csv(const QString& field) {
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) &&
+        !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
+        return field;
+    QString q = field;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+struct RecordSection {
+    const char* name;
+    const QList<RecordField>* fields;
+};
+
+std::vector<RecordSection> Sections(const RecordInputs& in) {
+    return {{"identity", &in.identity},
+            {"settings", &in.settings},
+            {"readings", &in.readings},
+            {"programming", &in.programming}};
+}
+} // namespace
+
+QByteArray RecordJson(const RecordInputs& in) {
+    QJsonObject o;
+    o.insert(QStringLiteral("format"), QStringLiteral("BelanorTunerEU record"));
+    o.insert(QStringLiteral("program"), in.program);
+    // With its offset from UTC, so the moment reads the same anywhere.
+    o.insert(QStringLiteral("time"),
+             in.when.toOffsetFromUtc(in.when.offsetFromUtc()).toString(Qt::ISODate));
+    o.insert(QStringLiteral("port"), in.port);
+    for (const RecordSection& s : Sections(in)) {
+        QJsonArray list;
+        for (const RecordField& f : *s.fields)
+            list.append(QJsonObject{{QStringLiteral("label"), f.label},
+                                    {QStringLiteral("value"), f.value}});
+        o.insert(QLatin1String(s.name), list);
+    }
+    QJsonObject codes;
+    for (const auto& c : in.codes)
+        codes.insert(c.first, int(c.second));
+    o.insert(QStringLiteral("codes"), codes);
+    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+QByteArray RecordFieldsCsv(const RecordInputs& in) {
+    QString out = QStringLiteral("section,label,value\r\n");
+    const auto row = [&](const QString& a, const QString& b, const QString& c) {
+        out +=
+            Csv(a) + QLatin1Char(',') + Csv(b) + QLatin1Char(',') + Csv(c) + QStringLiteral("\r\n");
+    };
+    row(QStringLiteral("record"), QStringLiteral("Program"), in.program);
+    row(QStringLiteral("record"), QStringLiteral("Time"), RecordTimeText(in.when));
+    row(QStringLiteral("record"), QStringLiteral("Port"), in.port);
+    for (const RecordSection& s : Sections(in))
+        for (const RecordField& f : *s.fields)
+            row(QLatin1String(s.name), f.label, f.value);
+    for (const auto& c : in.codes)
+        row(QStringLiteral("code"), c.first, QString::number(c.second));
+    return out.toUtf8();
 }
 
 std::vector<RecordPoint> RecordPointsOf(const OscillogramModel& osc) {
@@ -350,7 +417,8 @@ int RemoveStaleRecordTemporaries(const QString& recordsDir, const QDateTime& now
     static const QRegularExpression recordName(
         QStringLiteral("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_"));
     which.ours = [](const QString& target) { return recordName.match(target).hasMatch(); };
-    which.folderFiles = {QLatin1String(RecordPdfName), QLatin1String(RecordPngName),
-                         QLatin1String(RecordCsvName), QLatin1String(RecordWalkCsvName)};
+    which.folderFiles = {QLatin1String(RecordPdfName),  QLatin1String(RecordPngName),
+                         QLatin1String(RecordCsvName),  QLatin1String(RecordWalkCsvName),
+                         QLatin1String(RecordJsonName), QLatin1String(RecordFieldsCsvName)};
     return RemoveStaleTemporaries(recordsDir, which, now);
 }

@@ -31,6 +31,10 @@ inline constexpr char RecordPdfName[] = "record.pdf";
 inline constexpr char RecordPngName[] = "oscillogram.png";
 inline constexpr char RecordCsvName[] = "points.csv";
 inline constexpr char RecordWalkCsvName[] = "walk-test.csv";
+// A record made without a display (the command line): the same texts as the
+// PDF's, as JSON and as CSV, with the telemetry codes beside them.
+inline constexpr char RecordJsonName[] = "record.json";
+inline constexpr char RecordFieldsCsvName[] = "record.csv";
 
 struct RecordField {
     QString label;
@@ -50,6 +54,10 @@ struct RecordInputs {
     QList<RecordField> settings;
     QList<RecordField> readings;
     QList<RecordField> walkTest;
+    // What the command line did: the profile applied and its confirmation.
+    QList<RecordField> programming;
+    // Every telemetry field's code as the detector reports it, by its key.
+    QList<QPair<QString, unsigned>> codes;
     // The guided walk test: its one-line verdict, its table and notes.
     QString walkVerdict;
     QStringList walkHeader;
@@ -72,6 +80,14 @@ QString RecordFolderName(const RecordInputs& in);
 
 // "2026-12-22 14:03:11 (UTC+01:00)": the record's date and time as printed.
 QString RecordTimeText(const QDateTime& when);
+
+// The record's texts as one JSON object: "format", "program", "time" (ISO
+// 8601 with the offset), "port", then "identity", "settings", "readings" and
+// "programming" as lists of {"label", "value"}, and "codes" by key.
+QByteArray RecordJson(const RecordInputs& in);
+// The same as CSV rows section,label,value (RFC 4180, CRLF), the codes as
+// section "code".
+QByteArray RecordFieldsCsv(const RecordInputs& in);
 
 // One point of the window as the chart shows it. NaN stands for "none": a
 // level whose mark the chart does not draw (marks off, or PL/LL in Special 2),
