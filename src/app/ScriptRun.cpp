@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -88,14 +89,17 @@ public:
     // --- LinkHooks ---
     void ShowPowerAndOutput() override {
         if (cycle_.CycleSum < kCompleteCycleSum || cycle_.DeviceState() == EDevNone) return;
-        if (cl_.script == ScriptMode::Telemetry && phase_ == Phase::Working) PrintCycle();
+        if (cl_.script == ScriptMode::Telemetry && phase_ == Phase::Working && AllFieldsArrived())
+            PrintCycle();
     }
     void ShowSignal() override {
         // The first type-1 packet after the recognition: the detector goes
         // into normal work with it, where commands are taken and re-armed.
-        if (phase_ == Phase::Recognising && cycle_.DeviceState() != EDevNone) OnWorking();
+        if (phase_ == Phase::Recognising && cycle_.DeviceState() != EDevNone && AllFieldsArrived())
+            OnWorking();
     }
     void ResetDetectorDisplay() override {
+        std::copy(std::begin(cycle_.Decoded), std::end(cycle_.Decoded), decodedAtClear_);
         // While a profile waits, its tracker ends the wait as lost.
         if (phase_ != Phase::Working) return;
         Step("detector", QStringLiteral("lost; waiting for it again"));
@@ -120,6 +124,16 @@ public:
 
 private:
     enum class Phase { Starting, Recognising, Working, Confirming, Done };
+
+    // A cycle counts as complete by the sum of its packets' types, which a
+    // type received twice can make up for one never received: a profile is
+    // compared, and codes printed, only once every packet type has arrived
+    // since the values were last cleared.
+    bool AllFieldsArrived() const {
+        for (int t = 1; t <= 7; ++t)
+            if (cycle_.Decoded[t] == decodedAtClear_[t]) return false;
+        return true;
+    }
 
     QString Reason() const {
         const QString r = channel_.LastErrorText();
@@ -336,6 +350,7 @@ private:
     Phase phase_ = Phase::Starting;
     bool recognisedOnce_ = false;
     bool done_ = false;
+    uint64_t decodedAtClear_[8] = {};
     int exit_ = ScriptExit::Ok;
     int cycles_ = 0;
     double start_ = clock_.Now();

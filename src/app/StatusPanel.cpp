@@ -1,7 +1,7 @@
 #include "StatusPanel.h"
 #include <QAbstractItemView>
-#include <QCoreApplication>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ProfileConfirmation.h"
-#include <QCoreApplication>
 #include "Logging.h"
+#include <QCoreApplication>
 #include <cstring>
 
 // Kept in English; Text() shows them in the language installed.
