@@ -3,7 +3,8 @@
 # the system for, under Wine on an Xvfb of its own, against the build
 # machine's simulator SIM (117 cycles/s, byte-paced, mapped to COM5): for
 # SECONDS (default 30) on the About page, then as long on the Settings page
-# (the oscillogram drawing), it prints the program's ticks per second and the
+# (the oscillogram drawing), then with the simulator gone (no detector, the
+# port reopened every 1.2 s), it prints the program's ticks per second and the
 # gaps between them (its BT_STATS file) and the calls into winmm that Wine
 # traces: timeSetEvent, the multimedia timer Qt uses for a precise timer and
 # a coarse one of 20 ms or less, which on Windows sets the system's timer to
@@ -103,17 +104,26 @@ progpid=$!
 wait_for 90 grep -qs '^link work' "$work/stats" || fail "no detector recognised on COM5"
 win=$(timeout 30 xdotool search --sync --onlyvisible --name 'detector programming' | head -n1)
 [[ -n $win ]] || fail "no window"
-calls() { grep -cE 'timeSetEvent|timeBeginPeriod' "$work/trace.log" || true; }
+# Wine traces a call's arguments, then its result: the first line counts.
+calls() { grep -cE 'trace:mmtime:(timeSetEvent|timeBeginPeriod) \(' "$work/trace.log" || true; }
 
-echo "| page | ticks/s | tick gap p50 / p99 / max, ms | timeSetEvent and timeBeginPeriod calls/s |"
+echo "| page | ticks/s | tick gap p50 / p99 / max, ms | multimedia timers started (timeSetEvent, timeBeginPeriod) per s |"
 echo "|---|---|---|---|"
-for page in About Settings; do
+for page in About Settings "no detector"; do
     xdotool windowfocus --sync "$win"
-    [[ $page == About ]] && xdotool key F1 || xdotool key F3
-    sleep 3
+    case $page in
+        About) xdotool key F1 && sleep 3 ;;
+        Settings) xdotool key F3 && sleep 3 ;;
+        *) # the simulator ends: the detector is lost after 4 s, the port reopened every 1.2 s
+            kill "$simpid" && simpid=
+            sleep 7 ;;
+    esac
     cp "$work/stats" "$work/from"
     c0=$(calls)
     sleep "$secs"
     cp "$work/stats" "$work/to"
     report "$page" "$work/from" "$work/to" $(($(calls) - c0))
 done
+echo "Multimedia timers over the whole run (start-up included), by interval:"
+sed -n 's/.*trace:mmtime:timeSetEvent (\([0-9]*\),.*/\1 ms/p' "$work/trace.log" | sort -n | uniq -c
+echo "timeBeginPeriod calls: $(grep -cE 'trace:mmtime:timeBeginPeriod \(' "$work/trace.log" || true)"
