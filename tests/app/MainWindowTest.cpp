@@ -22,6 +22,7 @@
 #include "StatusPanel.h"
 #include "TfmMain.h"
 #include "TfrmPassword.h"
+#include "TickPlan.h"
 #include "Version.h"
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -1279,7 +1280,8 @@ TEST_F(MainWindowTest, TickSleepsAsTheWorkNeeds) {
     Show();
     Fields f;
     Detect(f);
-    EXPECT_EQ(w->Timer.interval(), 15);
+    // 15 ms; on Windows the shortest wait that leaves the system's timer alone.
+    EXPECT_EQ(w->Timer.interval(), TickPlan::TimerFor(TickPlan::kStreamingMs).ms);
     Bytes backlog;
     for (int i = 0; i < 5; ++i) {
         const Bytes c = Cycle(f);
