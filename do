@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One entry point: ./do test [quick] [preset] | run | package | bench | build [preset] | fuzz | asan | windows [test] | format
+# One entry point: ./do test [quick] [preset] | run | package | bench [battery] | build [preset] | fuzz | asan | windows [test] | format
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -91,8 +91,13 @@ case "$cmd" in
     build) build "${1:-debug}" ;;
     bench)
         # ./do bench [seconds]: the seconds go to the real-time benchmarks only.
+        # ./do bench battery [seconds] [before-bin]: bench_app's battery runs alone.
         build release
         need_install "${BENCH_PACKAGES[@]}"
+        if [[ ${1:-} == battery ]]; then
+            shift
+            exec "$ROOT/bench/app/battery.sh" "$@"
+        fi
         secs=${1:-}
         for b in "$ROOT"/build/release/bin/bench_*; do
             [[ -x $b ]] || continue
@@ -160,5 +165,5 @@ MSG
         need_install clang-format
         git ls-files '*.cpp' '*.h' | xargs clang-format -i ;;
     *)
-        echo "usage: ./do test [quick] [preset]|run|package|bench [seconds]|asan [quick]|fuzz [seconds]|build [preset]|windows [test]|format" ;;
+        echo "usage: ./do test [quick] [preset]|run|package|bench [seconds]|bench battery [seconds] [before-bin]|asan [quick]|fuzz [seconds]|build [preset]|windows [test]|format" ;;
 esac

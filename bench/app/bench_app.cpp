@@ -79,6 +79,17 @@ double RssMb(qint64 pid, const QByteArray& field = "VmRSS:") {
     return -1;
 }
 
+// The machine's load: the 1-minute average of runnable threads (/proc/loadavg),
+// -1 when unknown. Beside the processors' count it says whether a figure was
+// taken on a quiet machine.
+double LoadAverage() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    bool ok = false;
+    const double load = f.readAll().split(' ').value(0).toDouble(&ok);
+    return ok ? load : -1;
+}
+
 struct Stats {
     bool ok = false;
     double up = 0; // seconds since the program started
@@ -151,6 +162,7 @@ struct Result {
     double cpuPct = 0, rss0 = 0, rss1 = 0, rssLo = 0, rssHi = 0, framesPerS = 0, ticksPerS = 0;
     double wakeupsPerS = 0; // context switches of all its threads
     double p50 = 0, p99 = 0, max = 0;
+    double load0 = -1, load1 = -1; // the machine's load at the start and end of the measurement
     qulonglong sent = 0, decoded = 0;
     QString note;
 };
@@ -187,6 +199,7 @@ public:
         const double cpu0 = bench::ProcessCpuSeconds(program_.processId());
         const double wake0 = bench::ProcessWakeups(program_.processId());
         r_.rss0 = r_.rssLo = r_.rssHi = RssMb(program_.processId());
+        r_.load0 = LoadAverage();
         QElapsedTimer wall;
         wall.start();
         // Memory sampled on the way (every 10 s, in a soak every minute): it
@@ -220,6 +233,7 @@ public:
             }
             std::fflush(stdout);
         }
+        r_.load1 = LoadAverage();
         const double cpu1 = bench::ProcessCpuSeconds(program_.processId());
         const double wake1 = bench::ProcessWakeups(program_.processId());
         const double elapsed = double(wall.nsecsElapsed()) / 1e9;
@@ -509,8 +523,9 @@ int main(int argc, char** argv) {
     }
 
     std::printf("The program on the simulator, byte-paced through a pty, on X display %s;\n"
-                "%.0f s measured per run after the window filled, a walk test every %d s.\n",
-                qPrintable(display), seconds, walk);
+                "%.0f s measured per run after the window filled, a walk test every %d s;\n"
+                "%d processors, load %.1f (load: the higher 1-minute average, start or end).\n",
+                qPrintable(display), seconds, walk, QThread::idealThreadCount(), LoadAverage());
     std::fflush(stdout);
     std::vector<Result> results;
     bool lost = false, failed = false;
@@ -529,25 +544,28 @@ int main(int argc, char** argv) {
         lost |= r.sent != r.decoded;
         std::printf("   CPU %.1f %%  wake-ups %.0f/s  RSS %.1f -> %.1f MB (%.1f .. %.1f)  frames "
                     "%.1f/s  ticks %.0f/s  "
-                    "tick gap p50 %.2f p99 %.2f max %.2f ms  packets %llu sent, %llu decoded %s\n",
+                    "tick gap p50 %.2f p99 %.2f max %.2f ms  packets %llu sent, %llu decoded  "
+                    "load %.1f -> %.1f %s\n",
                     r.cpuPct, r.wakeupsPerS, r.rss0, r.rss1, r.rssLo, r.rssHi, r.framesPerS,
-                    r.ticksPerS, r.p50, r.p99, r.max, r.sent, r.decoded, qPrintable(r.note));
+                    r.ticksPerS, r.p50, r.p99, r.max, r.sent, r.decoded, r.load0, r.load1,
+                    qPrintable(r.note));
         std::fflush(stdout);
     }
 
-    std::printf("\n| run | CPU, %% of one core | wake-ups/s | RSS MB | frames/s | ticks/s | tick "
-                "gap p50 / p99 / "
-                "max, ms | packets sent / decoded |\n|---|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "\n| run | CPU, %% of one core | wake-ups/s | RSS MB | frames/s | ticks/s | tick "
+        "gap p50 / p99 / "
+        "max, ms | packets sent / decoded | load |\n|---|---|---|---|---|---|---|---|---|\n");
     for (const Result& r : results) {
         if (!r.done) {
-            std::printf("| %s | failed: %s | | | | | | |\n", qPrintable(r.name),
+            std::printf("| %s | failed: %s | | | | | | | |\n", qPrintable(r.name),
                         qPrintable(r.note));
             continue;
         }
         std::printf(
-            "| %s | %.1f | %.0f | %.1f | %.1f | %.0f | %.2f / %.2f / %.2f | %llu / %llu |\n",
+            "| %s | %.1f | %.0f | %.1f | %.1f | %.0f | %.2f / %.2f / %.2f | %llu / %llu | %.1f |\n",
             qPrintable(r.name), r.cpuPct, r.wakeupsPerS, r.rss1, r.framesPerS, r.ticksPerS, r.p50,
-            r.p99, r.max, r.sent, r.decoded);
+            r.p99, r.max, r.sent, r.decoded, std::max(r.load0, r.load1));
     }
     std::fflush(stdout);
     if (xvfb.state() != QProcess::NotRunning) {

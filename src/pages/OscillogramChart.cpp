@@ -1,5 +1,6 @@
 #include "OscillogramChart.h"
 #include "OscillogramThin.h"
+#include "TickPlan.h"
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
@@ -239,7 +240,10 @@ protected:
         mTickLabels = false;
         QCPAxis::draw(painter);
         mTickLabels = labels;
-        if (labels && tickLabelSide() == lsOutside) DrawLabels(painter);
+        // Not in a paint of the plot's columns alone.
+        const bool reached =
+            !painter->hasClipping() || painter->clipBoundingRect().left() < axisRect()->left();
+        if (labels && tickLabelSide() == lsOutside && reached) DrawLabels(painter);
     }
 
 private:
@@ -417,6 +421,8 @@ OscillogramChart::OscillogramChart(const OscillogramModel& model, QWidget* paren
                                                              : ThinCache::Kind::Marks,
                            OscillogramModel::VertSize(i));
 
+    steady_.start();
+    FrameClock = [this] { return steady_.elapsed(); };
     timer_.setSingleShot(true);
     leftover_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] {
@@ -474,9 +480,7 @@ long long OscillogramChart::LeftColumn(double unit) const {
 }
 
 bool OscillogramChart::FrameDue() const {
-    if (model_.ViewRevision != drawnViewRevision_ || model_.MarkChanges != drawnMarkChanges_ ||
-        model_.NewBars != drawnNewBars_ || drawnUnit_ <= 0)
-        return true;
+    if (FrameReads()) return true;
     const auto& sig = model_.Data(OscillogramModel::SerSignal);
     // A chart k times as wide as designed moves by k columns a frame: the
     // trace takes the same time to cross it, in as many frames. Measured on
@@ -486,15 +490,27 @@ bool OscillogramChart::FrameDue() const {
            std::llabs(LeftColumn(drawnUnit_) - drawnLeft_) >= step;
 }
 
+bool OscillogramChart::FrameReads() const {
+    return model_.ViewRevision != drawnViewRevision_ || model_.MarkChanges != drawnMarkChanges_ ||
+           model_.NewBars != drawnNewBars_ || drawnUnit_ <= 0;
+}
+
 void OscillogramChart::RequestFrame() {
     if (model_.Revision == drawnRevision_) return;
     if (!FrameDue()) {
         if (!leftover_.isActive()) leftover_.start(LeftoverMs);
         return;
     }
-    if (timer_.isActive()) return;
-    const qint64 since = sinceFrame_.isValid() ? sinceFrame_.elapsed() : FrameIntervalMs;
-    timer_.start(since >= FrameIntervalMs ? 0 : int(FrameIntervalMs - since));
+    const qint64 now = FrameClock();
+    const qint64 interval = FrameReads() ? FrameIntervalMs : ScrollIntervalMs;
+    const qint64 at = lastFrame_ < 0 ? now : std::max(now, lastFrame_ + interval);
+    // A frame already on its way as soon keeps its time.
+    if (timer_.isActive() && frameAt_ <= at) return;
+    // On Windows a wait of a few milliseconds would hold the system's timer at 1 ms.
+    const TickPlan::Wait wait = TickPlan::TimerFor(int(at - now));
+    frameAt_ = now + wait.ms;
+    timer_.setTimerType(wait.type);
+    timer_.start(wait.ms);
 }
 
 void OscillogramChart::DrawFrame() {
@@ -502,7 +518,7 @@ void OscillogramChart::DrawFrame() {
     t.start();
     timer_.stop();
     leftover_.stop();
-    sinceFrame_.start();
+    lastFrame_ = FrameClock();
     const bool sameView = model_.ViewRevision == drawnViewRevision_;
     const Layout wasLayout = drawnLayout_;
     const long long wasLeft = drawnLeft_, wasColumn = drawnColumn_;
@@ -623,7 +639,8 @@ void OscillogramChart::Repaint(const Layout& was, bool sameView, long long wasLe
     int from = plot.left() + int(wasColumn - drawnLeft_) - reach;
     int to = width();
     // The left edge: the points trimmed there go while the edge stays.
-    QRegion region(0, 0, strip, height());
+    // Left of the plot only the Y labels, which stay with the axes.
+    QRegion region(plot.left(), 0, strip - plot.left(), height());
     if (shift > 0) {
         // Everything in the band is placed by the data but the period label
         // over the plot: it is painted again after the scroll. The window
@@ -674,7 +691,11 @@ void OscillogramChart::paintEvent(QPaintEvent* event) {
             for (int i = 0; i < layerCount(); ++i)
                 for (QCPLayerable* child : layer(i)->children()) {
                     if (!child->realVisibility()) continue;
-                    const QRect clip = (child->*LayerableDraw::Clip)().translated(0, -1) & span;
+                    QRect clip = (child->*LayerableDraw::Clip)().translated(0, -1) & span;
+                    // An axis at a side reaches only its columns; a span of
+                    // new points at the right has nothing of the left one.
+                    if (const auto* axis = qobject_cast<const QCPAxis*>(child))
+                        clip &= AxisColumns(axis);
                     if (clip.isEmpty()) continue;
                     painter.save();
                     painter.setClipRect(clip);
@@ -687,6 +708,19 @@ void OscillogramChart::paintEvent(QPaintEvent* event) {
     if (pendingFrameMs_ >= 0) {
         if (timeFrames_) frameMs_.push_back(pendingFrameMs_ + double(t.nsecsElapsed()) / 1e6);
         pendingFrameMs_ = -1;
+    }
+}
+
+QRect OscillogramChart::AxisColumns(const QCPAxis* axis) const {
+    const QRect plot = plotRect_->rect();
+    const int in = std::max({0, axis->tickLengthIn(), axis->subTickLengthIn()}) + 2;
+    switch (axis->axisType()) {
+    case QCPAxis::atLeft: // the labels, the line and the ticks into the plot
+        return QRect(QPoint(0, 0), QPoint(plot.left() + in, height() - 1));
+    case QCPAxis::atRight:
+        return QRect(QPoint(plot.right() - in, 0), QPoint(width() - 1, height() - 1));
+    default:
+        return rect();
     }
 }
 

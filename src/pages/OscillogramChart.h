@@ -3,7 +3,10 @@
 // a second; a frame is drawn only when the picture changes: the trace reaches
 // a new pixel column (or the window moves by one), a mark changes size, a bar
 // appears at a new X, the axes or the window size change. Frames come from a
-// timer, never inside a packet, at most one per FrameIntervalMs. Only what the
+// timer, never inside a packet: one that brings what the operator reads (a
+// mark's size, a bar, the axes, the period) at most FrameIntervalMs after the
+// last frame, one that only moves the trace at most one per ScrollIntervalMs,
+// enough for the eye; a frame draws every point that came. Only what the
 // pixels can show is handed to the plot (OscillogramThin), and that thinning
 // is kept from frame to frame, so a frame thins only its new columns and a
 // 128-s window costs about what a 1-s window does.
@@ -23,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 #include <qcustomplot.h>
 #include <vector>
 
@@ -32,6 +36,11 @@ class OscillogramChart : public QCustomPlot {
     Q_OBJECT
 public:
     static constexpr int FrameIntervalMs = 33;
+    // About 16 frames a second while the trace alone moves: in the 16-s
+    // window it reaches a new column 37 times a second, and a frame's fixed
+    // cost (the X server's round trip, the plot's axes) decides what the
+    // window costs.
+    static constexpr int ScrollIntervalMs = 62;
     // Points that changed no pixel column yet (the newest column growing) are
     // drawn with the next column, or after this long when none follows.
     static constexpr int LeftoverMs = 1000;
@@ -50,6 +59,13 @@ public:
     // The model's state differs from the drawn picture by more than the
     // growth of the newest pixel column.
     bool FrameDue() const;
+    // The frame that is due brings more than the trace's move.
+    bool FrameReads() const;
+    // Milliseconds from the last frame to the one on its way, on FrameClock;
+    // -1 when none is.
+    qint64 NextFrameAt() const { return timer_.isActive() ? frameAt_ : -1; }
+    // Milliseconds on a steady clock, for the frames' pace (tests set their own).
+    std::function<qint64()> FrameClock;
     int FramesDrawn() const { return framesDrawn_; }
     // Frames that painted the whole chart again.
     int FullFrames() const { return fullFrames_; }
@@ -78,6 +94,8 @@ protected:
 
 private:
     void SetMarkSize(int horizSize);
+    // The columns an axis at the left or right draws in; all for the others.
+    QRect AxisColumns(const QCPAxis* axis) const;
     void PlaceLabel();
     // The pixel column of x on a grid fixed in data units (`unit` points per
     // column), and the grid column the drawn window starts at.
@@ -110,7 +128,9 @@ private:
     QCPAxis* barAxis_ = nullptr;   // hidden: puts 0 at the bottom of the plot for the bars
     QTimer timer_;                 // a frame the picture needs
     QTimer leftover_;              // a frame for points that changed no column yet
-    QElapsedTimer sinceFrame_;
+    QElapsedTimer steady_;
+    qint64 lastFrame_ = -1; // on FrameClock; -1 before the first
+    qint64 frameAt_ = -1;   // when the frame on its way comes, on FrameClock
     uint64_t drawnRevision_ = ~uint64_t(0);
     uint64_t drawnViewRevision_ = ~uint64_t(0);
     uint64_t drawnMarkChanges_ = ~uint64_t(0);

@@ -25,6 +25,7 @@
 #include "StatusPanel.h"
 #include "TfmMain.h"
 #include "TfrmPassword.h"
+#include "TickPlan.h"
 #include "Version.h"
 #include "WalkTestPanel.h"
 #include <QAbstractItemView>
@@ -1525,7 +1526,8 @@ TEST_F(MainWindowTest, TickSleepsAsTheWorkNeeds) {
     Show();
     Fields f;
     Detect(f);
-    EXPECT_EQ(w->Timer.interval(), 15);
+    // 15 ms; on Windows the shortest wait that leaves the system's timer alone.
+    EXPECT_EQ(w->Timer.interval(), TickPlan::TimerFor(TickPlan::kStreamingMs).ms);
     Bytes backlog;
     for (int i = 0; i < 5; ++i) {
         const Bytes c = Cycle(f);

@@ -5,6 +5,7 @@
 #include "OscillogramChart.h"
 #include "OscillogramControls.h"
 #include "PollCyclePeer.h"
+#include "TickPlan.h"
 #include "WalkTestPanel.h"
 #include <QAbstractItemView>
 #include <QBackingStore>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -652,6 +654,71 @@ TEST_F(PageTest, FramesAreDueWhenThePictureChanges) {
         }
     }
     SetUp();
+}
+
+// Frames keep a pace by what they bring: one that only moves the trace comes
+// ScrollIntervalMs after the last frame, one with a mark's new size, a new bar
+// or an axis FrameIntervalMs after it, and replaces a later one on its way;
+// long after the last frame one comes at once. The chart's clock is played
+// by hand; no timer fires.
+TEST_F(PageTest, FramesKeepThePaceOfWhatTheyBring) {
+    Det d;
+    StreamEveryPacketAndShow(d);
+    OscillogramChart* ch = page->chRange;
+    qint64 ms = 1000;
+    ch->FrameClock = [&ms] { return ms; };
+    auto point = [&](unsigned pp, unsigned state = 0) {
+        d.sig = 505;
+        d.pp = pp;
+        d.state = state;
+        Poll().Values = d.Values();
+        clock.AdvanceSeconds(1 / 117.0);
+        page->UpdateOscillogram();
+    };
+    // When a frame asked for at `now`, `after` the last one, comes.
+    auto at = [&](qint64 last, qint64 after) {
+        return ms + TickPlan::TimerFor(int(std::max<qint64>(0, last + after - ms))).ms;
+    };
+    point(0);
+    ch->DrawFrame();
+    qint64 last = ms;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool reads;
+    } steps[] = {
+        {"the trace", [&] { point(0); }, false},
+        {"a mark grows", [&] { point(1); }, true},
+        {"an alarm's bar", [&] { point(0, 1); }, true},
+        {"the Y axis", [&] { page->sbLeftAxisUpClick(); }, true},
+        {"the time window", [&] { page->sbBottomAxisSlowClick(); }, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        // The trace moves on to a new column: a frame at the scroll's pace.
+        ms += 5;
+        for (int i = 0; i < 50 && ch->NextFrameAt() < 0; ++i)
+            point(0);
+        ASSERT_FALSE(ch->FrameReads());
+        EXPECT_EQ(ch->NextFrameAt(), at(last, OscillogramChart::ScrollIntervalMs));
+        ms += 10;
+        s.change();
+        EXPECT_EQ(ch->FrameReads(), s.reads);
+        EXPECT_EQ(ch->NextFrameAt(), s.reads
+                                         ? at(last, OscillogramChart::FrameIntervalMs)
+                                         : at(last - 15, OscillogramChart::ScrollIntervalMs + 15));
+        ms += 40;
+        ch->DrawFrame();
+        EXPECT_EQ(ch->NextFrameAt(), -1);
+        point(0); // the mark back to its plain size
+        ch->DrawFrame();
+        last = ms;
+    }
+    // A second after the last frame the trace's next column is drawn at once.
+    ms += 1000;
+    for (int i = 0; i < 50 && ch->NextFrameAt() < 0; ++i)
+        point(0);
+    EXPECT_EQ(ch->NextFrameAt(), ms);
 }
 
 // A frame is drawn with the layout it shows: the X grid placed for the frame's
