@@ -717,6 +717,17 @@
     </message>
 </context>
 <context>
+    <name>PortController</name>
+    <message>
+        <source>&quot;%1&quot; is no port of the list. A device server&apos;s port is typed as tcp://HOST:PORT or rfc2217://HOST:PORT.</source>
+        <translation>„%1” nie jest portem z listy. Port serwera portów szeregowych wpisuje się jako tcp://HOST:PORT lub rfc2217://HOST:PORT.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no network port: %2</source>
+        <translation>„%1” nie jest portem sieciowym: %2</translation>
+    </message>
+</context>
+<context>
     <name>PortFailure</name>
     <message>
         <source>No port selected: no serial port was found.</source>

@@ -9,8 +9,9 @@ CycleTimer::CycleTimer(PollCycle& cycle, const Clock& clock) : cycle_(cycle), cl
 }
 
 void CycleTimer::Start() {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(1);
+    const TickPlan::Wait first = TickPlan::TimerFor(1);
+    timer_.setTimerType(first.type);
+    timer_.setInterval(first.ms);
     timer_.start();
 }
 
@@ -19,8 +20,8 @@ void CycleTimer::Tick() {
     if (beforeTick) beforeTick();
     cycle_.TimerTimer();
     if (ended && ended()) return;
-    const int ms = TickPlan::NextMs(cycle_.TickReadCount, int(sizeof cycle_.RecvBuf),
-                                    DaysToSeconds(cycle_.NextDeadline() - clock_.Now()));
-    timer_.setTimerType(ms >= TickPlan::kStreamingMs ? Qt::CoarseTimer : Qt::PreciseTimer);
-    timer_.start(ms);
+    const TickPlan::Wait w = TickPlan::Next(cycle_.TickReadCount, int(sizeof cycle_.RecvBuf),
+                                            DaysToSeconds(cycle_.NextDeadline() - clock_.Now()));
+    timer_.setTimerType(w.type);
+    timer_.start(w.ms);
 }

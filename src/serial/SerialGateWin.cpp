@@ -3,7 +3,7 @@
 
 // The serial channel on a Win32 communications handle. The port is opened
 // without sharing, which Windows makes exclusive by itself. The read time-outs
-// make ReadFile return at once with what has arrived, so the 1-ms tick's read
+// make ReadFile return at once with what has arrived, so the tick's read
 // never waits and nothing else watches the port.
 
 #include <windows.h>
