@@ -261,7 +261,8 @@ TEST_F(ScriptE2e, ProfileAppliedConfirmedAndRecorded) {
         const int from = int(sim_->lines.size());
         const Result again = Program(args.mid(0, 4));
         EXPECT_EQ(again.status, 0) << Show(again);
-        EXPECT_TRUE(again.out.join('\n').contains(QStringLiteral("nothing to send"))) << Show(again);
+        EXPECT_TRUE(again.out.join('\n').contains(QStringLiteral("nothing to send")))
+            << Show(again);
         EXPECT_EQ(sim_->Matching(QStringLiteral("^rx "), from), QStringList());
         sim_.reset();
     }

@@ -27,12 +27,14 @@ TEST(Conversions, AdcToMillivoltsAtTellingLevels) {
         int ref, level, amplif;
         double mv;
     } cases[] = {
+        // clang-format off
         {0, 1023, 3, 500.0},
         {0, 1023, 0, 2.1857923},
         {1, 1023, 3, 250.0},
         {0, 0, 2, 0.0},
         {1, 512, 1, 3.3365917},  // half the 2.5-V reference over gain 375
         {0, 1023, 1, 13.3333333}, // 5 V over gain 375
+        // clang-format on
     };
     for (const auto& c : cases)
         EXPECT_NEAR(AdcToMillivolts(c.ref, c.level, c.amplif), c.mv, 1e-7)

@@ -1,7 +1,7 @@
 // What a service engineer sees with QT_LOGGING_RULES: the link's events under
 // tuner.protocol, and every rejected candidate counted.
-#include "CycleRig.h"
 #include "Logging.h"
+#include "CycleRig.h"
 #include <QLoggingCategory>
 #include <gtest/gtest.h>
 #include <string>
