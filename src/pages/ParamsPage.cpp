@@ -259,6 +259,18 @@ ParamsPage::ParamsPage(Shell& shell, QWidget* parent) : QWidget(parent), shell_(
     ShowFactors();
 }
 
+// The width a header section needs for `text`, as the corner draws it.
+static int CornerWidth(const QTableView* view, const QString& text) {
+    QStyleOptionHeader opt;
+    opt.initFrom(view->verticalHeader());
+    opt.text = text;
+    opt.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    opt.position = QStyleOptionHeader::OnlyOneSection;
+    return view->style()
+        ->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), view->verticalHeader())
+        .width();
+}
+
 QTableView* ParamsPage::MakeGrid(TextGridModel* model) {
     auto* view = new QTableView;
     view->setModel(model);
@@ -303,6 +315,10 @@ void ParamsPage::FitGrid(QTableView* view) {
     const int height = std::max(kCellHeight, cell.height() + grid);
     view->verticalHeader()->setDefaultSectionSize(height);
     top->setFixedHeight(std::max(kCellHeight, top->sizeHint().height()));
+    // The corner shows the heading column's heading: the column is as wide
+    // as that text needs too.
+    if (const auto* m = dynamic_cast<const TextGridModel*>(view->model()))
+        view->verticalHeader()->setMinimumWidth(CornerWidth(view, m->CornerText()));
     // Heading row, cell rows and the scroll bar, nothing more.
     view->setFixedHeight(height * view->model()->rowCount() + top->height() +
                          view->horizontalScrollBar()->sizeHint().height() + 2 * view->frameWidth());

@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +108,20 @@ void CheckGrid(const QTableView* v, QStringList& out) {
                    .arg(Name(v))
                    .arg(vh->width())
                    .arg(vh->sizeHint().width());
+    // The corner draws the heading column's heading as a header section.
+    if (const auto* tm = dynamic_cast<const TextGridModel*>(m); tm && vh->isVisible()) {
+        QStyleOptionHeader h;
+        h.initFrom(vh);
+        h.text = tm->CornerText();
+        h.position = QStyleOptionHeader::OnlyOneSection;
+        const int need =
+            v->style()->sizeFromContents(QStyle::CT_HeaderSection, &h, QSize(), vh).width();
+        if (vh->width() < need)
+            out << QStringLiteral("%1 corner \"%2\": %3 < %4")
+                       .arg(Name(v), h.text)
+                       .arg(vh->width())
+                       .arg(need);
+    }
     const QHeaderView* hh = v->horizontalHeader();
     if (hh->isVisible() && hh->height() < hh->sizeHint().height())
         out << QStringLiteral("%1 heading row: %2 < %3")
