@@ -86,6 +86,21 @@ public:
         return exit_;
     }
 
+    // A signal: the run ends where it is, the port released. Streaming
+    // telemetry is ended this way as a rule.
+    void Interrupt() {
+        if (done_) return;
+        if (cl_.script == ScriptMode::Telemetry) {
+            Step("telemetry", QStringLiteral("ended by a signal"));
+            return Finish(ScriptExit::Ok);
+        }
+        Fail(ScriptExit::Interrupted,
+             phase_ == Phase::Confirming
+                 ? QStringLiteral("ended by a signal while the profile awaited its confirmation: "
+                                  "the detector may have taken part of it; run again")
+                 : QStringLiteral("ended by a signal; nothing was sent"));
+    }
+
     // --- LinkHooks ---
     void ShowPowerAndOutput() override {
         if (cycle_.CycleSum < kCompleteCycleSum || cycle_.DeviceState() == EDevNone) return;
@@ -361,7 +376,10 @@ private:
 } // namespace
 
 int RunScript(const CommandLine& cl, SerialChannel& channel, const Clock& clock,
-              ScriptStreams streams) {
+              ScriptStreams streams, ScriptControl* control) {
     ScriptRun run(cl, channel, clock, streams);
-    return run.Run();
+    if (control) control->interrupt = [&run] { run.Interrupt(); };
+    const int status = run.Run();
+    if (control) control->interrupt = nullptr;
+    return status;
 }

@@ -14,6 +14,7 @@
 // below.
 #include "CommandLine.h"
 #include <cstdio>
+#include <functional>
 
 class Clock;
 class SerialChannel;
@@ -27,6 +28,7 @@ enum : int {
     BadProfile = 4,       // the profile cannot be read, or is for another model
     PortNotOpened = 5,    // the port did not open
     RecordNotWritten = 6, // confirmed, but the record could not be written
+    Interrupted = 130,    // ended by a signal (Ctrl+C, SIGTERM, SIGHUP); the port released
     Usage = kScriptUsageExit,
 };
 }
@@ -36,9 +38,15 @@ struct ScriptStreams {
     std::FILE* err = stderr;
 };
 
+// Set by RunScript while it runs: ends the run from the event loop (a
+// signal), with ScriptExit::Interrupted.
+struct ScriptControl {
+    std::function<void()> interrupt;
+};
+
 // Runs `cl.script` on `channel` in the running QCoreApplication's event loop;
 // returns the exit status. The settings file of the working folder is only
 // read (its factory tables, for the record's texts): the port is not
 // remembered, no traffic log is written.
 int RunScript(const CommandLine& cl, SerialChannel& channel, const Clock& clock,
-              ScriptStreams streams = {});
+              ScriptStreams streams = {}, ScriptControl* control = nullptr);

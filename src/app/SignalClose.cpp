@@ -110,6 +110,12 @@ void SignalClose::SetWindow(QWidget* window) {
     if (pending_) QTimer::singleShot(0, handlers_->notifier.get(), [this] { CloseWindow(); });
 }
 
+void SignalClose::SetAction(std::function<void()> action) {
+    action_ = std::move(action);
+    if (pending_ && handlers_)
+        QTimer::singleShot(0, handlers_->notifier.get(), [this] { CloseWindow(); });
+}
+
 void SignalClose::Take() {
     unsigned char got[64];
     ssize_t n;
@@ -123,6 +129,10 @@ void SignalClose::Take() {
 }
 
 void SignalClose::CloseWindow() {
+    if (action_) {
+        pending_ = 0;
+        return action_();
+    }
     if (!window_) return;
     pending_ = 0;
     CloseDialogs();

@@ -13,6 +13,7 @@
 // be caught.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class SignalClose {
@@ -25,6 +26,9 @@ public:
     SignalClose& operator=(const SignalClose&) = delete;
 
     void SetWindow(QWidget* window);
+    // Without a window (the modes for scripts): a signal runs `action` in the
+    // event loop instead of closing a window.
+    void SetAction(std::function<void()> action);
     // False when the handlers could not be set up: the signals then end the
     // program at once, as the system does by default.
     bool Installed() const { return handlers_ != nullptr; }
@@ -40,6 +44,7 @@ private:
     struct Handlers;
 
     QPointer<QWidget> window_;
+    std::function<void()> action_;
     std::unique_ptr<Handlers> handlers_; // null where none are set up
     int taken_ = 0;
     int pending_ = 0; // the last signal taken, while no window took it

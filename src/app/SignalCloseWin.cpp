@@ -12,6 +12,11 @@ void SignalClose::SetWindow(QWidget* window) {
     window_ = window;
 }
 
+// A console's Ctrl+C still ends a script's run at once here.
+void SignalClose::SetAction(std::function<void()> action) {
+    action_ = std::move(action);
+}
+
 void SignalClose::Take() {}
 
 void SignalClose::CloseWindow() {

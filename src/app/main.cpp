@@ -49,7 +49,13 @@ int RunScriptMode(int argc, char** argv, const CommandLine& cl) {
         [&] {
             SerialGate gate;
             SystemClock clock;
-            status = RunScript(cl, gate, clock);
+            // SIGTERM, SIGHUP and SIGINT end the run with the port released.
+            ScriptControl control;
+            SignalClose closeOnSignal;
+            closeOnSignal.SetAction([&control] {
+                if (control.interrupt) control.interrupt();
+            });
+            status = RunScript(cl, gate, clock, {}, &control);
         },
         [](const QString& m) {
             std::fprintf(

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,7 +60,9 @@ protected:
 
     // The program as a script runs it: no DISPLAY, no WAYLAND_DISPLAY, and a
     // platform that would abort any GUI application, from an empty folder.
-    Result Program(const QStringList& args, int ms = 60000) {
+    // `during`, if given, runs once the program has started.
+    Result Program(const QStringList& args, int ms = 60000,
+                   const std::function<void(QProcess&)>& during = {}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
@@ -71,6 +74,7 @@ protected:
         p.start(QStringLiteral(BT_PROGRAM), args);
         Result r;
         if (!p.waitForStarted(10000)) return r;
+        if (during) during(p);
         // The simulator's lines keep coming in meanwhile.
         WaitUntil([&] { return p.state() == QProcess::NotRunning; }, ms);
         if (p.state() != QProcess::NotRunning) {
@@ -264,6 +268,57 @@ TEST_F(ScriptE2e, ProfileAppliedConfirmedAndRecorded) {
         EXPECT_TRUE(again.out.join('\n').contains(QStringLiteral("nothing to send")))
             << Show(again);
         EXPECT_EQ(sim_->Matching(QStringLiteral("^rx "), from), QStringList());
+        sim_.reset();
+    }
+}
+
+// A signal ends a run where it is, the port released as at a normal end (a
+// port left in exclusive mode would make the simulator renew its terminal):
+// its own status for a profile or a wait, the normal end of a stream.
+TEST_F(ScriptE2e, ASignalEndsTheRunWithThePortReleased) {
+    const QString profile = WriteProfile(QStringLiteral("p.json"));
+    struct Case {
+        const char* name;
+        QStringList sim;
+        QStringList args;
+        const char* sendAfter; // a line of the simulator's
+        int signal;
+        int status;
+        const char* err;
+    } cases[] = {
+        {"waiting for a detector that never completes a cycle",
+         {"--types", "124567"},
+         {"--identity"},
+         "^client open",
+         SIGTERM,
+         130,
+         "error: ended by a signal; nothing was sent"},
+        {"waiting for a confirmation that never comes",
+         {"--ignore"},
+         {"--apply", profile},
+         "^rx ",
+         SIGINT,
+         130,
+         "the detector may have taken part of it; run again"},
+        {"streaming telemetry",
+         {},
+         {"--telemetry"},
+         "^client open",
+         SIGHUP,
+         0,
+         "telemetry: ended by a signal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(StartSim(c.sim));
+        const Result r = Program(QStringList{"--port", Link()} + c.args, 60000, [&](QProcess& p) {
+            ASSERT_GE(sim_->WaitLine(QString::fromLatin1(c.sendAfter), 10000), 0);
+            ::kill(pid_t(p.processId()), c.signal);
+        });
+        EXPECT_EQ(r.status, c.status) << Show(r);
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.err))) << Show(r);
+        ASSERT_GE(sim_->WaitLine(QStringLiteral("^client closed"), 10000), 0);
+        EXPECT_EQ(sim_->WaitLine(QStringLiteral("^renewed"), 1500), -1);
         sim_.reset();
     }
 }
