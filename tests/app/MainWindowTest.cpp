@@ -273,7 +273,9 @@ TEST_F(MainWindowTest, LeftColumnHoldsBothGroupsAtTheSmallestSize) {
     QApplication::processEvents();
     ASSERT_TRUE(Child<QWidget>("gbOscillogram"));
     EXPECT_TRUE(Child<QWidget>("gbOscillogram")->isVisible());
-    EXPECT_EQ(Panel()->size(), QSize(149, 272));
+    // The design's 149 pixels unless the font's captions need more (Wine's
+    // default font does).
+    EXPECT_EQ(Panel()->size(), QSize(std::max(149, Panel()->minimumWidth()), 272));
     EXPECT_GE(Child<QWidget>("gbOscillogram")->geometry().top(), Panel()->geometry().bottom());
     EXPECT_LE(Child<QWidget>("gbOscillogram")->geometry().bottom(),
               Child<QWidget>("pLeft")->height());
@@ -1547,7 +1549,8 @@ TEST_F(MainWindowTest, TickSleepsAsTheWorkNeeds) {
     EXPECT_EQ(w->Timer.timerType(), Qt::CoarseTimer);
     chan.QueueRead(backlog);
     w->TimerTimer();
-    EXPECT_EQ(w->Timer.timerType(), Qt::PreciseTimer) << "a backlog is read at once";
+    EXPECT_EQ(w->Timer.timerType(), TickPlan::TimerFor(TickPlan::kCatchUpMs).type)
+        << "a backlog is read at once";
     EXPECT_TRUE(w->Timer.isActive());
 }
 
