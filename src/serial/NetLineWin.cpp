@@ -5,10 +5,9 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
-#include "NetLine.h"
+#include "NetSocket.h"
 #include <QCoreApplication>
 
-#include <QElapsedTimer>
 #include <QUrl>
 
 #include <chrono>
@@ -112,41 +111,31 @@ struct Lookup {
 
 } // namespace
 
-struct NetLine::Socket {
-    enum class Phase { Closed, Resolving, Connecting, Connected };
+struct NetSocket::System {
     Phase phase = Phase::Closed;
     SOCKET fd = INVALID_SOCKET;
-    bool telnet = false;
-    TelnetLayer layer;
-    QByteArray pending; // bytes owed to the stream that the system has not taken yet
-    QElapsedTimer since;
     std::shared_ptr<Lookup> lookup;
     ADDRINFOW* found = nullptr; // owned when from a lookup or a numeric parse
 
     void Close();
-    Check Fail(PortFailure f, const QString& detail) {
+    PortCheck Fail(PortFailure f, const QString& detail) {
         Close();
         return {f, detail};
     }
-    Check StartConnect(const ADDRINFOW* ai);
-    Check Advance(int waitMs);
-    Check FinishConnect(int waitMs);
-    bool Ready(Check* lost);
-    bool Flush(Check* lost);
+    PortCheck StartConnect(const ADDRINFOW* ai);
 };
 
-void NetLine::Socket::Close() {
+void NetSocket::System::Close() {
     if (fd != INVALID_SOCKET) closesocket(fd);
     fd = INVALID_SOCKET;
     if (lookup) lookup->Abandon();
     lookup.reset();
     if (found) FreeAddrInfoW(found);
     found = nullptr;
-    pending.clear();
     phase = Phase::Closed;
 }
 
-NetLine::Check NetLine::Socket::StartConnect(const ADDRINFOW* ai) {
+PortCheck NetSocket::System::StartConnect(const ADDRINFOW* ai) {
     fd =
         WSASocketW(ai->ai_family, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, WSA_FLAG_NO_HANDLE_INHERIT);
     if (fd == INVALID_SOCKET) return Fail(PortFailure::Refused, SystemMessage(WSAGetLastError()));
@@ -165,103 +154,23 @@ NetLine::Check NetLine::Socket::StartConnect(const ADDRINFOW* ai) {
     return {};
 }
 
-NetLine::Check NetLine::Socket::FinishConnect(int waitMs) {
-    // A connect that succeeded makes the socket writable; one that failed
-    // shows among the exceptions.
-    fd_set writable, failed;
-    FD_ZERO(&writable);
-    FD_ZERO(&failed);
-    FD_SET(fd, &writable);
-    FD_SET(fd, &failed);
-    timeval wait{0, waitMs * 1000};
-    const int r = select(0, nullptr, &writable, &failed, &wait);
-    if (r < 0) return Fail(PortFailure::Refused, SystemMessage(WSAGetLastError()));
-    if (r == 0) {
-        if (since.elapsed() > NetLine::kConnectLimitMs)
-            return Fail(PortFailure::Refused,
-                        QCoreApplication::translate("NetLine", "no answer within %1 s")
-                            .arg(NetLine::kConnectLimitMs / 1000));
-        return {};
-    }
-    int err = 0;
-    int len = sizeof err;
-    if (getsockopt(fd, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&err), &len) != 0)
-        err = WSAGetLastError();
-    if (err == 0 && FD_ISSET(fd, &failed)) err = WSAECONNREFUSED;
-    if (err != 0) return Fail(PortFailure::Refused, SystemMessage(err));
-    phase = Phase::Connected;
-    if (telnet) pending = layer.Greeting();
-    return {};
-}
+NetSocket::NetSocket() : s_(new System) {}
 
-NetLine::Check NetLine::Socket::Advance(int waitMs) {
-    if (phase == Phase::Resolving) {
-        int e = 0;
-        {
-            std::unique_lock<std::mutex> lock(lookup->m);
-            if (waitMs > 0)
-                lookup->doneChanged.wait_for(lock, std::chrono::milliseconds(waitMs),
-                                             [this] { return lookup->done; });
-            if (!lookup->done) {
-                lock.unlock();
-                if (since.elapsed() > NetLine::kConnectLimitMs)
-                    return Fail(
-                        PortFailure::NoHost,
-                        QCoreApplication::translate("NetLine", "no answer from the name service"));
-                return {};
-            }
-            e = lookup->error;
-            found = lookup->result;
-            lookup->result = nullptr;
-        }
-        lookup.reset();
-        if (e != 0 || !found) return Fail(PortFailure::NoHost, SystemMessage(e));
-        const Check c = StartConnect(found);
-        if (c.failure != PortFailure::None) return c;
-    }
-    if (phase == Phase::Connecting) return FinishConnect(waitMs);
-    return {};
-}
-
-// Before a read or a write: a connect under way taken a step further. True
-// once connected; a connect that failed sets `*lost` to its failure.
-bool NetLine::Socket::Ready(Check* lost) {
-    if (phase == Phase::Closed) return false;
-    const Check c = Advance(0);
-    if (c.failure != PortFailure::None) {
-        *lost = c;
-        return false;
-    }
-    return phase == Phase::Connected;
-}
-
-bool NetLine::Socket::Flush(Check* lost) {
-    while (!pending.isEmpty()) {
-        const int n = send(fd, pending.constData(), int(pending.size()), 0);
-        if (n > 0) {
-            pending.remove(0, qsizetype(n));
-            continue;
-        }
-        const int e = WSAGetLastError();
-        if (n < 0 && e == WSAEWOULDBLOCK) return false;
-        *lost = {PortFailure::Disconnected, SystemMessage(e)};
-        return false;
-    }
-    return true;
-}
-
-NetLine::NetLine() : s_(new Socket) {}
-
-NetLine::~NetLine() {
+NetSocket::~NetSocket() {
     s_->Close();
 }
 
-NetLine::Check NetLine::Open(const NetAddress& address, uint32_t baud) {
-    Socket& s = *s_;
+NetSocket::Phase NetSocket::phase() const {
+    return s_->phase;
+}
+
+void NetSocket::Close() {
+    s_->Close();
+}
+
+PortCheck NetSocket::Start(const NetAddress& address) {
+    System& s = *s_;
     s.Close();
-    s.telnet = address.scheme == NetScheme::Rfc2217;
-    s.layer = TelnetLayer(baud);
-    s.since.start();
     if (const int e = StartWinsock()) return s.Fail(PortFailure::Refused, SystemMessage(e));
     const std::wstring host = QString::fromLatin1(QUrl::toAce(address.host)).toStdWString();
     const std::wstring service = std::to_wstring(address.port);
@@ -272,52 +181,78 @@ NetLine::Check NetLine::Open(const NetAddress& address, uint32_t baud) {
     hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
     // An address given as numbers needs no name service; a name is looked up
     // in the background.
-    if (GetAddrInfoW(host.c_str(), service.c_str(), &hints, &s.found) == 0) {
-        const Check c = s.StartConnect(s.found);
-        if (c.failure != PortFailure::None) return c;
-    } else {
-        s.found = nullptr;
-        auto l = std::make_shared<Lookup>();
-        try {
-            std::thread(&Lookup::Run, l, host, service).detach();
-        } catch (const std::system_error&) {
-            return s.Fail(PortFailure::NoHost, QCoreApplication::translate(
-                                                   "NetLine", "the name service is unavailable"));
+    if (GetAddrInfoW(host.c_str(), service.c_str(), &hints, &s.found) == 0)
+        return s.StartConnect(s.found);
+    s.found = nullptr;
+    auto l = std::make_shared<Lookup>();
+    try {
+        std::thread(&Lookup::Run, l, host, service).detach();
+    } catch (const std::system_error&) {
+        return s.Fail(PortFailure::NoHost,
+                      QCoreApplication::translate("NetLine", "the name service is unavailable"));
+    }
+    s.lookup = std::move(l);
+    s.phase = Phase::Resolving;
+    return {};
+}
+
+PortCheck NetSocket::Advance(int waitMs) {
+    System& s = *s_;
+    if (s.phase == Phase::Resolving) {
+        int e = 0;
+        {
+            Lookup& l = *s.lookup;
+            std::unique_lock<std::mutex> lock(l.m);
+            if (waitMs > 0)
+                l.doneChanged.wait_for(lock, std::chrono::milliseconds(waitMs),
+                                       [&l] { return l.done; });
+            if (!l.done) return {};
+            e = l.error;
+            s.found = l.result;
+            l.result = nullptr;
         }
-        s.lookup = std::move(l);
-        s.phase = Socket::Phase::Resolving;
+        s.lookup.reset();
+        if (e != 0 || !s.found) return s.Fail(PortFailure::NoHost, SystemMessage(e));
+        const PortCheck c = s.StartConnect(s.found);
+        if (c.failure != PortFailure::None) return c;
     }
-    return s.Advance(kOpenWaitMs);
+    if (s.phase != Phase::Connecting) return {};
+    // A connect that succeeded makes the socket writable; one that failed
+    // shows among the exceptions.
+    fd_set writable, failed;
+    FD_ZERO(&writable);
+    FD_ZERO(&failed);
+    FD_SET(s.fd, &writable);
+    FD_SET(s.fd, &failed);
+    timeval wait{0, waitMs * 1000};
+    const int r = select(0, nullptr, &writable, &failed, &wait);
+    if (r < 0) return s.Fail(PortFailure::Refused, SystemMessage(WSAGetLastError()));
+    if (r == 0) return {};
+    int err = 0;
+    int len = sizeof err;
+    if (getsockopt(s.fd, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&err), &len) != 0)
+        err = WSAGetLastError();
+    if (err == 0 && FD_ISSET(s.fd, &failed)) err = WSAECONNREFUSED;
+    if (err != 0) return s.Fail(PortFailure::Refused, SystemMessage(err));
+    s.phase = Phase::Connected;
+    return {};
 }
 
-int NetLine::Read(uint8_t* buf, int capacity, Check* lost) {
-    Socket& s = *s_;
-    if (!s.Ready(lost)) return 0;
-    if (!s.Flush(lost) && lost->failure != PortFailure::None) return 0;
-    const int n = recv(s.fd, reinterpret_cast<char*>(buf), capacity, 0);
-    if (n < 0 && WSAGetLastError() == WSAEWOULDBLOCK) return 0;
-    if (n <= 0) {
-        *lost = {PortFailure::Disconnected,
-                 n == 0 ? QCoreApplication::translate("NetLine", "the server closed the connection")
-                        : SystemMessage(WSAGetLastError())};
-        return 0;
-    }
-    if (!s.telnet) return n;
-    // Data never outgrows what was received: filtered in place.
-    const int data = s.layer.Receive(buf, n, buf);
-    s.pending.append(s.layer.TakePending());
-    s.Flush(lost);
-    return data;
+int NetSocket::Send(const char* bytes, int length, PortCheck* lost) {
+    const int n = send(s_->fd, bytes, length, 0);
+    if (n >= 0) return n;
+    const int e = WSAGetLastError();
+    if (e == WSAEWOULDBLOCK) return 0;
+    *lost = {PortFailure::Disconnected, SystemMessage(e)};
+    return -1;
 }
 
-int NetLine::Write(const uint8_t* bytes, int length, Check* lost) {
-    Socket& s = *s_;
-    // Earlier bytes still owed go first; while they wait, nothing new is taken.
-    if (!s.Ready(lost) || !s.Flush(lost)) return 0;
-    s.pending = s.telnet ? TelnetLayer::Escape(bytes, length)
-                         : QByteArray(reinterpret_cast<const char*>(bytes), length);
-    // What the system does not take now follows before anything else: a frame
-    // (and a doubled 0xFF) is never cut.
-    s.Flush(lost);
-    return lost->failure != PortFailure::None ? 0 : length;
+int NetSocket::Receive(uint8_t* buf, int capacity, PortCheck* lost) {
+    const int n = recv(s_->fd, reinterpret_cast<char*>(buf), capacity, 0);
+    if (n > 0) return n;
+    const int e = n < 0 ? WSAGetLastError() : 0;
+    if (e == WSAEWOULDBLOCK) return 0;
+    // An orderly end has no system text: the caller words it.
+    *lost = {PortFailure::Disconnected, n == 0 ? QString() : SystemMessage(e)};
+    return -1;
 }
