@@ -1,5 +1,7 @@
 #include "NetLine.h"
+#include "NetSocket.h"
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 NetScheme NetSchemeOf(const QString& name) {
     const QString n = name.trimmed();
@@ -195,4 +197,113 @@ QByteArray TelnetLayer::TakePending() {
     QByteArray out;
     out.swap(pending_);
     return out;
+}
+
+// --- the connection ---
+
+struct NetLine::Socket {
+    NetSocket socket;
+    bool telnet = false;
+    TelnetLayer layer;
+    QByteArray pending; // bytes owed to the stream that the system has not taken yet
+    QElapsedTimer since;
+
+    Check Fail(const Check& c) {
+        socket.Close();
+        pending.clear();
+        return c;
+    }
+    Check Advance(int waitMs);
+    bool Ready(Check* lost);
+    bool Flush(Check* lost);
+};
+
+NetLine::Check NetLine::Socket::Advance(int waitMs) {
+    using Phase = NetSocket::Phase;
+    if (socket.phase() == Phase::Closed || socket.phase() == Phase::Connected) return {};
+    const Check c = socket.Advance(waitMs);
+    if (c.failure != PortFailure::None) return Fail(c);
+    switch (socket.phase()) {
+    case Phase::Connected:
+        if (telnet) pending = layer.Greeting();
+        break;
+    case Phase::Resolving:
+        if (since.elapsed() > NetLine::kConnectLimitMs)
+            return Fail({PortFailure::NoHost, QCoreApplication::translate(
+                                                  "NetLine", "no answer from the name service")});
+        break;
+    case Phase::Connecting:
+        if (since.elapsed() > NetLine::kConnectLimitMs)
+            return Fail({PortFailure::Refused,
+                         QCoreApplication::translate("NetLine", "no answer within %1 s")
+                             .arg(NetLine::kConnectLimitMs / 1000)});
+        break;
+    case Phase::Closed:
+        break;
+    }
+    return {};
+}
+
+// Before a read or a write: a connect under way taken a step further. True
+// once connected; a connect that failed sets `*lost` to its failure.
+bool NetLine::Socket::Ready(Check* lost) {
+    if (socket.phase() == NetSocket::Phase::Closed) return false;
+    const Check c = Advance(0);
+    if (c.failure != PortFailure::None) {
+        *lost = c;
+        return false;
+    }
+    return socket.phase() == NetSocket::Phase::Connected;
+}
+
+bool NetLine::Socket::Flush(Check* lost) {
+    while (!pending.isEmpty()) {
+        const int n = socket.Send(pending.constData(), int(pending.size()), lost);
+        if (n <= 0) return false;
+        pending.remove(0, qsizetype(n));
+    }
+    return true;
+}
+
+NetLine::NetLine() : s_(new Socket) {}
+
+NetLine::~NetLine() = default;
+
+NetLine::Check NetLine::Open(const NetAddress& address, uint32_t baud) {
+    Socket& s = *s_;
+    s.Fail({});
+    s.telnet = address.scheme == NetScheme::Rfc2217;
+    s.layer = TelnetLayer(baud);
+    s.since.start();
+    const Check c = s.socket.Start(address);
+    if (c.failure != PortFailure::None) return s.Fail(c);
+    return s.Advance(kOpenWaitMs);
+}
+
+int NetLine::Read(uint8_t* buf, int capacity, Check* lost) {
+    Socket& s = *s_;
+    if (!s.Ready(lost)) return 0;
+    if (!s.Flush(lost) && lost->failure != PortFailure::None) return 0;
+    const int n = s.socket.Receive(buf, capacity, lost);
+    if (n < 0 && lost->detail.isEmpty())
+        lost->detail = QCoreApplication::translate("NetLine", "the server closed the connection");
+    if (n <= 0) return 0;
+    if (!s.telnet) return n;
+    // Data never outgrows what was received: filtered in place.
+    const int data = s.layer.Receive(buf, n, buf);
+    s.pending.append(s.layer.TakePending());
+    s.Flush(lost);
+    return data;
+}
+
+int NetLine::Write(const uint8_t* bytes, int length, Check* lost) {
+    Socket& s = *s_;
+    // Earlier bytes still owed go first; while they wait, nothing new is taken.
+    if (!s.Ready(lost) || !s.Flush(lost)) return 0;
+    s.pending = s.telnet ? TelnetLayer::Escape(bytes, length)
+                         : QByteArray(reinterpret_cast<const char*>(bytes), length);
+    // What the system does not take now follows before anything else: a frame
+    // (and a doubled 0xFF) is never cut.
+    s.Flush(lost);
+    return lost->failure != PortFailure::None ? 0 : length;
 }

@@ -1,18 +1,25 @@
-// Network ports need the POSIX sockets of Unix so far: elsewhere every open
+// Network ports need the sockets of Unix or Windows: elsewhere every open
 // fails saying so.
-#include "NetLine.h"
+#include "NetSocket.h"
 #include <QCoreApplication>
 
-struct NetLine::Socket {};
-NetLine::NetLine() : s_(new Socket) {}
-NetLine::~NetLine() = default;
-NetLine::Check NetLine::Open(const NetAddress&, uint32_t) {
+struct NetSocket::System {};
+NetSocket::NetSocket() : s_(new System) {}
+NetSocket::~NetSocket() = default;
+PortCheck NetSocket::Start(const NetAddress&) {
     return {PortFailure::Other, QCoreApplication::translate(
                                     "NetLine", "network ports are not supported on this system")};
 }
-int NetLine::Read(uint8_t*, int, Check*) {
+PortCheck NetSocket::Advance(int) {
+    return {};
+}
+NetSocket::Phase NetSocket::phase() const {
+    return Phase::Closed;
+}
+int NetSocket::Send(const char*, int, PortCheck*) {
     return 0;
 }
-int NetLine::Write(const uint8_t*, int, Check*) {
+int NetSocket::Receive(uint8_t*, int, PortCheck*) {
     return 0;
 }
+void NetSocket::Close() {}

@@ -94,7 +94,7 @@ bool IsTerminalDevice(const QString& path) {
     return !path.isEmpty() && !IsNetPortName(path);
 }
 
-QStringList EnumComPorts(const QString&, QHash<QString, PortDetails>* details) {
+QStringList EnumComPorts(const QString& remembered, QHash<QString, PortDetails>* details) {
     const QStringList items = PortItemsFromSystemNames(SerialCommNames(), PortNaming::ComNumbers);
     if (details) {
         details->clear();
@@ -102,5 +102,10 @@ QStringList EnumComPorts(const QString&, QHash<QString, PortDetails>* details) {
         for (const QString& item : items)
             if (known.contains(item)) details->insert(item, known.value(item));
     }
+    // A device server's port is offered again as it is: there is nothing to
+    // look for on this machine.
+    if (IsNetPortName(remembered) && !PortNameHasLineBreak(remembered) &&
+        !items.contains(remembered) && items.size() < kMaxPortItems)
+        return items + QStringList(remembered);
     return items;
 }

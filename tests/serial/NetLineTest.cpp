@@ -1,18 +1,73 @@
+#ifdef _WIN32
+// Winsock's headers before anything that brings in <windows.h>.
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#endif
+
 #include "NetLine.h"
 #include "PortList.h"
-#include "PtyPair.h"
 #include "SerialGate.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#ifndef _WIN32
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 namespace {
+
+#ifdef _WIN32
+using Fd = SOCKET;
+constexpr Fd kNoFd = INVALID_SOCKET;
+void CloseFd(Fd fd) {
+    ::closesocket(fd);
+}
+// Winsock started for the test's own sockets, as the program starts it for its own.
+const bool kWinsock = [] {
+    WSADATA d;
+    return WSAStartup(MAKEWORD(2, 2), &d) == 0;
+}();
+#else
+using Fd = int;
+constexpr Fd kNoFd = -1;
+void CloseFd(Fd fd) {
+    ::close(fd);
+}
+#endif
+
+// The system's own words for a refused connection, in the user's language.
+QString RefusedText() {
+#ifdef _WIN32
+    wchar_t* text = nullptr;
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, WSAECONNREFUSED, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const QString s = n ? QString::fromWCharArray(text, int(n)).trimmed() : QString();
+    if (text) LocalFree(text);
+    return s.isEmpty() ? QStringLiteral("Connection refused") : s;
+#else
+    return QString::fromLocal8Bit(std::strerror(ECONNREFUSED));
+#endif
+}
+
+template <class Pred> bool WaitFor(Pred done, int ms = 3000) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
 
 using T = TelnetLayer;
 
@@ -157,7 +212,7 @@ TEST(TelnetLayer, AnswersNegotiationOnceAndSendsSettingsWhenComPortIsAgreed) {
 class Listener {
 public:
     Listener() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -169,7 +224,7 @@ public:
     }
     ~Listener() {
         Drop();
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ != kNoFd) CloseFd(fd_);
     }
     int port() const { return port_; }
     QString Name(const char* scheme) const {
@@ -177,32 +232,40 @@ public:
     }
     bool Accept() {
         peer_ = ::accept(fd_, nullptr, nullptr);
-        return peer_ >= 0;
+        return peer_ != kNoFd;
     }
     void Send(const QByteArray& b) {
-        ASSERT_EQ(::send(peer_, b.constData(), b.size(), 0), b.size());
+        ASSERT_EQ(::send(peer_, b.constData(), int(b.size()), 0), b.size());
     }
     QByteArray Received(int want) {
         QByteArray got;
         WaitFor([&] {
-            char buf[256];
-            const ssize_t n = ::recv(peer_, buf, sizeof buf, MSG_DONTWAIT);
-            if (n > 0) got.append(buf, int(n));
+            // Only what has arrived: the test never waits in recv.
+            fd_set readable;
+            FD_ZERO(&readable);
+            FD_SET(peer_, &readable);
+            timeval none{0, 0};
+            if (::select(int(peer_ + 1), &readable, nullptr, nullptr, &none) == 1) {
+                char buf[256];
+                const auto n = ::recv(peer_, buf, sizeof buf, 0);
+                if (n > 0) got.append(buf, int(n));
+            }
             return got.size() >= want;
         });
         return got;
     }
     void Drop() {
-        if (peer_ >= 0) ::close(peer_);
-        peer_ = -1;
+        if (peer_ != kNoFd) CloseFd(peer_);
+        peer_ = kNoFd;
     }
     void StopListening() {
-        ::close(fd_);
-        fd_ = -1;
+        CloseFd(fd_);
+        fd_ = kNoFd;
     }
 
 private:
-    int fd_ = -1, peer_ = -1, port_ = 0;
+    Fd fd_ = kNoFd, peer_ = kNoFd;
+    int port_ = 0;
 };
 
 QByteArray ReadGate(SerialGate& gate, int want) {
@@ -264,8 +327,8 @@ TEST(NetGate, Rfc2217SetsTheLineAndKeepsTheEscaping) {
 TEST(NetGate, RefusedAndMalformedPortsFailTheOpenWithTheReason) {
     // A port held bound but not listening: connecting is refused, and no
     // other test running meanwhile can start listening on it.
-    const int held = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(held, 0);
+    const Fd held = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_NE(held, kNoFd);
     sockaddr_in at{};
     at.sin_family = AF_INET;
     at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -274,16 +337,15 @@ TEST(NetGate, RefusedAndMalformedPortsFailTheOpenWithTheReason) {
     ASSERT_EQ(::getsockname(held, reinterpret_cast<sockaddr*>(&at), &len), 0);
     const int port = ntohs(at.sin_port);
     struct Close {
-        int fd;
-        ~Close() { ::close(fd); }
+        Fd fd;
+        ~Close() { CloseFd(fd); }
     } closeHeld{held};
     struct Case {
         QString name;
         PortFailure failure;
         QString says;
     };
-    // The system's own words, in the user's language.
-    const QString refused = QString::fromLocal8Bit(std::strerror(ECONNREFUSED));
+    const QString refused = RefusedText();
     const Case cases[] = {
         {QStringLiteral("tcp://127.0.0.1:%1").arg(port), PortFailure::Refused, refused},
         {QStringLiteral("rfc2217://127.0.0.1:%1").arg(port), PortFailure::Refused, refused},

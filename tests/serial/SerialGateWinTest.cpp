@@ -5,8 +5,8 @@
 namespace {
 
 // Names that never reach a COM port's open, each with the failure it gives.
-// A network port has no socket on Windows yet: its open says so, rather than
-// taking the name for a COM port that does not exist.
+// A network name is never taken for a COM port that does not exist: a
+// malformed one says what is wrong with it (its connection: NetLineTest).
 TEST(SerialGateWin, NamesThatAreNoComPortFailAsThemselves) {
     struct Case {
         const char* port;
@@ -17,9 +17,8 @@ TEST(SerialGateWin, NamesThatAreNoComPortFailAsThemselves) {
         {"", PortFailure::NoPort, ""},
         {"ttyUSB0", PortFailure::NotFound, "ttyUSB0"},
         {"COM3\n", PortFailure::BadName, ""},
-        {"tcp://127.0.0.1:4001", PortFailure::Other, "network ports are not supported"},
-        {"rfc2217://host:4001", PortFailure::Other, "network ports are not supported"},
         {"tcp://host", PortFailure::BadAddress, "TCP port is missing"},
+        {"rfc2217://[::1:4001", PortFailure::BadAddress, "closing ]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.port);

@@ -7,14 +7,16 @@
 # and calibration on F2 must be taken by the detector and confirmed by its
 # telemetry, and closing the window in calibration must send the frame that
 # ends it. Before the window, the console program reads the detector's
-# identity.
+# identity, on COM5 and through ser2net (tcp:// and rfc2217://).
 set -euo pipefail
 exe=$(realpath "$1")
 sim=$(realpath "$2")
 work=$(mktemp -d)
 simpid=
 progpid=
+serpid=
 cleanup() {
+    [[ -n $serpid ]] && kill "$serpid" 2>/dev/null
     [[ -n $progpid ]] && kill "$progpid" 2>/dev/null
     [[ -n $simpid ]] && kill "$simpid" 2>/dev/null
     wineserver -k 2>/dev/null || true
@@ -64,6 +66,31 @@ cli=$(dirname "$exe")/BelanorTunerEU-cli.exe
 ident=$(env -u DISPLAY wine "$cli" --port COM5 --identity 2>"$work/cli.err") ||
     fail "the console program ended with status $?: $(cat "$work/cli.err")"
 [[ $ident == '{"port":"COM5",'*'"adr":5,'* ]] || fail "the console program printed: $ident"
+# The same detector behind Debian's ser2net on loopback, raw and RFC 2217:
+# the console program reaches it through Winsock.
+listening() { # true when something listens on 127.0.0.1:$1
+    local want
+    want=$(printf '0100007F:%04X' "$1")
+    awk -v w="$want" '$2 == w && $4 == "0A" { found = 1 } END { exit !found }' /proc/net/tcp
+}
+ser2net=$(PATH=/usr/sbin:/usr/bin:$PATH command -v ser2net) || fail "ser2net is not installed"
+for scheme in tcp rfc2217; do
+    port=$((20000 + RANDOM % 30000))
+    while listening "$port"; do port=$((20000 + RANDOM % 30000)); done
+    accepter="tcp,127.0.0.1,$port"
+    [[ $scheme == rfc2217 ]] && accepter="telnet(rfc2217),$accepter"
+    printf 'connection: &detector\n  accepter: %s\n  connector: serialdev,%s,57600n81,local\n' \
+        "$accepter" "$work/ttySIM" >"$work/ser2net.yaml"
+    "$ser2net" -n -u -P "$work/ser2net.pid" -c "$work/ser2net.yaml" </dev/null >"$work/ser2net.log" 2>&1 &
+    serpid=$!
+    wait_for 10 listening "$port" || fail "ser2net does not listen on $port: $(cat "$work/ser2net.log")"
+    name="$scheme://127.0.0.1:$port"
+    ident=$(env -u DISPLAY wine "$cli" --port "$name" --identity 2>"$work/cli.err") ||
+        fail "the console program on $name ended with status $?: $(cat "$work/cli.err")"
+    [[ $ident == "{\"port\":\"$name\","*'"adr":5,'* ]] || fail "the console program on $name printed: $ident"
+    kill "$serpid"
+    wait "$serpid" 2>/dev/null || true
+done
 # Wine's desktop, started there without a display, would keep the window
 # from showing: the window starts with a Wine server of its own.
 wineserver -k || true
