@@ -104,14 +104,15 @@ public:
     // --- LinkHooks ---
     void ShowPowerAndOutput() override {
         if (cycle_.CycleSum < kCompleteCycleSum || cycle_.DeviceState() == EDevNone) return;
+        // The first complete cycle in normal work, after the one that
+        // recognised the unit: its type-6 and type-7 packets have shown the
+        // identity again (a false packet among the first bytes of a port
+        // would have made another unit of it, dropped at once), and every
+        // packet type has arrived.
+        if (phase_ == Phase::Recognising && cycle_.DeviceState() == EDevWork && AllFieldsArrived())
+            OnWorking();
         if (cl_.script == ScriptMode::Telemetry && phase_ == Phase::Working && AllFieldsArrived())
             PrintCycle();
-    }
-    void ShowSignal() override {
-        // The first type-1 packet after the recognition: the detector goes
-        // into normal work with it, where commands are taken and re-armed.
-        if (phase_ == Phase::Recognising && cycle_.DeviceState() != EDevNone && AllFieldsArrived())
-            OnWorking();
     }
     void ResetDetectorDisplay() override {
         std::copy(std::begin(cycle_.Decoded), std::end(cycle_.Decoded), decodedAtClear_);

@@ -25,23 +25,34 @@ QByteArray ReadAll(std::FILE* f) {
 
 // A cycle whose sum of types is made up by a type received twice counts as
 // complete, so the detector is recognised before its type-2 and type-3
-// packets ever arrived; what is printed (and what a profile is compared with)
-// waits for them.
-TEST(ScriptRunTest, IdentityWaitsForEveryPacketTypeSinceTheValuesWereCleared) {
+// packets ever arrived; and a false packet among a port's first bytes can
+// give the recognised unit another identity. What is printed (and what a
+// profile is compared with) waits for a complete cycle in normal work after
+// the recognition, with every packet type since the values were cleared.
+TEST(ScriptRunTest, IdentityIsTheOneTheTelemetryConfirms) {
     const FakeDetector det;
+    const std::initializer_list<unsigned> cycle = {1, 2, 3, 4, 5, 6, 7};
+    const proto_test::Bytes zeroIdentity = [] {
+        proto_test::Bytes b;
+        proto_test::Append(b, proto_test::Packet(6, 0x0100)); // adr 1, letter 0, cs 0
+        return b;
+    }();
     struct Case {
         const char* name;
-        std::initializer_list<unsigned> types;
+        std::vector<proto_test::Bytes> reads;
     } cases[] = {
-        {"recognised from 4 5 6 4 5 6 7, then a whole cycle",
-         {4, 5, 6, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7, 1}},
-        {"a whole cycle from the start", {1, 2, 3, 4, 5, 6, 7, 1}},
+        {"recognised from 4 5 6 4 5 6 7",
+         {det.Bytes({4, 5, 6, 4, 5, 6, 7}), det.Bytes(cycle), det.Bytes(cycle), det.Bytes({1})}},
+        {"a whole cycle from the start", {det.Bytes(cycle), det.Bytes(cycle), det.Bytes({1})}},
+        {"recognised with a false identity",
+         {det.Bytes({1, 2, 3, 4, 5}), zeroIdentity, det.Bytes({7}), det.Bytes(cycle),
+          det.Bytes(cycle), det.Bytes(cycle), det.Bytes(cycle), det.Bytes({1})}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeChannel channel;
-        for (unsigned t : c.types)
-            channel.QueueRead(det.Bytes({t}));
+        for (const proto_test::Bytes& r : c.reads)
+            channel.QueueRead(r);
         CommandLine cl;
         cl.port = QStringLiteral("/dev/ttyFAKE");
         cl.script = ScriptMode::Identity;
@@ -54,9 +65,13 @@ TEST(ScriptRunTest, IdentityWaitsForEveryPacketTypeSinceTheValuesWereCleared) {
         const QByteArray printed = ReadAll(out);
         EXPECT_EQ(status, ScriptExit::Ok) << ReadAll(err).constData();
         const QJsonObject o = QJsonDocument::fromJson(printed).object();
+        const QJsonObject identity = o.value(QStringLiteral("identity")).toObject();
         const QJsonObject settings = o.value(QStringLiteral("settings")).toObject();
         const QJsonObject readings = o.value(QStringLiteral("readings")).toObject();
-        EXPECT_EQ(settings.value(QStringLiteral("senspp")).toInt(), 12) << printed.constData();
+        EXPECT_EQ(identity.value(QStringLiteral("adr")).toInt(), 5) << printed.constData();
+        EXPECT_EQ(identity.value(QStringLiteral("letter")).toInt(), 2);
+        EXPECT_EQ(identity.value(QStringLiteral("cs")).toInt(), 1);
+        EXPECT_EQ(settings.value(QStringLiteral("senspp")).toInt(), 12);
         EXPECT_EQ(settings.value(QStringLiteral("sensmp")).toInt(), 10);
         EXPECT_EQ(readings.value(QStringLiteral("state")).toInt(), 2);
         std::fclose(out);
