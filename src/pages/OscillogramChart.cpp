@@ -596,7 +596,8 @@ void OscillogramChart::DrawFrame() {
         QPen(ToQColor(palette_->series[OscillogramModel::SerAlarm]),
              pointPx > 1 ? std::round(pointPx) : 1));
 
-    lPeriod->setText(model_.PeriodText());
+    // The period changes only with the view.
+    if (!sameView) lPeriod->setText(model_.PeriodText());
     // The layers are painted in paintEvent, straight onto the window.
     drawnLayout_ = CurrentLayout();
     Repaint(wasLayout, sameView, wasLeft, wasColumn);

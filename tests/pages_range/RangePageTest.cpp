@@ -803,8 +803,10 @@ TEST_F(PageTest, PeriodLabelPaintsItsCurrentText) {
         return painted(shown) == painted(&plain);
     };
     EXPECT_TRUE(same()) << shown->text().toStdString();
+    EXPECT_EQ(shown->text(), QStringLiteral("16 s"));
     page->sbBottomAxisSlowClick();
     EXPECT_TRUE(same()) << shown->text().toStdString();
+    EXPECT_EQ(shown->text(), QStringLiteral("32 s")) << "the label follows the period";
     QFont bigger = shown->font();
     bigger.setPointSize(bigger.pointSize() + 4);
     shown->setFont(bigger);
