@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -160,8 +162,23 @@ private:
     // their JSON.
     void Step(const char* step, const QString& text) {
         std::FILE* f = cl_.script == ScriptMode::Apply ? io_.out : io_.err;
-        std::fprintf(f, "%s: %s\n", step, text.toUtf8().constData());
-        std::fflush(f);
+        Emit(f, QByteArray(step) + ": " + text.toUtf8() + '\n');
+    }
+
+    // One whole line, flushed: a reader never sees half of one. Signals such
+    // as SIGPIPE no longer end the program, so output that no longer reaches
+    // its reader (a pipe's reader gone, a full disk) ends the run.
+    void Emit(std::FILE* f, const QByteArray& line) {
+        if (std::fwrite(line.constData(), 1, size_t(line.size()), f) == size_t(line.size()) &&
+            std::fflush(f) == 0)
+            return;
+        const int e = errno;
+        std::clearerr(f);
+        if (f != io_.err)
+            Fail(ScriptExit::Failed, QStringLiteral("the output could not be written: %1")
+                                         .arg(QString::fromLocal8Bit(std::strerror(e))));
+        else
+            Finish(ScriptExit::Failed);
     }
 
     int Fail(int code, const QString& text) {
@@ -328,8 +345,7 @@ private:
             ",\"firmware\":" + JsonString(id.prog) + ",\"identity\":" + CodesObject(v, identity) +
             ",\"settings\":" + CodesObject(v, settings) +
             ",\"readings\":" + CodesObject(v, readings) + "}\n";
-        std::fputs(line.constData(), io_.out);
-        std::fflush(io_.out);
+        Emit(io_.out, line);
     }
 
     void PrintCycle() {
@@ -345,10 +361,8 @@ private:
             line += QByteArray::number(cycle_.Values.get(d.field));
         }
         line += "}\n";
-        // One whole line at a time, flushed: a reader never sees half of one.
-        std::fwrite(line.constData(), 1, size_t(line.size()), io_.out);
-        std::fflush(io_.out);
-        if (cl_.cycles > 0 && cycles_ >= cl_.cycles) Finish(ScriptExit::Ok);
+        Emit(io_.out, line);
+        if (!done_ && cl_.cycles > 0 && cycles_ >= cl_.cycles) Finish(ScriptExit::Ok);
     }
 
     const CommandLine& cl_;

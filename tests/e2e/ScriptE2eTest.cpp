@@ -323,6 +323,33 @@ TEST_F(ScriptE2e, ASignalEndsTheRunWithThePortReleased) {
     }
 }
 
+// Output that no longer reaches its reader (`--telemetry | head`) ends the
+// run, the port released, instead of streaming into the void.
+TEST_F(ScriptE2e, AReaderThatGoesAwayEndsTheStream) {
+    ASSERT_TRUE(StartSim());
+    // The program's stdout into `head -n 1`, which leaves after one line.
+    QProcess program, head;
+    program.setStandardOutputProcess(&head);
+    head.setStandardOutputFile(QProcess::nullDevice());
+    program.setWorkingDirectory(work_.path());
+    head.start(QStringLiteral("head"), {QStringLiteral("-n"), QStringLiteral("1")});
+    program.start(QStringLiteral(BT_PROGRAM), {"--port", Link(), "--telemetry"});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    WaitUntil([&] { return program.state() == QProcess::NotRunning; }, 20000);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(5000);
+        FAIL() << "still streaming after its reader left\n" << err.toStdString();
+    }
+    head.waitForFinished(5000);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("error: the output could not be written")))
+        << err.toStdString();
+    EXPECT_GE(sim_->WaitLine(QStringLiteral("^client closed"), 10000), 0);
+}
+
 // A record that cannot be written: the settings are confirmed, and the
 // status is the record's own.
 TEST_F(ScriptE2e, RecordThatCannotBeWrittenHasItsOwnStatus) {
