@@ -44,5 +44,5 @@ skip=(
     '[Gg]eometry' 'chart\.'
 )
 exclude=$(IFS='|'; echo "${skip[*]}")
-ctest --preset windows -j "$jobs" --timeout 300 -LE e2e -E "$exclude"
-ctest --preset windows --timeout 300 -L e2e
+ctest --preset windows -j "$jobs" --timeout 300 --output-on-failure -LE e2e -E "$exclude"
+ctest --preset windows --timeout 300 --output-on-failure -L e2e
