@@ -11,6 +11,9 @@
 // the wait already ends as soon as the detector's frame is out, and at most
 // after its time limit; ending sooner would skip that frame. SIGKILL cannot
 // be caught.
+//
+// On Windows a console's Ctrl+C, Ctrl+Break and close take the same path
+// (SignalCloseWin.cpp).
 #include <QPointer>
 #include <QWidget>
 #include <functional>

@@ -66,6 +66,26 @@ cli=$(dirname "$exe")/BelanorTunerEU-cli.exe
 ident=$(env -u DISPLAY wine "$cli" --port COM5 --identity 2>"$work/cli.err") ||
     fail "the console program ended with status $?: $(cat "$work/cli.err")"
 [[ $ident == '{"port":"COM5",'*'"adr":5,'* ]] || fail "the console program printed: $ident"
+# Ctrl+C typed at its console (a pseudo-terminal, which Wine makes the
+# console) ends a telemetry stream with status 0 and the port released.
+mkfifo "$work/keys"
+from=$(sim_lines)
+(
+    status=0
+    env -u DISPLAY script -qec "wine '$cli' --port COM5 --telemetry >'$work/tel.out' 2>'$work/tel.err'" \
+        /dev/null <"$work/keys" >/dev/null || status=$?
+    echo "$status" >"$work/tel.status"
+) &
+exec 3>"$work/keys"
+wait_for 60 grep -qs '"cycle":' "$work/tel.out" || fail "no telemetry on COM5: $(cat "$work/tel.err")"
+printf '\003' >&3
+wait_for 20 test -s "$work/tel.status" || fail "Ctrl+C did not end the telemetry stream"
+exec 3>&-
+[[ $(cat "$work/tel.status") == 0 ]] ||
+    fail "Ctrl+C ended the telemetry stream with status $(cat "$work/tel.status"): $(cat "$work/tel.err")"
+grep -q '^Ctrl+C: closing' "$work/tel.err" || fail "Ctrl+C was not taken up: $(cat "$work/tel.err")"
+wait_for 10 sim_says "$from" '^client closed$' || fail "the port was not released after Ctrl+C"
+! sim_says "$from" '^renewed' || fail "Ctrl+C left the port exclusive"
 # The same detector behind Debian's ser2net on loopback, raw and RFC 2217:
 # the console program reaches it through Winsock.
 listening() { # true when something listens on 127.0.0.1:$1
