@@ -789,6 +789,14 @@
         <source>Cannot open %1: %2</source>
         <translation>%1 lässt sich nicht öffnen: %2</translation>
     </message>
+    <message>
+        <source>process %1 holds the lock file %2</source>
+        <translation>Prozess %1 hält die Sperrdatei %2</translation>
+    </message>
+    <message>
+        <source>it is open in exclusive mode</source>
+        <translation>er ist im Exklusivmodus geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>

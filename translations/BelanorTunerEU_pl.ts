@@ -789,6 +789,14 @@
         <source>Cannot open %1: %2</source>
         <translation>Nie można otworzyć %1: %2</translation>
     </message>
+    <message>
+        <source>process %1 holds the lock file %2</source>
+        <translation>proces %1 trzyma plik blokady %2</translation>
+    </message>
+    <message>
+        <source>it is open in exclusive mode</source>
+        <translation>jest otwarty w trybie wyłącznym</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>

@@ -789,6 +789,14 @@
         <source>Cannot open %1: %2</source>
         <translation>Не удаётся открыть %1: %2</translation>
     </message>
+    <message>
+        <source>process %1 holds the lock file %2</source>
+        <translation>процесс %1 удерживает файл блокировки %2</translation>
+    </message>
+    <message>
+        <source>it is open in exclusive mode</source>
+        <translation>он открыт в монопольном режиме</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>

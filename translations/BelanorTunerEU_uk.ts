@@ -789,6 +789,14 @@
         <source>Cannot open %1: %2</source>
         <translation>Не вдається відкрити %1: %2</translation>
     </message>
+    <message>
+        <source>process %1 holds the lock file %2</source>
+        <translation>процес %1 утримує файл блокування %2</translation>
+    </message>
+    <message>
+        <source>it is open in exclusive mode</source>
+        <translation>його відкрито в монопольному режимі</translation>
+    </message>
 </context>
 <context>
     <name>PortList</name>

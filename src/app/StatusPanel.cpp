@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 // The open list names each port with what the system knows of it, so two
@@ -37,6 +40,15 @@ PortComboBox::PortComboBox(QWidget* parent) : QComboBox(parent) {
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
     completer()->setCompletionMode(QCompleter::InlineCompletion);
     connect(lineEdit(), &QLineEdit::editingFinished, this, &PortComboBox::OnEditingFinished);
+}
+
+void PortComboBox::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    // A click into the field selects its text, as Tab does, so that a port
+    // typed then replaces it: Home and End choose items here, and Ctrl+A is
+    // the window's. Selected after the click has set the cursor.
+    if (event->reason() == Qt::MouseFocusReason)
+        QTimer::singleShot(0, lineEdit(), &QLineEdit::selectAll);
 }
 
 QString PortComboBox::SelectedItem() const {
@@ -100,7 +112,6 @@ QString PortComboBox::PopupText(int index) const {
     return summary.isEmpty() ? itemText(index)
                              : itemText(index) + QStringLiteral("  \u2013  ") + summary;
 }
-#include <algorithm>
 
 void PortComboBox::showPopup() {
     emit DropDown();

@@ -2,6 +2,7 @@
 #include "PortList.h"
 #include "TtyAccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -100,7 +101,9 @@ QString LockFileHolder(const QStringList& folders, const QString& name) {
         const qint64 pid = f.readLine(64).trimmed().toLongLong(&ok);
         if (!ok || pid <= 0 || pid > INT_MAX || pid == ::getpid()) continue;
         if (::kill(pid_t(pid), 0) == 0 || errno == EPERM)
-            return QStringLiteral("process %1 holds the lock file %2").arg(pid).arg(path);
+            return QCoreApplication::translate("PortFailure", "process %1 holds the lock file %2")
+                .arg(pid)
+                .arg(path);
     }
     return QString();
 }
@@ -211,7 +214,8 @@ TtyAccess::Check TtyAccess::Port::Claim(const QString& lockName) {
     // Exclusive mode refuses every other opener but root; root sees the flag.
     int on = 0;
     if (::ioctl(fd, TIOCGEXCL, &on) == 0 && on)
-        return {PortFailure::Busy, QStringLiteral("it is open in exclusive mode")};
+        return {PortFailure::Busy,
+                QCoreApplication::translate("PortFailure", "it is open in exclusive mode")};
 #endif
     // The lock file and exclusive mode do not stop a second opener running as
     // root, nor one that reaches the device by another path; an advisory lock

@@ -1134,6 +1134,30 @@ TEST(PortComboBoxTest, OpenListShowsWhatTheSystemKnowsInFull) {
     box.hidePopup();
 }
 
+// A click into the field selects the port's name whole, so that what is
+// typed next replaces it; a second click places the cursor as usual.
+TEST(PortComboBoxTest, AClickIntoTheFieldSelectsItsNameForRetyping) {
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* box = new PortComboBox(&window);
+    box->setGeometry(0, 30, 141, 21);
+    box->addItems({"ttyUSB0", "ttyUSB1"});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QLineEdit* field = box->lineEdit();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() / 2, field->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->selectedText(), "ttyUSB0");
+    QTest::keyClicks(field, "tcp://site:4001");
+    EXPECT_EQ(field->text(), "tcp://site:4001");
+
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(field->selectedText(), "");
+}
+
 TEST_F(MainWindowTest, PickingAnotherPortResetsTheLink) {
     Make();
     Show();
