@@ -100,8 +100,10 @@ void PortController::cbComPortDropDown() {
     else
         qCWarning(lcSerial) << "cannot open" << OpenedPort_ << channel_.LastErrorText();
     if (!PortOpened_) showNote_(MsgCannotOpen);
-    // Why a port did not open, where the operator can see it without a terminal.
-    cb->setToolTip(PortOpened_ ? QString() : channel_.LastErrorText());
+    // Why a port did not open (or a device server's last connect failed,
+    // while it is tried again), where the operator can see it without a
+    // terminal.
+    cb->setToolTip(channel_.LastErrorText());
 }
 
 void PortController::cbComPortChange() {
@@ -121,6 +123,7 @@ void PortController::ReopenPort() {
 
 void PortController::StoreDetectedPort() {
     ComPortNumber_ = OpenedPort_;
+    list_.setToolTip(QString()); // a detector answers: no failure to explain
     const QString value = PortSettingValue(OpenedPort_);
     if (value.isEmpty()) return;
     PortWrite_.WriteString(ini_, QString::fromLatin1(IniKeys::Connection),

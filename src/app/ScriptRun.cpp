@@ -127,12 +127,15 @@ public:
         // As the window does while no detector answers: the same port, every
         // 1.2 s; a new detector there is recognised from scratch.
         cycle_.DropDetector();
+        // A device server's port that failed to connect keeps its reason
+        // while it connects again.
         const bool opened = cycle_.OpenPort(cl_.port, kBaud);
-        const QString why = opened ? QString() : Reason();
+        const QString why = opened ? channel_.LastErrorText() : Reason();
         if (why != reopenReason_)
-            Step("port", opened ? QStringLiteral("reopened %1").arg(cl_.port)
-                                : QStringLiteral("cannot reopen %1: %2; trying again every 1.2 s")
-                                      .arg(cl_.port, why));
+            Step("port", why.isEmpty()
+                             ? QStringLiteral("reopened %1").arg(cl_.port)
+                             : QStringLiteral("cannot reopen %1, trying again every 1.2 s: %2")
+                                   .arg(cl_.port, why));
         reopenReason_ = why;
     }
     void ShowException(const QString& message) override {
@@ -203,7 +206,13 @@ private:
     void StartDeadline() { deadline_.start(int(cl_.waitSeconds * 1000.0)); }
 
     void OnDeadline() {
-        if (phase_ == Phase::Recognising)
+        // Still no port to listen on: a device server that never connected,
+        // or a port lost that did not open again.
+        if (phase_ == Phase::Recognising && !channel_.LastErrorText().isEmpty())
+            Fail(ScriptExit::PortNotOpened, QStringLiteral("port not opened within %1 s: %2: %3")
+                                                .arg(cl_.waitSeconds)
+                                                .arg(cl_.port, channel_.LastErrorText()));
+        else if (phase_ == Phase::Recognising)
             Fail(ScriptExit::NoDetector, QStringLiteral("no detector recognised at %1 within %2 s")
                                              .arg(cl_.port)
                                              .arg(cl_.waitSeconds));

@@ -280,6 +280,10 @@ NetLine::Check NetLine::Open(const NetAddress& address, uint32_t baud) {
     return s.Advance(kOpenWaitMs);
 }
 
+bool NetLine::Connected() const {
+    return s_->socket.phase() == NetSocket::Phase::Connected;
+}
+
 int NetLine::Read(uint8_t* buf, int capacity, Check* lost) {
     Socket& s = *s_;
     if (!s.Ready(lost)) return 0;

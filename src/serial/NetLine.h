@@ -94,6 +94,8 @@ public:
     static constexpr int kConnectLimitMs = 3000;
 
     Check Open(const NetAddress& address, uint32_t baud);
+    // True once the connect has gone through (until the line is given up).
+    bool Connected() const;
     // Data that has arrived; never waits. When the connection is given up,
     // sets `*lost` to why: the failure of a connect on its way up (a name not
     // found, a connect refused or timed out), or Disconnected once it was up.

@@ -15,6 +15,7 @@ public:
     int Write(const uint8_t* bytes, int length, PortCheck* lost) override {
         return line.Write(bytes, length, lost);
     }
+    bool Up() const override { return line.Connected(); }
 };
 
 SerialGate::SerialGate(QStringList lockFolders) : lockFolders_(std::move(lockFolders)) {}
@@ -29,16 +30,31 @@ void SerialGate::Fail(const PortCheck& failure) {
 }
 
 bool SerialGate::OpenPort(const QString& port, int baud) {
+    const QString before = device_;
+    const bool failedBefore = lastFailure_ != PortFailure::None;
     ClosePort();
+    std::unique_ptr<NetPort> resumed = std::move(connecting_);
+    const bool net = IsNetPortName(port);
+    if (resumed && !(net && port.trimmed() == connectingName_ && baud == connectingBaud_))
+        resumed.reset();
     group_.clear();
     PortCheck failed;
-    std::unique_ptr<Port> opened =
-        IsNetPortName(port) ? OpenNet(port, baud, &failed) : OpenDevice(port, baud, &failed);
+    std::unique_ptr<Port> opened;
+    if (resumed) {
+        device_ = connectingName_;
+        opened = std::move(resumed);
+    } else {
+        opened = net ? OpenNet(port, baud, &failed) : OpenDevice(port, baud, &failed);
+    }
     if (!opened) {
         Fail(failed);
         return false;
     }
     port_ = std::move(opened);
+    baud_ = baud;
+    // Why the last connect to this server failed stays to be shown while it
+    // is tried again.
+    if (net && failedBefore && device_ == before && !port_->Up()) return true;
     lastFailure_ = PortFailure::None;
     lastErrorText_.clear();
     return true;
@@ -68,12 +84,19 @@ bool SerialGate::IsOpen() const {
 }
 
 void SerialGate::ClosePort() {
+    if (!port_) return;
+    connecting_.reset();
+    if (!port_->Up()) {
+        connecting_.reset(static_cast<NetPort*>(port_.release()));
+        connectingName_ = device_;
+        connectingBaud_ = baud_;
+    }
     port_.reset();
 }
 
 void SerialGate::DropIfLost(const PortCheck& lost) {
     if (lost.failure == PortFailure::None) return;
-    ClosePort();
+    port_.reset(); // a connect that failed is not kept either
     Fail(lost);
 }
 
@@ -82,6 +105,10 @@ int SerialGate::ReadPort(uint8_t* buf, int capacity) {
     PortCheck lost;
     const int n = port_->Read(buf, capacity, &lost);
     DropIfLost(lost);
+    if (lastFailure_ != PortFailure::None && port_ && port_->Up()) {
+        lastFailure_ = PortFailure::None;
+        lastErrorText_.clear();
+    }
     return n;
 }
 

@@ -39,7 +39,9 @@ public:
     int WritePort(const uint8_t* bytes, int length) override;
     bool IsOpen() const override;
 
-    // Empty after a successful open; otherwise the reason and the fix.
+    // Empty after a successful open; otherwise the reason and the fix. A
+    // device server's port whose connect failed keeps that reason while it is
+    // opened again and connecting, until a connect goes through.
     QString LastErrorText() const override { return lastErrorText_; }
     PortFailure LastFailure() const { return lastFailure_; }
 
@@ -50,6 +52,8 @@ private:
         virtual ~Port() = default;
         virtual int Read(uint8_t* buf, int capacity, PortCheck* lost) = 0;
         virtual int Write(const uint8_t* bytes, int length, PortCheck* lost) = 0;
+        // False while a network connect is still under way.
+        virtual bool Up() const { return true; }
     };
     class DevicePort; // the platform file's own
     class NetPort;
@@ -65,6 +69,13 @@ private:
 
     QStringList lockFolders_;
     std::unique_ptr<Port> port_; // null while closed
+    // A network port closed while its connect was still under way, kept for
+    // an open of the same name: the reopen after 1.2 s of silence would
+    // otherwise restart every connect and name lookup before its 3-s limit.
+    std::unique_ptr<NetPort> connecting_;
+    QString connectingName_;
+    int connectingBaud_ = 0;
+    int baud_ = 0; // of the open port
     QString device_;
     QString group_;
     PortFailure lastFailure_ = PortFailure::None;

@@ -78,3 +78,27 @@ TEST(ScriptRunTest, IdentityIsTheOneTheTelemetryConfirms) {
         std::fclose(err);
     }
 }
+
+// A port that opened, fell silent and then would not open again when the wait
+// ran out: the port, not a missing detector, is what to see to.
+TEST(ScriptRunTest, APortThatNoLongerOpensEndsAsNotOpened) {
+    FakeChannel channel;
+    channel.failOpensAfter = 1;
+    channel.failText = QStringLiteral("ttyFAKE was unplugged");
+    CommandLine cl;
+    cl.port = QStringLiteral("/dev/ttyFAKE");
+    cl.script = ScriptMode::Identity;
+    cl.waitSeconds = 2;
+    SystemClock clock;
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    ASSERT_TRUE(out && err);
+    const int status = RunScript(cl, channel, clock, {out, err});
+    const QByteArray said = ReadAll(err);
+    EXPECT_EQ(status, ScriptExit::PortNotOpened) << said.constData();
+    EXPECT_TRUE(said.contains("port not opened within 2 s: /dev/ttyFAKE: ttyFAKE was unplugged"))
+        << said.constData();
+    EXPECT_GT(channel.openCalls, 1);
+    std::fclose(out);
+    std::fclose(err);
+}

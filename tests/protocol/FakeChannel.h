@@ -40,6 +40,8 @@ public:
     QString lastPort;
     int lastBaud = 0;
     bool failOpen = false;
+    // Opens after this many fail (a port lost that does not open again); -1: none.
+    int failOpensAfter = -1;
     // What LastErrorText says while a failed open leaves the channel closed.
     QString failText;
 
@@ -48,7 +50,7 @@ public:
         ++openCalls;
         lastPort = port;
         lastBaud = baud;
-        open_ = !failOpen;
+        open_ = !failOpen && (failOpensAfter < 0 || openCalls <= failOpensAfter);
         return open_;
     }
     void ClosePort() override {

@@ -14,6 +14,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <vector>
+
 #ifndef _WIN32
 #include <arpa/inet.h>
 #include <cerrno>
@@ -365,5 +367,59 @@ TEST(NetGate, RefusedAndMalformedPortsFailTheOpenWithTheReason) {
         EXPECT_TRUE(gate.LastErrorText().contains(c.says)) << gate.LastErrorText().toStdString();
     }
 }
+
+#ifdef __linux__
+// A server that never answers (Linux drops the connects a full accept queue
+// cannot take), reopened every 1.2 s as the poll cycle does while no detector
+// answers: the connect under way is kept, so its 3-s limit still ends it with
+// the reason, and the reason stays while the next connect is under way.
+TEST(NetGate, AReopenKeepsTheConnectUnderWayAndItsReason) {
+    const Fd server = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    socklen_t len = sizeof at;
+    ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&at), &len), 0);
+    ASSERT_EQ(::listen(server, 0), 0);
+    std::vector<Fd> fill;
+    for (int i = 0; i < 3; ++i) {
+        fill.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(fill.back(), reinterpret_cast<sockaddr*>(&at), sizeof at);
+    }
+    struct Close {
+        std::vector<Fd> fds;
+        ~Close() {
+            for (const Fd fd : fds)
+                CloseFd(fd);
+        }
+    } closeAll{fill};
+    closeAll.fds.push_back(server);
+    const QString name = QStringLiteral("tcp://127.0.0.1:%1").arg(ntohs(at.sin_port));
+
+    SerialGate gate(QStringList{});
+    ASSERT_TRUE(gate.OpenPort(name, 57600)) << gate.LastErrorText().toStdString();
+    EXPECT_EQ(gate.LastErrorText(), QString());
+    QDeadlineTimer reopen(1200);
+    const bool failed = WaitFor(
+        [&] {
+            uint8_t buf[100];
+            gate.ReadPort(buf, sizeof buf);
+            if (reopen.hasExpired()) {
+                gate.ClosePort();
+                gate.OpenPort(name, 57600);
+                reopen.setRemainingTime(1200);
+            }
+            return gate.LastFailure() != PortFailure::None;
+        },
+        NetLine::kConnectLimitMs + 2500);
+    ASSERT_TRUE(failed) << "the connect was started again at every reopen";
+    EXPECT_EQ(gate.LastFailure(), PortFailure::Refused);
+    const QString reason = gate.LastErrorText();
+    EXPECT_TRUE(reason.contains(QStringLiteral("no answer within 3 s"))) << reason.toStdString();
+    ASSERT_TRUE(gate.OpenPort(name, 57600));
+    EXPECT_EQ(gate.LastErrorText(), reason) << "the reason is gone while it is tried again";
+}
+#endif
 
 } // namespace
