@@ -156,6 +156,8 @@ void DetectorDisplay::OnDetectorFound() {
 
 void DetectorDisplay::MoveFocusPastPortList() {
     // The control after the port list in tab order that can take the focus.
+    // A port being typed keeps the focus: leaving the field would open it.
+    if (!panel_.cbComPort->Unedited()) return;
     QWidget* list = panel_.cbComPort;
     QWidget* window = list->window();
     QWidget* w = list->nextInFocusChain();

@@ -59,8 +59,12 @@ void PortController::cbComPortDropDown() {
     PortComboBox* cb = &list_;
     // A port being typed in the field outlives a refresh (the reopen every
     // 1.2 s while no detector answers).
-    const QString typing = cb->lineEdit()->text();
-    const bool editing = typing != cb->SelectedItem();
+    QLineEdit* field = cb->lineEdit();
+    const QString typing = field->text();
+    const bool editing = !cb->Unedited();
+    const int cursor = field->cursorPosition();
+    const int selStart = field->selectionStart();
+    const int selLength = int(field->selectedText().size());
     QStringList items;
     for (int i = 0; i < cb->count(); ++i)
         items.append(cb->itemText(i));
@@ -89,7 +93,14 @@ void PortController::cbComPortDropDown() {
     // A remembered port that is missing stays remembered, so an adapter
     // plugged back in (or a simulator restarted at the same path) is taken up
     // again at a later refresh; the fallback item is only opened meanwhile.
-    if (editing && cb->lineEdit()->text() != typing) cb->lineEdit()->setText(typing);
+    if (editing && field->text() != typing) {
+        field->setText(typing);
+        // Where the operator was in the text stays where it was.
+        if (selStart >= 0)
+            field->setSelection(selStart, selLength);
+        else
+            field->setCursorPosition(cursor);
+    }
     ComPortNumber_ = merge.remembered;
     // The item, not the field's text, which may be in the middle of an edit.
     OpenedPort_ = cb->SelectedItem();
@@ -103,7 +114,8 @@ void PortController::cbComPortDropDown() {
     // Why a port did not open (or a device server's last connect failed,
     // while it is tried again), where the operator can see it without a
     // terminal.
-    cb->setToolTip(channel_.LastErrorText());
+    cb->setToolTip(editing && typing.trimmed() == refusedText_ ? refusal_
+                                                               : channel_.LastErrorText());
 }
 
 void PortController::cbComPortChange() {
@@ -154,9 +166,14 @@ bool PortController::TypedPort(const QString& text) {
     }
     if (!why.isEmpty()) {
         qCWarning(lcSerial) << "typed port refused:" << why;
+        // Shown again by the list's refreshes while the text stands.
+        refusedText_ = name;
+        refusal_ = why;
         list_.setToolTip(why);
         return false;
     }
+    refusedText_.clear();
+    refusal_.clear();
     // As an operator's pick: the detector on the old port is let go, the
     // typed port is remembered and opened.
     cycle_.DropDetector();

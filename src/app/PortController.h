@@ -71,4 +71,7 @@ private:
     QString OpenedPort_;             // the item selected and opened by the last refresh
     bool PortOpened_ = false;
     QStringList NetPorts_;
+    // The last typed text refused, and why.
+    QString refusedText_;
+    QString refusal_;
 };

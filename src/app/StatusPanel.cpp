@@ -63,9 +63,22 @@ void PortComboBox::ShowSelected() {
     lineEdit()->setText(SelectedItem());
 }
 
+void PortComboBox::focusOutEvent(QFocusEvent* event) {
+    leaving_ = event->reason();
+    leavingNow_ = true;
+    QComboBox::focusOutEvent(event);
+    leavingNow_ = false;
+}
+
 void PortComboBox::OnEditingFinished() {
     // Enter on an item's name has already chosen it (activated).
     if (Unedited()) return;
+    // Another window taking the focus (to copy an address from), or a popup
+    // over the field, is no end of the typing: it waits for the operator's
+    // return.
+    if (leavingNow_ &&
+        (leaving_ == Qt::ActiveWindowFocusReason || leaving_ == Qt::PopupFocusReason))
+        return;
     const QString text = lineEdit()->text().trimmed();
     const bool keepsFocus = lineEdit()->hasFocus();
     if (text.isEmpty()) return ShowSelected();

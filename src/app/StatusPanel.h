@@ -31,6 +31,8 @@ public:
     // The selected item's name (currentText() is the field's text, which may
     // be in the middle of an edit); empty when none is selected.
     QString SelectedItem() const;
+    // The field shows the selected item's name, not a text being typed.
+    bool Unedited() const;
 
 signals:
     void DropDown();
@@ -41,10 +43,14 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void OnEditingFinished();
-    bool Unedited() const;
+
+    // Why the focus is leaving, while the field's focus-out is handled.
+    Qt::FocusReason leaving_ = Qt::OtherFocusReason;
+    bool leavingNow_ = false;
 };
 
 class StatusPanel : public QGroupBox {

@@ -1464,10 +1464,17 @@ TEST_F(MainWindowTest, TypedTextThatIsNoPortOpensNothing) {
             // A refresh of the list (the reopen while no detector answers)
             // leaves a text being put right alone.
             ports = {"ttyS0", "ttyUSB0", "ttyACM0"};
+            if (enter) cb->lineEdit()->setCursorPosition(3);
             w->Port().cbComPortDropDown();
             ports = {"ttyS0", "ttyUSB0"};
             w->Port().cbComPortDropDown();
             EXPECT_EQ(cb->lineEdit()->text(), enter ? QString::fromLatin1(c.typed) : "ttyUSB0");
+            if (enter) {
+                // The cursor where it was, and the reason still to be read.
+                EXPECT_EQ(cb->lineEdit()->cursorPosition(), 3);
+                EXPECT_TRUE(cb->toolTip().contains(QLatin1String(c.reason)))
+                    << cb->toolTip().toStdString();
+            }
             // Esc puts the selected port back.
             cb->setFocus();
             Key(Qt::Key_Escape);
@@ -1475,6 +1482,38 @@ TEST_F(MainWindowTest, TypedTextThatIsNoPortOpensNothing) {
         }
     }
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// A port half typed is no pick: a detector answering meanwhile on the open
+// port leaves the field's focus alone, and another window taking the focus
+// (to copy the rest of an address from) neither opens nor drops the text.
+TEST_F(MainWindowTest, AHalfTypedPortIsLeftAloneUntilTheOperatorIsDone) {
+    Make();
+    Show();
+    PortComboBox* cb = Panel()->cbComPort;
+    cb->setFocus();
+    cb->lineEdit()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("tcp://10.0.0.7:40"));
+    const int opens = chan.openCalls;
+    Detect(Fields{});
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevWork);
+    EXPECT_TRUE(cb->lineEdit()->hasFocus());
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(chan.openCalls, opens);
+    EXPECT_EQ(w->Cycle.DeviceState(), EDevWork);
+    EXPECT_EQ(cb->lineEdit()->text(), "tcp://10.0.0.7:40");
+    other.hide();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_EQ(cb->lineEdit()->text(), "tcp://10.0.0.7:40");
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("01"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(chan.lastPort, "tcp://10.0.0.7:4001");
 }
 
 // The serial ports by keys as in a list that takes no text: arrows, Home and
