@@ -40,10 +40,15 @@ bool Report(const CommandLine& cl) {
 
 // A script's mode: no GUI application, so neither a display nor a platform
 // plugin is needed.
-int RunScriptMode(int argc, char** argv, const CommandLine& cl) {
+int RunScriptMode(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(BaseName));
     QCoreApplication::setApplicationVersion(FileVersionText());
+    // Read again from the application's arguments, which on Windows come from
+    // the wide command line: a profile or record path outside the ANSI code
+    // page stays whole.
+    const CommandLine cl = ParseCommandLine(QCoreApplication::arguments(), ParseStage::Final);
+    if (Report(cl)) return cl.exitCode;
     int status = ScriptExit::Failed;
     RunGuarded(
         [&] {
@@ -76,7 +81,7 @@ int main(int argc, char** argv) {
             args.append(QString::fromLocal8Bit(argv[i]));
         const CommandLine cl = ParseCommandLine(args, ParseStage::PreScan);
         if (Report(cl)) return cl.exitCode;
-        if (cl.script != ScriptMode::None) return RunScriptMode(argc, argv, cl);
+        if (cl.script != ScriptMode::None) return RunScriptMode(argc, argv);
     }
     if (!DisplayAvailable(argc, argv)) return 1;
     // Qt takes its own options (-platform, -style, -reverse, ...) here; what

@@ -63,6 +63,12 @@ cd "$work/site"
 # The console program for scripts, with no display: the detector's identity
 # as one JSON line, status 0.
 cli=$(dirname "$exe")/BelanorTunerEU-cli.exe
+# A profile's path outside the ANSI code page reaches the console program whole.
+status=0
+env -u DISPLAY LC_ALL=C.UTF-8 wine "$cli" --port COM5 --apply 'профиль-нет.json' >/dev/null \
+    2>"$work/cli.err" || status=$?
+[[ $status == 4 ]] && grep -q '"профиль-нет.json"' "$work/cli.err" ||
+    fail "a Cyrillic profile path came out as: $(cat "$work/cli.err") (status $status)"
 ident=$(env -u DISPLAY wine "$cli" --port COM5 --identity 2>"$work/cli.err") ||
     fail "the console program ended with status $?: $(cat "$work/cli.err")"
 [[ $ident == '{"port":"COM5",'*'"adr":5,'* ]] || fail "the console program printed: $ident"
