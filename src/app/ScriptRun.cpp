@@ -85,6 +85,16 @@ public:
         StartDeadline();
         ticker_.Start();
         if (!done_) loop_.exec();
+        if (!progressLost_.isEmpty()) {
+            std::fprintf(io_.err,
+                         "error: the progress could not be written (%s); the run went on to its "
+                         "end\n",
+                         progressLost_.toUtf8().constData());
+            std::fflush(io_.err);
+            // Only --apply's progress is its output; the others' is on stderr.
+            if (exit_ == ScriptExit::Ok && cl_.script == ScriptMode::Apply)
+                exit_ = ScriptExit::Failed;
+        }
         return exit_;
     }
 
@@ -162,26 +172,34 @@ private:
     }
 
     // Progress goes to stdout for --apply; the other modes keep stdout for
-    // their JSON.
+    // their JSON. Progress only informs: one that cannot be written (a pipe's
+    // reader gone) does not end the run, which would leave a profile
+    // half-sent; the run goes on to its own end and then says so.
     void Step(const char* step, const QString& text) {
         std::FILE* f = cl_.script == ScriptMode::Apply ? io_.out : io_.err;
-        Emit(f, QByteArray(step) + ": " + text.toUtf8() + '\n');
+        const QString lost = Emit(f, QByteArray(step) + ": " + text.toUtf8() + '\n');
+        if (progressLost_.isEmpty()) progressLost_ = lost;
     }
 
-    // One whole line, flushed: a reader never sees half of one. Signals such
-    // as SIGPIPE no longer end the program, so output that no longer reaches
-    // its reader (a pipe's reader gone, a full disk) ends the run.
-    void Emit(std::FILE* f, const QByteArray& line) {
+    // What the run is for (a JSON line): output that no longer reaches its
+    // reader ends the run, since signals such as SIGPIPE no longer do.
+    void Data(const QByteArray& line) {
+        const QString lost = Emit(io_.out, line);
+        if (!lost.isEmpty())
+            Fail(ScriptExit::Failed,
+                 QStringLiteral("the output could not be written: %1").arg(lost));
+    }
+
+    // One whole line, flushed: a reader never sees half of one. The system's
+    // reason when it could not be written, else empty.
+    QString Emit(std::FILE* f, const QByteArray& line) {
         if (std::fwrite(line.constData(), 1, size_t(line.size()), f) == size_t(line.size()) &&
             std::fflush(f) == 0)
-            return;
+            return QString();
         const int e = errno;
         std::clearerr(f);
-        if (f != io_.err)
-            Fail(ScriptExit::Failed, QStringLiteral("the output could not be written: %1")
-                                         .arg(QString::fromLocal8Bit(std::strerror(e))));
-        else
-            Finish(ScriptExit::Failed);
+        const QString why = QString::fromLocal8Bit(std::strerror(e));
+        return why.isEmpty() ? QStringLiteral("error %1").arg(e) : why;
     }
 
     int Fail(int code, const QString& text) {
@@ -354,7 +372,7 @@ private:
             ",\"firmware\":" + JsonString(id.prog) + ",\"identity\":" + CodesObject(v, identity) +
             ",\"settings\":" + CodesObject(v, settings) +
             ",\"readings\":" + CodesObject(v, readings) + "}\n";
-        Emit(io_.out, line);
+        Data(line);
     }
 
     void PrintCycle() {
@@ -370,7 +388,7 @@ private:
             line += QByteArray::number(cycle_.Values.get(d.field));
         }
         line += "}\n";
-        Emit(io_.out, line);
+        Data(line);
         if (!done_ && cl_.cycles > 0 && cycles_ >= cl_.cycles) Finish(ScriptExit::Ok);
     }
 
@@ -394,6 +412,7 @@ private:
     int cycles_ = 0;
     double start_ = clock_.Now();
     QString reopenReason_;
+    QString progressLost_; // why a progress line could not be written
     QString resultText_;
 };
 

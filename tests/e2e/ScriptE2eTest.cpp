@@ -350,6 +350,27 @@ TEST_F(ScriptE2e, AReaderThatGoesAwayEndsTheStream) {
     EXPECT_GE(sim_->WaitLine(QStringLiteral("^client closed"), 10000), 0);
 }
 
+// --apply's progress into a reader that leaves after one line: the profile is
+// still sent whole and confirmed, and the status says the output was lost.
+TEST_F(ScriptE2e, AProgressReaderThatGoesAwayLeavesNoProfileHalfSent) {
+    ASSERT_TRUE(StartSim(kSecondUnit));
+    QProcess program, head;
+    program.setStandardOutputProcess(&head);
+    head.setStandardOutputFile(QProcess::nullDevice());
+    program.setWorkingDirectory(work_.path());
+    head.start(QStringLiteral("head"), {QStringLiteral("-n"), QStringLiteral("1")});
+    program.start(QStringLiteral(BT_PROGRAM),
+                  {"--port", Link(), "--apply", WriteProfile(QStringLiteral("p.json"))});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    WaitUntil([&] { return program.state() == QProcess::NotRunning; }, 30000);
+    ASSERT_EQ(program.state(), QProcess::NotRunning);
+    head.waitForFinished(5000);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(program.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("the run went on to its end"))) << err.toStdString();
+    EXPECT_EQ(sim_->Status().value(QStringLiteral("dist")), 9u);
+}
+
 // A record that cannot be written: the settings are confirmed, and the
 // status is the record's own.
 TEST_F(ScriptE2e, RecordThatCannotBeWrittenHasItsOwnStatus) {
