@@ -1,10 +1,12 @@
-// Windows has no such signals. A console's Ctrl+C and Ctrl+Break, its window
-// closed, a log-off and a shutdown reach a console program through its control
-// handler instead, on a thread of the system's: the handler hands the event to
-// the event loop, as a signal's handler does elsewhere. After the last three
-// the system ends the process as soon as the handler returns (a closed console
-// at most 5 s later), so there the handler waits, at most 4.5 s, until the
-// SignalClose has ended: by then the run has released the port.
+// Windows has no such signals. A console's Ctrl+C and Ctrl+Break, and its
+// window closed, reach a console program through its control handler instead,
+// on a thread of the system's: the handler hands the event to the event loop,
+// as a signal's handler does elsewhere. After a closed console the system ends
+// the process as soon as the handler returns (at most 5 s later), so there the
+// handler waits, at most 4.5 s, until the SignalClose has ended: by then the
+// run has released the port. A log-off or a shutdown is not handed to a
+// console program that has the window library loaded (Qt loads it): the
+// system ends it, and closes its port.
 //
 // A window program has no console: a shutdown or a log-off closes its window
 // through its close event.
