@@ -297,6 +297,8 @@ public:
     RowGrid(QCustomPlot* plot, QCPAxis* axis, QPen pen)
         : QCPLayerable(plot, QStringLiteral("grid")), axis_(axis), pen_(pen) {}
     void SetLeftColumn(long long column) { phase_ = int(((column % 3) + 3) % 3); }
+    void SetPen(const QPen& pen) { pen_ = pen; }
+    const QPen& Pen() const { return pen_; }
 
 protected:
     QRect clipRect() const override { return axis_->axisRect()->rect(); }
@@ -439,12 +441,16 @@ void OscillogramChart::SetMarkSize(int horizSize) {
         static_cast<MarkGraph*>(graphs_[i])->SetHalfWidth(markHorizSize_);
 }
 
+QPen OscillogramChart::RowPen() const {
+    return static_cast<const RowGrid*>(rows_)->Pen();
+}
+
 void OscillogramChart::SetPalette(const UiPalette& p) {
     palette_ = &p;
     setBackground(ToQColor(p.chartBackground));
     const QPen grid(ToQColor(p.chartGrid), 0, Qt::DotLine);
     xAxis->grid()->setPen(grid);
-    yAxis->grid()->setPen(grid);
+    static_cast<RowGrid*>(rows_)->SetPen(grid);
     yAxis->setTickLabelColor(ToQColor(p.chartText));
     // The period's text: the window's, or the palette's own.
     QPalette label;

@@ -75,6 +75,8 @@ public:
     const UiPalette& Palette() const { return *palette_; }
 
     QCPGraph* Graph(int series) const { return graphs_[series]; }
+    // The Y grid's rows, drawn by the chart itself.
+    QPen RowPen() const;
     QLabel* lPeriod = nullptr;
 
     // Milliseconds of each frame (thinning, plot and paint) drawn since

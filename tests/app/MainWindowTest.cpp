@@ -776,6 +776,8 @@ TEST_F(MainWindowTest, OutdoorPaletteKeyIsRememberedAndColoursEveryPart) {
     EXPECT_EQ(range->lRangePP->palette().color(QPalette::WindowText), rgb(0x006000));
     EXPECT_EQ(chart->Graph(0)->pen().width(), 4);
     EXPECT_EQ(chart->Graph(0)->pen().color(), Qt::black);
+    EXPECT_EQ(chart->RowPen().color(), chart->xAxis->grid()->pen().color()); // both grids
+    EXPECT_EQ(chart->RowPen().color(), rgb(0x606060));
     // The Calibration page's bar, the mismatch frame and a missed crossing.
     CalibrationPage* tuneUp = Child<CalibrationPage>("tsTuneUp");
     EXPECT_EQ(tuneUp->serTuneUp->brush().color(), rgb(0x008000));
