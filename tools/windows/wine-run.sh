@@ -7,15 +7,15 @@
 set -uo pipefail
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
+# Standard output is passed on as it comes (a run ended by ctest's time
+# limit still shows how far it got); standard error after the run.
 for attempt in 1 2 3; do
-    wine "$@" >"$out" 2>"$err"
-    status=$?
+    wine "$@" 2>"$err" | tee "$out"
+    status=${PIPESTATUS[0]}
     if [[ $status -eq 0 || -s $out || -s $err || $attempt -eq 3 ]]; then
         break
     fi
     echo "wine-run: $1 ended with status $status before printing anything; started again" >&2
-    [[ -n ${BT_WINE_RUN_LOG:-} ]] && echo "$(date +%T.%N) status $status: $*" >>"$BT_WINE_RUN_LOG"
 done
-cat "$out"
 cat "$err" >&2
 exit "$status"
