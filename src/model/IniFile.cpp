@@ -26,7 +26,7 @@ FileResult Explained(const QString& path, FileResult r) {
 } // namespace
 
 IniWriteError::IniWriteError(const QString& path, const FileResult& refused)
-    : std::runtime_error(Explained(path, refused).message.toLocal8Bit().toStdString()), path_(path),
+    : std::runtime_error(Explained(path, refused).message.toUtf8().toStdString()), path_(path),
       logText_(InEnglish(path, refused)), result_(Explained(path, refused)) {
     qCWarning(lcSettings) << "write refused:" << result_.WhereInEnglish();
 }

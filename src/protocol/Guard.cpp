@@ -4,7 +4,9 @@ QString CurrentExceptionText() {
     try {
         throw;
     } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
+        // The program's own exceptions carry UTF-8: a translated text in the
+        // local 8-bit code page of Windows would lose every letter outside it.
+        return QString::fromUtf8(e.what());
     } catch (...) {
         return QString();
     }

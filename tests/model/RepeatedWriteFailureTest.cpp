@@ -1,6 +1,7 @@
 #include "RepeatedWriteFailure.h"
 
 #include "Clock.h"
+#include "Guard.h"
 #include "IniFile.h"
 #include "TrafficLog.h"
 
@@ -102,7 +103,7 @@ class MarkingCatalogue : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char*, const char* source, const char*, int) const override {
-        return source && *source ? QStringLiteral("~") + QString::fromUtf8(source) : QString();
+        return source && *source ? QStringLiteral("\u0436") + QString::fromUtf8(source) : QString();
     }
 };
 
@@ -132,22 +133,28 @@ TEST(RepeatedWriteFailure, BoxInTheLanguageLogLineInEnglish) {
         port.WriteString(ini, "Connection", "ComPort", "4");
     } catch (const IniWriteError& e) {
         shown = e.Message();
-        // What the error box of an exception that escapes a handler shows.
-        EXPECT_EQ(QString::fromLocal8Bit(e.what()), shown);
+        // What the error box of an exception that escapes a handler shows,
+        // letters outside a Windows code page too.
+        try {
+            throw;
+        } catch (...) {
+            EXPECT_EQ(CurrentExceptionText(), shown);
+        }
     }
     port.WriteString(ini, "Connection", "ComPort", "4"); // the repeat: a log line
     QCoreApplication::removeTranslator(&marking);
 
     const QString abs = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QString reason = QString::fromLatin1(IniFile::kUtf16Reason);
-    EXPECT_EQ(shown, "~Unable to write to " + path + "\n" + abs + ": ~" + reason);
+    EXPECT_EQ(shown, QStringLiteral("\u0436Unable to write to ") + path + "\n" + abs +
+                         QStringLiteral(": \u0436") + reason);
     QFile f(logPath);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString all = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(all.contains("  [Connection] ComPort=4 not written: Unable to write to " + path +
                              "; " + abs + ": " + reason + "\n"))
         << all.toStdString();
-    EXPECT_FALSE(all.contains('~')) << all.toStdString();
+    EXPECT_FALSE(all.contains(QChar(0x0436))) << all.toStdString();
 }
 
 } // namespace

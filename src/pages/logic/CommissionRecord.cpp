@@ -2,6 +2,7 @@
 #include "AppPaths.h"
 #include "DetectorValues.h"
 #include "FactoryTables.h"
+#include "Guard.h"
 #include "NumberText.h"
 #include "OscillogramModel.h"
 #include "SafeFile.h"
@@ -379,10 +380,10 @@ FileResult RecordWriter::Write(const QString& recordsDir, const QString& folderN
         QByteArray bytes;
         try {
             bytes = f.make();
-        } catch (const std::exception& e) {
+        } catch (const std::exception&) {
             return Failed(recordsDir,
                           QCoreApplication::translate("RecordReport", "%1 could not be made: %2.")
-                              .arg(f.name, QString::fromLocal8Bit(e.what())));
+                              .arg(f.name, CurrentExceptionText()));
         }
         // Each file synced and read back, so the rename never publishes a
         // record whose contents are not all on the disk.
