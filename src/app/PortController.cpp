@@ -12,7 +12,6 @@
 #include <QLineEdit>
 
 namespace {
-constexpr int kBaud = 57600;
 constexpr char kNetPortsKey[] = "NetPorts";
 
 // The settings file's list of network ports: only names that are addresses.
@@ -105,7 +104,7 @@ void PortController::cbComPortDropDown() {
     // The item, not the field's text, which may be in the middle of an edit.
     OpenedPort_ = cb->SelectedItem();
 
-    PortOpened_ = cycle_.OpenPort(OpenedPort_, kBaud);
+    PortOpened_ = cycle_.OpenPort(OpenedPort_, kDetectorBaud);
     if (PortOpened_)
         qCInfo(lcSerial) << "opened" << OpenedPort_;
     else

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kBaud = 57600;
-
 QByteArray JsonString(const QString& s) {
     QByteArray out = "\"";
     for (const QChar c : s) {
@@ -76,7 +74,7 @@ public:
         if (cl_.script == ScriptMode::Apply && !ReadTheProfile()) return exit_;
         // The factory tables give the record's percentages and voltages.
         ReadStartupSettings(IniFile(QString::fromLatin1(IniPath)), tables_);
-        if (!cycle_.OpenPort(cl_.port, kBaud))
+        if (!cycle_.OpenPort(cl_.port, kDetectorBaud))
             return Fail(ScriptExit::PortNotOpened,
                         QStringLiteral("port not opened: %1: %2").arg(cl_.port, Reason()));
         Step("port", QStringLiteral("opened %1").arg(cl_.port));
@@ -139,7 +137,7 @@ public:
         cycle_.DropDetector();
         // A device server's port that failed to connect keeps its reason
         // while it connects again.
-        const bool opened = cycle_.OpenPort(cl_.port, kBaud);
+        const bool opened = cycle_.OpenPort(cl_.port, kDetectorBaud);
         const QString why = opened ? channel_.LastErrorText() : Reason();
         if (why != reopenReason_)
             Step("port", why.isEmpty()

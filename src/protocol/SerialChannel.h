@@ -2,6 +2,9 @@
 #include <QString>
 #include <cstdint>
 
+// The detector's line rate (8N1).
+constexpr int kDetectorBaud = 57600;
+
 // The byte channel to the detector. Reads never wait: they return what has
 // arrived, possibly nothing. Writes are bounded by about a millisecond. A
 // closed channel reads and writes 0 bytes, which the poll cycle treats as
