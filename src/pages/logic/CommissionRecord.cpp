@@ -155,15 +155,6 @@ QString RecordTimeText(const QDateTime& when) {
 }
 
 namespace {
-QString Csv(const QString& field) {
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) &&
-        !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
-        return field;
-    QString q = field;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 struct RecordSection {
     const char* name;
     const QList<RecordField>* fields;
@@ -200,10 +191,9 @@ QByteArray RecordJson(const RecordInputs& in) {
 }
 
 QByteArray RecordFieldsCsv(const RecordInputs& in) {
-    QString out = QStringLiteral("section,label,value\r\n");
+    QByteArray out = "section,label,value\r\n";
     const auto row = [&](const QString& a, const QString& b, const QString& c) {
-        out +=
-            Csv(a) + QLatin1Char(',') + Csv(b) + QLatin1Char(',') + Csv(c) + QStringLiteral("\r\n");
+        out += CsvField(a) + ',' + CsvField(b) + ',' + CsvField(c) + "\r\n";
     };
     row(QStringLiteral("record"), QStringLiteral("Program"), in.program);
     row(QStringLiteral("record"), QStringLiteral("Time"), RecordTimeText(in.when));
@@ -213,7 +203,7 @@ QByteArray RecordFieldsCsv(const RecordInputs& in) {
             row(QLatin1String(s.name), f.label, f.value);
     for (const auto& c : in.codes)
         row(QStringLiteral("code"), c.first, QString::number(c.second));
-    return out.toUtf8();
+    return out;
 }
 
 std::vector<RecordPoint> RecordPointsOf(const OscillogramModel& osc) {

@@ -37,15 +37,6 @@ QByteArray Number(double v) {
     return QByteArray::number(v + 0.0, 'f', QLocale::FloatingPointShortest);
 }
 
-QByteArray CsvField(const QString& text) {
-    QByteArray b = text.toUtf8();
-    if (b.contains(',') || b.contains('"') || b.contains('\n') || b.contains('\r')) {
-        b.replace("\"", "\"\"");
-        b = '"' + b + '"';
-    }
-    return b;
-}
-
 const char* ResultWord(WalkVerdict v) {
     switch (v) {
     case WalkVerdict::NotWalked:
@@ -93,6 +84,15 @@ QString PlanFail(const QString& path, const QString& why) {
 }
 
 } // namespace
+
+QByteArray CsvField(const QString& text) {
+    QByteArray b = text.toUtf8();
+    if (b.contains(',') || b.contains('"') || b.contains('\n') || b.contains('\r')) {
+        b.replace("\"", "\"\"");
+        b = '"' + b + '"';
+    }
+    return b;
+}
 
 QString WalkLevelName(WalkLevel level) {
     switch (level) {

@@ -29,6 +29,10 @@ enum class WalkLevel { None, PL, LL, HL };
 // "PL", "LL", "HL", "" for none.
 QString WalkLevelName(WalkLevel level);
 
+// One CSV field in UTF-8: quoted, its quotes doubled, when it holds a comma,
+// a quote or a line break.
+QByteArray CsvField(const QString& text);
+
 struct WalkPlan {
     QStringList crossings;
     double timeoutSeconds = 20;
