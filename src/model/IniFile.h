@@ -40,7 +40,7 @@
 // escaping exception shows) is "Unable to write to " followed by the settings
 // file's path and, on the next line, the absolute path of the file and the
 // system's reason ("Permission denied"), in the language installed; LogText()
-// the same in English.
+// the same in English, but for the system's reason, which is the system's.
 // The refusal itself is the file operation's result, as for every other file.
 class IniWriteError : public std::runtime_error {
 public:
