@@ -63,6 +63,9 @@ public:
         deadline_.setSingleShot(true);
         QObject::connect(&deadline_, &QTimer::timeout, [this] { OnDeadline(); });
         ticker_.ended = [this] { return done_; };
+        // Each line is written and flushed whole anyway; unbuffered, a write
+        // a signal cut short leaves nothing for the exit to wait on.
+        std::setvbuf(io_.out, nullptr, _IONBF, 0);
     }
     ~ScriptRun() override {
         ticker_.Stop();
@@ -99,7 +102,8 @@ public:
     // A signal: the run ends where it is, the port released. Streaming
     // telemetry is ended this way as a rule.
     void Interrupt() {
-        if (done_) return;
+        if (done_ || interrupted_) return;
+        interrupted_ = true; // what it says may itself be cut short
         if (cl_.script == ScriptMode::Telemetry) {
             Step("telemetry", QStringLiteral("ended by a signal"));
             return Finish(ScriptExit::Ok);
@@ -196,6 +200,12 @@ private:
             return QString();
         const int e = errno;
         std::clearerr(f);
+        // A signal ended a write that waited for its reader: the run ends as
+        // the signal says, not as an output fault.
+        if (e == EINTR) {
+            Interrupt();
+            return QString();
+        }
         const QString why = QString::fromLocal8Bit(std::strerror(e));
         return why.isEmpty() ? QStringLiteral("error %1").arg(e) : why;
     }
@@ -405,6 +415,7 @@ private:
     Phase phase_ = Phase::Starting;
     bool recognisedOnce_ = false;
     bool done_ = false;
+    bool interrupted_ = false;
     uint64_t decodedAtClear_[8] = {};
     int exit_ = ScriptExit::Ok;
     int cycles_ = 0;

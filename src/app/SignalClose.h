@@ -30,7 +30,8 @@ public:
 
     void SetWindow(QWidget* window);
     // Without a window (the modes for scripts): a signal runs `action` in the
-    // event loop instead of closing a window.
+    // event loop instead of closing a window, and a call it interrupts (a
+    // write into a full pipe) ends with EINTR rather than going on.
     void SetAction(std::function<void()> action);
     // False when the handlers could not be set up: the signals then end the
     // program at once, as the system does by default.

@@ -91,6 +91,18 @@ void SignalClose::SetWindow(QWidget* window) {
 
 void SignalClose::SetAction(std::function<void()> action) {
     action_ = std::move(action);
+    // A script's run may be stuck writing into a pipe nobody reads: there a
+    // signal ends the write (EINTR) instead of letting it go on waiting, so
+    // the run can end.
+    if (handlers_) {
+        for (size_t i = 0; i < std::size(kSignals); ++i) {
+            struct sigaction now {};
+            if (::sigaction(kSignals[i], nullptr, &now) == 0 && now.sa_handler == OnSignal) {
+                now.sa_flags &= ~SA_RESTART;
+                ::sigaction(kSignals[i], &now, nullptr);
+            }
+        }
+    }
     if (pending_ && handlers_)
         QTimer::singleShot(0, handlers_->notifier.get(), [this] { CloseWindow(); });
 }

@@ -7,6 +7,7 @@
 #include "Ser2net.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -321,6 +322,40 @@ TEST_F(ScriptE2e, ASignalEndsTheRunWithThePortReleased) {
         EXPECT_EQ(sim_->WaitLine(QStringLiteral("^renewed"), 1500), -1);
         sim_.reset();
     }
+}
+
+// A reader that stops reading (a stalled terminal, a paused consumer): the
+// stream waits in its write, and a signal still ends it with the port
+// released.
+TEST_F(ScriptE2e, ASignalEndsAStreamStuckInAFullPipe) {
+    ASSERT_TRUE(StartSim());
+    QProcess program, reader;
+    program.setStandardOutputProcess(&reader);
+    reader.setStandardOutputFile(QProcess::nullDevice());
+    program.setWorkingDirectory(work_.path());
+    reader.start(QStringLiteral("sleep"), {QStringLiteral("60")}); // reads nothing
+    program.start(QStringLiteral(BT_PROGRAM), {"--port", Link(), "--telemetry"});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    // The pipe's 64 KiB are full after about 200 cycles (under 2 s).
+    ASSERT_GE(sim_->WaitLine(QStringLiteral("^client open"), 10000), 0);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 4000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ::kill(pid_t(program.processId()), SIGTERM);
+    WaitUntil([&] { return program.state() == QProcess::NotRunning; }, 10000);
+    const bool ended = program.state() == QProcess::NotRunning;
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    reader.kill();
+    reader.waitForFinished(5000);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    ASSERT_TRUE(ended) << "still waiting in its write\n" << err.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("telemetry: ended by a signal"))) << err.toStdString();
+    EXPECT_GE(sim_->WaitLine(QStringLiteral("^client closed"), 10000), 0);
 }
 
 // Output that no longer reaches its reader (`--telemetry | head`) ends the
