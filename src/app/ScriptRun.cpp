@@ -56,9 +56,9 @@ template <typename Keys> QByteArray CodesObject(const DetectorValues& v, const K
 class ScriptRun : public LinkHooks {
 public:
     ScriptRun(const CommandLine& cl, SerialChannel& channel, const Clock& clock,
-              ScriptStreams streams)
-        : cl_(cl), channel_(channel), clock_(clock), io_(streams), log_(clock, QString()),
-          cycle_(channel, clock, log_), ticker_(cycle_, clock) {
+              ScriptStreams streams, std::function<bool()> signalled)
+        : cl_(cl), channel_(channel), clock_(clock), io_(streams), signalled_(std::move(signalled)),
+          log_(clock, QString()), cycle_(channel, clock, log_), ticker_(cycle_, clock) {
         cycle_.AddHooks(this);
         deadline_.setSingleShot(true);
         QObject::connect(&deadline_, &QTimer::timeout, [this] { OnDeadline(); });
@@ -195,6 +195,10 @@ private:
     // One whole line, flushed: a reader never sees half of one. The system's
     // reason when it could not be written, else empty.
     QString Emit(std::FILE* f, const QByteArray& line) {
+        if (signalled_ && signalled_()) {
+            Interrupt();
+            if (f == io_.out) return QString();
+        }
         if (std::fwrite(line.constData(), 1, size_t(line.size()), f) == size_t(line.size()) &&
             std::fflush(f) == 0)
             return QString();
@@ -404,6 +408,7 @@ private:
     SerialChannel& channel_;
     const Clock& clock_;
     ScriptStreams io_;
+    std::function<bool()> signalled_;
     TrafficLog log_; // never started: the command line keeps no traffic log
     PollCycle cycle_;
     CycleTimer ticker_;
@@ -429,7 +434,7 @@ private:
 
 int RunScript(const CommandLine& cl, SerialChannel& channel, const Clock& clock,
               ScriptStreams streams, ScriptControl* control) {
-    ScriptRun run(cl, channel, clock, streams);
+    ScriptRun run(cl, channel, clock, streams, control ? control->signalled : nullptr);
     if (control) control->interrupt = [&run] { run.Interrupt(); };
     const int status = run.Run();
     if (control) control->interrupt = nullptr;

@@ -42,6 +42,10 @@ struct ScriptStreams {
 // signal), with ScriptExit::Interrupted.
 struct ScriptControl {
     std::function<void()> interrupt;
+    // Set by the caller: true once a signal has come, before the event loop
+    // has taken it up. Output is not written then: a write into a pipe nobody
+    // reads would wait for ever, the signal already spent.
+    std::function<bool()> signalled;
 };
 
 // Runs `cl.script` on `channel` in the running QCoreApplication's event loop;

@@ -38,6 +38,9 @@ public:
     bool Installed() const { return handlers_ != nullptr; }
     // The signals taken up so far.
     int Taken() const { return taken_; }
+    // A signal has come since this object was made, taken up or not yet;
+    // safe to ask at any time.
+    bool Signalled() const;
 
 private:
     void Take();

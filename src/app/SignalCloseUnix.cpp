@@ -17,11 +17,14 @@ constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The socket pair's end for the handler; -1 while no SignalClose lives.
 volatile std::sig_atomic_t gWriteEnd = -1;
+// Set by the handler, for what must not start once a signal has come.
+volatile std::sig_atomic_t gSignalled = 0;
 
 // Only what is safe in a handler: one write that never waits. A byte that
 // does not fit (a flood of signals) is the same request as those waiting.
 void OnSignal(int signal) {
     const int saved = errno;
+    gSignalled = 1;
     const unsigned char byte = static_cast<unsigned char>(signal);
     const int fd = gWriteEnd;
     if (fd >= 0) (void)!::write(fd, &byte, 1);
@@ -59,6 +62,7 @@ SignalClose::SignalClose(QWidget* window) : window_(window) {
     h.fds[0] = fds[0];
     h.fds[1] = fds[1];
     gWriteEnd = h.fds[1];
+    gSignalled = 0;
     h.notifier = std::make_unique<QSocketNotifier>(h.fds[0], QSocketNotifier::Read);
     QObject::connect(h.notifier.get(), &QSocketNotifier::activated, h.notifier.get(),
                      [this] { Take(); });
@@ -117,4 +121,8 @@ void SignalClose::Take() {
         pending_ = got[n - 1];
     }
     if (pending_) CloseWindow();
+}
+
+bool SignalClose::Signalled() const {
+    return gSignalled != 0;
 }

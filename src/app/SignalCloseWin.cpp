@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -25,6 +26,7 @@ namespace {
 // The SignalClose that takes the events, and the object its event loop
 // receives them on; null while none lives.
 std::mutex gMutex;
+std::atomic<bool> gSignalled{false};
 SignalClose* gOwner = nullptr;
 QObject* gReceiver = nullptr;
 
@@ -58,6 +60,7 @@ struct SignalClose::Handlers {
     QObject receiver; // of the event loop's thread
 
     static BOOL WINAPI OnConsoleEvent(DWORD event) {
+        gSignalled = true;
         {
             std::lock_guard<std::mutex> lock(gMutex);
             if (!gOwner) return FALSE; // the system's default: the process ends
@@ -88,6 +91,7 @@ SignalClose::SignalClose(QWidget* window) : window_(window) {
         return;
     }
     ::ResetEvent(released);
+    gSignalled = false;
     handlers_ = std::make_unique<Handlers>();
     {
         std::lock_guard<std::mutex> lock(gMutex);
@@ -127,4 +131,8 @@ void SignalClose::SetAction(std::function<void()> action) {
     action_ = std::move(action);
     if (pending_ && handlers_)
         QTimer::singleShot(0, &handlers_->receiver, [this] { CloseWindow(); });
+}
+
+bool SignalClose::Signalled() const {
+    return gSignalled;
 }

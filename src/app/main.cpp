@@ -60,6 +60,7 @@ int RunScriptMode(int argc, char** argv) {
             closeOnSignal.SetAction([&control] {
                 if (control.interrupt) control.interrupt();
             });
+            control.signalled = [&closeOnSignal] { return closeOnSignal.Signalled(); };
             status = RunScript(cl, gate, clock, {}, &control);
         },
         [](const QString& m) {

@@ -102,3 +102,31 @@ TEST(ScriptRunTest, APortThatNoLongerOpensEndsAsNotOpened) {
     std::fclose(out);
     std::fclose(err);
 }
+
+// A signal that came while the run was busy (before the event loop took it
+// up): nothing more goes to stdout, where the write could wait for ever on a
+// reader that stopped reading, and the run ends as the signal says.
+TEST(ScriptRunTest, NothingIsWrittenOnceASignalHasCome) {
+    const FakeDetector det;
+    const std::initializer_list<unsigned> cycle = {1, 2, 3, 4, 5, 6, 7};
+    FakeChannel channel;
+    for (int i = 0; i < 4; ++i)
+        channel.QueueRead(det.Bytes(cycle));
+    CommandLine cl;
+    cl.port = QStringLiteral("/dev/ttyFAKE");
+    cl.script = ScriptMode::Identity;
+    cl.waitSeconds = 5;
+    SystemClock clock;
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    ASSERT_TRUE(out && err);
+    ScriptControl control;
+    control.signalled = [] { return true; };
+    const int status = RunScript(cl, channel, clock, {out, err}, &control);
+    const QByteArray said = ReadAll(err);
+    EXPECT_EQ(status, ScriptExit::Interrupted) << said.constData();
+    EXPECT_EQ(ReadAll(out), QByteArray());
+    EXPECT_TRUE(said.contains("ended by a signal; nothing was sent")) << said.constData();
+    std::fclose(out);
+    std::fclose(err);
+}
