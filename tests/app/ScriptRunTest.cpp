@@ -21,6 +21,34 @@ QByteArray ReadAll(std::FILE* f) {
     return out;
 }
 
+struct ScriptResult {
+    int status = -1;
+    QByteArray out, err;
+};
+
+// One run of `mode` on `channel` at /dev/ttyFAKE, its output captured.
+ScriptResult RunOn(FakeChannel& channel, ScriptMode mode, double waitSeconds,
+                   ScriptControl* control = nullptr) {
+    CommandLine cl;
+    cl.port = QStringLiteral("/dev/ttyFAKE");
+    cl.script = mode;
+    cl.waitSeconds = waitSeconds;
+    SystemClock clock;
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    ScriptResult r;
+    if (!out || !err) {
+        ADD_FAILURE() << "no temporary file";
+    } else {
+        r.status = RunScript(cl, channel, clock, {out, err}, control);
+        r.out = ReadAll(out);
+        r.err = ReadAll(err);
+    }
+    if (out) std::fclose(out);
+    if (err) std::fclose(err);
+    return r;
+}
+
 } // namespace
 
 // A cycle whose sum of types is made up by a type received twice counts as
@@ -53,17 +81,9 @@ TEST(ScriptRunTest, IdentityIsTheOneTheTelemetryConfirms) {
         FakeChannel channel;
         for (const proto_test::Bytes& r : c.reads)
             channel.QueueRead(r);
-        CommandLine cl;
-        cl.port = QStringLiteral("/dev/ttyFAKE");
-        cl.script = ScriptMode::Identity;
-        cl.waitSeconds = 5;
-        SystemClock clock;
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        ASSERT_TRUE(out && err);
-        const int status = RunScript(cl, channel, clock, {out, err});
-        const QByteArray printed = ReadAll(out);
-        EXPECT_EQ(status, ScriptExit::Ok) << ReadAll(err).constData();
+        const ScriptResult r = RunOn(channel, ScriptMode::Identity, 5);
+        const QByteArray& printed = r.out;
+        EXPECT_EQ(r.status, ScriptExit::Ok) << r.err.constData();
         const QJsonObject o = QJsonDocument::fromJson(printed).object();
         const QJsonObject identity = o.value(QStringLiteral("identity")).toObject();
         const QJsonObject settings = o.value(QStringLiteral("settings")).toObject();
@@ -74,8 +94,6 @@ TEST(ScriptRunTest, IdentityIsTheOneTheTelemetryConfirms) {
         EXPECT_EQ(settings.value(QStringLiteral("senspp")).toInt(), 12);
         EXPECT_EQ(settings.value(QStringLiteral("sensmp")).toInt(), 10);
         EXPECT_EQ(readings.value(QStringLiteral("state")).toInt(), 2);
-        std::fclose(out);
-        std::fclose(err);
     }
 }
 
@@ -85,22 +103,11 @@ TEST(ScriptRunTest, APortThatNoLongerOpensEndsAsNotOpened) {
     FakeChannel channel;
     channel.failOpensAfter = 1;
     channel.failText = QStringLiteral("ttyFAKE was unplugged");
-    CommandLine cl;
-    cl.port = QStringLiteral("/dev/ttyFAKE");
-    cl.script = ScriptMode::Identity;
-    cl.waitSeconds = 2;
-    SystemClock clock;
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    ASSERT_TRUE(out && err);
-    const int status = RunScript(cl, channel, clock, {out, err});
-    const QByteArray said = ReadAll(err);
-    EXPECT_EQ(status, ScriptExit::PortNotOpened) << said.constData();
-    EXPECT_TRUE(said.contains("port not opened within 2 s: /dev/ttyFAKE: ttyFAKE was unplugged"))
-        << said.constData();
+    const ScriptResult r = RunOn(channel, ScriptMode::Identity, 2);
+    EXPECT_EQ(r.status, ScriptExit::PortNotOpened) << r.err.constData();
+    EXPECT_TRUE(r.err.contains("port not opened within 2 s: /dev/ttyFAKE: ttyFAKE was unplugged"))
+        << r.err.constData();
     EXPECT_GT(channel.openCalls, 1);
-    std::fclose(out);
-    std::fclose(err);
 }
 
 // A signal that came while the run was busy (before the event loop took it
@@ -112,21 +119,10 @@ TEST(ScriptRunTest, NothingIsWrittenOnceASignalHasCome) {
     FakeChannel channel;
     for (int i = 0; i < 4; ++i)
         channel.QueueRead(det.Bytes(cycle));
-    CommandLine cl;
-    cl.port = QStringLiteral("/dev/ttyFAKE");
-    cl.script = ScriptMode::Identity;
-    cl.waitSeconds = 5;
-    SystemClock clock;
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    ASSERT_TRUE(out && err);
     ScriptControl control;
     control.signalled = [] { return true; };
-    const int status = RunScript(cl, channel, clock, {out, err}, &control);
-    const QByteArray said = ReadAll(err);
-    EXPECT_EQ(status, ScriptExit::Interrupted) << said.constData();
-    EXPECT_EQ(ReadAll(out), QByteArray());
-    EXPECT_TRUE(said.contains("ended by a signal; nothing was sent")) << said.constData();
-    std::fclose(out);
-    std::fclose(err);
+    const ScriptResult r = RunOn(channel, ScriptMode::Identity, 5, &control);
+    EXPECT_EQ(r.status, ScriptExit::Interrupted) << r.err.constData();
+    EXPECT_EQ(r.out, QByteArray());
+    EXPECT_TRUE(r.err.contains("ended by a signal; nothing was sent")) << r.err.constData();
 }
