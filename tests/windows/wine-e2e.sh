@@ -74,11 +74,13 @@ ident=$(env -u DISPLAY wine "$cli" --port COM5 --identity 2>"$work/cli.err") ||
 [[ $ident == '{"port":"COM5",'*'"adr":5,'* ]] || fail "the console program printed: $ident"
 # Ctrl+C typed at its console (a pseudo-terminal, which Wine makes the
 # console) ends a telemetry stream with status 0 and the port released.
+# The shell `script` starts (SHELL, else sh) is replaced by the program: a
+# shell that waited would take the Ctrl+C too, and sh would end with 130.
 mkfifo "$work/keys"
 from=$(sim_lines)
 (
     status=0
-    env -u DISPLAY script -qec "wine '$cli' --port COM5 --telemetry >'$work/tel.out' 2>'$work/tel.err'" \
+    env -u DISPLAY script -qec "exec wine '$cli' --port COM5 --telemetry >'$work/tel.out' 2>'$work/tel.err'" \
         /dev/null <"$work/keys" >/dev/null || status=$?
     echo "$status" >"$work/tel.status"
 ) &
