@@ -33,7 +33,7 @@ bool SerialGate::OpenPort(const QString& port, int baud) {
     const QString before = device_;
     const bool failedBefore = lastFailure_ != PortFailure::None;
     ClosePort();
-    std::unique_ptr<NetPort> resumed = std::move(connecting_);
+    std::unique_ptr<Port> resumed = std::move(connecting_);
     const bool net = IsNetPortName(port);
     if (resumed && !(net && port.trimmed() == connectingName_ && baud == connectingBaud_))
         resumed.reset();
@@ -87,7 +87,7 @@ void SerialGate::ClosePort() {
     if (!port_) return;
     connecting_.reset();
     if (!port_->Up()) {
-        connecting_.reset(static_cast<NetPort*>(port_.release()));
+        connecting_ = std::move(port_);
         connectingName_ = device_;
         connectingBaud_ = baud_;
     }

@@ -72,7 +72,7 @@ private:
     // A network port closed while its connect was still under way, kept for
     // an open of the same name: the reopen after 1.2 s of silence would
     // otherwise restart every connect and name lookup before its 3-s limit.
-    std::unique_ptr<NetPort> connecting_;
+    std::unique_ptr<Port> connecting_;
     QString connectingName_;
     int connectingBaud_ = 0;
     int baud_ = 0; // of the open port
