@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -61,10 +62,24 @@ protected:
 
     // The program as a script runs it: no DISPLAY, no WAYLAND_DISPLAY, and a
     // platform that would abort any GUI application, from an empty folder.
-    // `during`, if given, runs once the program has started.
+    // `during`, if given, runs once the program has started. With `reader`
+    // (a command and its arguments), its stdout goes into that command
+    // instead of the result.
     Result Program(const QStringList& args, int ms = 60000,
-                   const std::function<void(QProcess&)>& during = {}) {
-        QProcess p;
+                   const std::function<void(QProcess&)>& during = {},
+                   const QStringList& reader = {}) {
+        QProcess p, next;
+        if (!reader.isEmpty()) {
+            p.setStandardOutputProcess(&next);
+            next.setStandardOutputFile(QProcess::nullDevice());
+            next.start(reader.first(), reader.mid(1));
+        }
+        // A reader still running when the program is done is ended with it.
+        const auto endReader = qScopeGuard([&] {
+            if (next.state() == QProcess::NotRunning) return;
+            next.kill();
+            next.waitForFinished(5000);
+        });
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -81,6 +96,7 @@ protected:
         if (p.state() != QProcess::NotRunning) {
             p.kill();
             p.waitForFinished(5000);
+            r.err = QString::fromUtf8(p.readAllStandardError());
             return r;
         }
         r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -329,81 +345,55 @@ TEST_F(ScriptE2e, ASignalEndsTheRunWithThePortReleased) {
 // released.
 TEST_F(ScriptE2e, ASignalEndsAStreamStuckInAFullPipe) {
     ASSERT_TRUE(StartSim());
-    QProcess program, reader;
-    program.setStandardOutputProcess(&reader);
-    reader.setStandardOutputFile(QProcess::nullDevice());
-    program.setWorkingDirectory(work_.path());
-    reader.start(QStringLiteral("sleep"), {QStringLiteral("60")}); // reads nothing
-    program.start(QStringLiteral(BT_PROGRAM), {"--port", Link(), "--telemetry"});
-    ASSERT_TRUE(program.waitForStarted(10000));
-    // The pipe's 64 KiB are full after about 200 cycles (under 2 s).
-    ASSERT_GE(sim_->WaitLine(QStringLiteral("^client open"), 10000), 0);
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 4000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    ::kill(pid_t(program.processId()), SIGTERM);
-    WaitUntil([&] { return program.state() == QProcess::NotRunning; }, 10000);
-    const bool ended = program.state() == QProcess::NotRunning;
-    if (!ended) {
-        program.kill();
-        program.waitForFinished(5000);
-    }
-    reader.kill();
-    reader.waitForFinished(5000);
-    const QString err = QString::fromUtf8(program.readAllStandardError());
-    ASSERT_TRUE(ended) << "still waiting in its write\n" << err.toStdString();
-    EXPECT_EQ(program.exitCode(), 0) << err.toStdString();
-    EXPECT_TRUE(err.contains(QStringLiteral("telemetry: ended by a signal"))) << err.toStdString();
+    const Result r =
+        Program({"--port", Link(), "--telemetry"}, 10000,
+                [&](QProcess& p) {
+                    // The pipe's 64 KiB are full after about 200 cycles (under 2 s).
+                    ASSERT_GE(sim_->WaitLine(QStringLiteral("^client open"), 10000), 0);
+                    QElapsedTimer t;
+                    t.start();
+                    while (t.elapsed() < 4000)
+                        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                    ::kill(pid_t(p.processId()), SIGTERM);
+                },
+                {"sleep", "60"}); // reads nothing
+    ASSERT_NE(r.status, -1) << "still waiting in its write\n" << Show(r);
+    EXPECT_EQ(r.status, 0) << Show(r);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("telemetry: ended by a signal"))) << Show(r);
     EXPECT_GE(sim_->WaitLine(QStringLiteral("^client closed"), 10000), 0);
 }
 
 // Output that no longer reaches its reader (`--telemetry | head`) ends the
-// run, the port released, instead of streaming into the void.
-TEST_F(ScriptE2e, AReaderThatGoesAwayEndsTheStream) {
-    ASSERT_TRUE(StartSim());
-    // The program's stdout into `head -n 1`, which leaves after one line.
-    QProcess program, head;
-    program.setStandardOutputProcess(&head);
-    head.setStandardOutputFile(QProcess::nullDevice());
-    program.setWorkingDirectory(work_.path());
-    head.start(QStringLiteral("head"), {QStringLiteral("-n"), QStringLiteral("1")});
-    program.start(QStringLiteral(BT_PROGRAM), {"--port", Link(), "--telemetry"});
-    ASSERT_TRUE(program.waitForStarted(10000));
-    WaitUntil([&] { return program.state() == QProcess::NotRunning; }, 20000);
-    const QString err = QString::fromUtf8(program.readAllStandardError());
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished(5000);
-        FAIL() << "still streaming after its reader left\n" << err.toStdString();
+// run, the port released, instead of streaming into the void; --apply's
+// progress into such a reader still sends the profile whole, confirmed, and
+// the status says the output was lost.
+TEST_F(ScriptE2e, AReaderThatGoesAwayEndsTheStreamButNoProfileHalfSent) {
+    struct Case {
+        const char* name;
+        QStringList sim;
+        bool apply;
+        const char* err;
+    } cases[] = {
+        {"telemetry", {}, false, "error: the output could not be written"},
+        {"a profile's progress", kSecondUnit, true, "the run went on to its end"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(StartSim(c.sim));
+        const QStringList mode =
+            c.apply ? QStringList{"--apply", WriteProfile(QStringLiteral("p.json"))}
+                    : QStringList{"--telemetry"};
+        const Result r =
+            Program(QStringList{"--port", Link()} + mode, 30000, {}, {"head", "-n", "1"});
+        ASSERT_NE(r.status, -1) << "still running after its reader left\n" << Show(r);
+        EXPECT_EQ(r.status, 1) << Show(r);
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.err))) << Show(r);
+        if (c.apply)
+            EXPECT_EQ(sim_->Status().value(QStringLiteral("dist")), 9u);
+        else
+            EXPECT_GE(sim_->WaitLine(QStringLiteral("^client closed"), 10000), 0);
+        sim_.reset();
     }
-    head.waitForFinished(5000);
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1) << err.toStdString();
-    EXPECT_TRUE(err.contains(QStringLiteral("error: the output could not be written")))
-        << err.toStdString();
-    EXPECT_GE(sim_->WaitLine(QStringLiteral("^client closed"), 10000), 0);
-}
-
-// --apply's progress into a reader that leaves after one line: the profile is
-// still sent whole and confirmed, and the status says the output was lost.
-TEST_F(ScriptE2e, AProgressReaderThatGoesAwayLeavesNoProfileHalfSent) {
-    ASSERT_TRUE(StartSim(kSecondUnit));
-    QProcess program, head;
-    program.setStandardOutputProcess(&head);
-    head.setStandardOutputFile(QProcess::nullDevice());
-    program.setWorkingDirectory(work_.path());
-    head.start(QStringLiteral("head"), {QStringLiteral("-n"), QStringLiteral("1")});
-    program.start(QStringLiteral(BT_PROGRAM),
-                  {"--port", Link(), "--apply", WriteProfile(QStringLiteral("p.json"))});
-    ASSERT_TRUE(program.waitForStarted(10000));
-    WaitUntil([&] { return program.state() == QProcess::NotRunning; }, 30000);
-    ASSERT_EQ(program.state(), QProcess::NotRunning);
-    head.waitForFinished(5000);
-    const QString err = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_EQ(program.exitCode(), 1) << err.toStdString();
-    EXPECT_TRUE(err.contains(QStringLiteral("the run went on to its end"))) << err.toStdString();
-    EXPECT_EQ(sim_->Status().value(QStringLiteral("dist")), 9u);
 }
 
 // A record that cannot be written: the settings are confirmed, and the

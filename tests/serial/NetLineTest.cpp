@@ -211,18 +211,24 @@ TEST(TelnetLayer, AnswersNegotiationOnceAndSendsSettingsWhenComPortIsAgreed) {
 }
 
 // A listening socket on loopback, the far end of a device server.
+// Binds `fd` to a free port on loopback: that port, or 0 when it failed.
+int BindLoopback(Fd fd) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+        return 0;
+    return ntohs(a.sin_port);
+}
+
 class Listener {
 public:
-    Listener() {
+    explicit Listener(int backlog = 4) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        ::listen(fd_, 4);
+        port_ = BindLoopback(fd_);
+        ::listen(fd_, backlog);
     }
     ~Listener() {
         Drop();
@@ -331,17 +337,12 @@ TEST(NetGate, RefusedAndMalformedPortsFailTheOpenWithTheReason) {
     // other test running meanwhile can start listening on it.
     const Fd held = ::socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_NE(held, kNoFd);
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(held, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-    socklen_t len = sizeof at;
-    ASSERT_EQ(::getsockname(held, reinterpret_cast<sockaddr*>(&at), &len), 0);
-    const int port = ntohs(at.sin_port);
     struct Close {
         Fd fd;
         ~Close() { CloseFd(fd); }
     } closeHeld{held};
+    const int port = BindLoopback(held);
+    ASSERT_NE(port, 0);
     struct Case {
         QString name;
         PortFailure failure;
@@ -374,28 +375,24 @@ TEST(NetGate, RefusedAndMalformedPortsFailTheOpenWithTheReason) {
 // answers: the connect under way is kept, so its 3-s limit still ends it with
 // the reason, and the reason stays while the next connect is under way.
 TEST(NetGate, AReopenKeepsTheConnectUnderWayAndItsReason) {
-    const Fd server = ::socket(AF_INET, SOCK_STREAM, 0);
+    Listener server(0);
+    ASSERT_NE(server.port(), 0);
     sockaddr_in at{};
     at.sin_family = AF_INET;
     at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-    socklen_t len = sizeof at;
-    ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&at), &len), 0);
-    ASSERT_EQ(::listen(server, 0), 0);
-    std::vector<Fd> fill;
-    for (int i = 0; i < 3; ++i) {
-        fill.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
-        ::connect(fill.back(), reinterpret_cast<sockaddr*>(&at), sizeof at);
-    }
-    struct Close {
+    at.sin_port = htons(uint16_t(server.port()));
+    struct Fill {
         std::vector<Fd> fds;
-        ~Close() {
+        ~Fill() {
             for (const Fd fd : fds)
                 CloseFd(fd);
         }
-    } closeAll{fill};
-    closeAll.fds.push_back(server);
-    const QString name = QStringLiteral("tcp://127.0.0.1:%1").arg(ntohs(at.sin_port));
+    } fill;
+    for (int i = 0; i < 3; ++i) {
+        fill.fds.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(fill.fds.back(), reinterpret_cast<sockaddr*>(&at), sizeof at);
+    }
+    const QString name = server.Name("tcp");
 
     SerialGate gate(QStringList{});
     ASSERT_TRUE(gate.OpenPort(name, 57600)) << gate.LastErrorText().toStdString();
