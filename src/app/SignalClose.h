@@ -43,7 +43,7 @@ public:
     bool Signalled() const;
 
 private:
-    void Take();
+    void Take(); // reads what the signal handler wrote (Unix)
     void CloseWindow();
 
     // The system's side, of the platform's file: the handlers set up, what
